@@ -1,0 +1,106 @@
+/* The host operations that every plug-in calls: class registration, message
+ * tables, inlets, outlets, symbols, atoms and console lines.
+ *
+ * A plug-in is a shared library named after its class (body2D.so) whose one
+ * export is `main`; the host calls it once after loading the file. */
+#ifndef SPRUNG_HOST_API_H
+#define SPRUNG_HOST_API_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define HOST_EXPORT __attribute__((visibility("default")))
+
+/* Atom type tags and argument type codes. */
+enum {
+    A_NOTHING = 0,
+    A_LONG = 1,
+    A_FLOAT = 2,
+    A_SYM = 3,
+    A_DEFLONG = 5,
+    A_DEFFLOAT = 6,
+    A_DEFSYM = 7,
+    A_GIMME = 8
+};
+
+typedef struct host_class t_class;
+typedef struct host_object_info t_object_info;
+
+/* The object header, first in every record. The fields after it use 2-byte
+ * packing so that atom arrays embedded in a record can be sent in place. */
+typedef struct object {
+    t_class *o_class;
+    t_object_info *o_info;
+} t_object;
+
+/* A symbol: the unique record of a text, with its bound-object slot. */
+typedef struct symbol {
+    const char *s_name;
+    t_object *s_thing;
+} t_symbol;
+
+#pragma pack(push, 2)
+/* A 2-byte type tag and a 4-byte word: 6 bytes an atom. A symbol atom
+ * carries a 32-bit handle, resolved by atom_getsym. */
+typedef struct atom {
+    int16_t a_type;
+    union {
+        float w_float;
+        int32_t w_long;
+        uint32_t w_sym;
+    } a_w;
+} t_atom;
+#pragma pack(pop)
+
+typedef void *(*creator_fn)();
+typedef void (*method)();
+
+/* Registration. Type code lists end with 0. */
+void setup(t_class **slot, creator_fn creator, method destroyer, short size,
+           method menu, short type, ...);
+void addmess(method handler, const char *name, short type, ...);
+void addbang(method handler);
+void addfloat(method handler);
+void addint(method handler);
+void addftx(method handler, short inlet);
+
+/* Objects, inlets and outlets. */
+void *newobject(t_class *cls);
+void freeobject(void *object_or_inlet);
+void *floatin(void *object, short inlet);
+void *inlet_new(void *object, const char *message);
+void *proxy_new(void *object, long inlet, long *inlet_slot);
+long proxy_getinlet(t_object *object);
+void *outlet_new(void *object, const char *type);
+
+/* Sends: connected handlers run before the call returns; the atoms are read
+ * during the call only. */
+void outlet_bang(void *outlet);
+void outlet_float(void *outlet, double value);
+void outlet_int(void *outlet, long value);
+void outlet_list(void *outlet, t_symbol *message, short argc, t_atom *argv);
+void outlet_anything(void *outlet, t_symbol *message, short argc, t_atom *argv);
+
+/* Symbols and atoms. */
+t_symbol *gensym(const char *text);
+t_symbol *atom_getsym(const t_atom *atom);
+/* An int atom by its value, a float atom as it is, a symbol atom as 0. */
+double atom_getfloat(const t_atom *atom);
+long atom_getlong(const t_atom *atom);
+void atom_setfloat(t_atom *atom, double value);
+void atom_setlong(t_atom *atom, long value);
+void atom_setsym(t_atom *atom, t_symbol *symbol);
+
+/* Console lines. `error` keeps its host name in source but links under its
+ * own symbol, so that it never resolves to the C library's error(3). */
+void post(const char *format, ...);
+void error(const char *format, ...) __asm__("host_error");
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,137 @@
+// The kernel: the class registry, plug-in loading, objects, patch cords,
+// message delivery and the console. The host operations of host_api.h act on
+// the kernel that is current; one kernel is current at a time.
+#pragma once
+
+#include "host_api.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sprung {
+
+// A refusal of the kernel's own API (unknown class, bad cord, ...). The text
+// says what to fix; nothing was changed.
+class KernelError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ConsoleLine {
+    enum class Kind { post, error };
+    Kind kind;
+    std::string text;
+    bool operator==(const ConsoleLine&) const = default;
+};
+
+// One message as an outlet sent it. `number` holds the double that
+// outlet_float was given (unrounded), or the value of outlet_int.
+struct SendEvent {
+    enum class Kind { bang, float_number, int_number, anything };
+    const t_object_info* sender;
+    int outlet;  // counted from 0, leftmost first
+    Kind kind;
+    t_symbol* message;  // "bang", "float", "int", "list" or the message name
+    double number;
+    std::span<const t_atom> atoms;  // anything and list only
+};
+
+// What a class declares, for listings.
+struct ClassInfo {
+    std::string name;
+    std::vector<std::string> messages;  // in registration order
+};
+
+class Kernel;
+
+// Parses a line of text into atoms: a whole number becomes an int atom, a
+// decimal number a float atom, any other word a symbol atom.
+std::vector<t_atom> parse_atoms(std::string_view text);
+
+// An atom as text, as the console writes it.
+std::string atom_text(const t_atom& atom);
+
+// A class name becomes a file name: letters, digits, '_', '-' and '.' only,
+// and not "." or ".." alone.
+bool is_valid_class_name(std::string_view name);
+
+class Kernel {
+public:
+    // `plugin_dirs` are searched in order for CLASS.so.
+    explicit Kernel(std::vector<std::filesystem::path> plugin_dirs);
+    ~Kernel();
+    Kernel(const Kernel&) = delete;
+    Kernel& operator=(const Kernel&) = delete;
+
+    static Kernel* current();
+
+    const std::vector<std::filesystem::path>& plugin_dirs() const;
+
+    // A class compiled into the program rather than loaded from a file:
+    // `entry` does what a plug-in's main does (setup, addmess, ...).
+    void add_builtin_class(const std::string& name, int (*entry)());
+
+    // Loads the class's plug-in when needed. Throws KernelError.
+    void require_class(std::string_view name);
+    // Every class that is built in or has a plug-in in the search path.
+    std::vector<std::string> available_classes() const;
+    ClassInfo class_info(std::string_view name);
+
+    // Creates an object. Throws KernelError when the class cannot be had or
+    // its creator makes no object.
+    t_object_info* create(std::string_view class_name, std::span<const t_atom> args);
+    // The same from "CLASS ARG ARG ...".
+    t_object_info* create(std::string_view text);
+    // Destroyer, then the record is freed and its cords removed.
+    void destroy(t_object_info* object);
+
+    // Cords from one outlet fire in the order they were made. Throws
+    // KernelError for an outlet or inlet the objects do not have.
+    void connect(t_object_info* from, int outlet, t_object_info* to, int inlet);
+
+    void send_bang(t_object_info* to, int inlet);
+    void send_float(t_object_info* to, int inlet, double value);
+    void send_int(t_object_info* to, int inlet, long value);
+    void send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms);
+    // To the object bound to `name`; false when none is bound.
+    bool send_to_name(t_symbol* name, t_symbol* message, std::span<const t_atom> atoms);
+
+    // Console lines go to the sink when one is set; otherwise they are kept
+    // and can be taken.
+    void set_console_sink(std::function<void(const ConsoleLine&)> sink);
+    std::vector<ConsoleLine> take_console();
+    void console(ConsoleLine::Kind kind, std::string text);
+
+    // Called for every message an outlet sends, before it is delivered.
+    void set_send_observer(std::function<void(const SendEvent&)> observer);
+
+    // A cord loop that nests deeper than this is stopped: one error line
+    // names the object, and every delivery is dropped until clear_abort().
+    void set_max_depth(int depth);
+    bool aborted() const;
+    void clear_abort();
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Accessors of an object made by a kernel.
+const std::string& class_name(const t_object_info* object);
+t_object* record(const t_object_info* object);
+int inlet_count(const t_object_info* object);
+int outlet_count(const t_object_info* object);
+// A name for console lines and traces (a box id); the class name by default.
+const std::string& label(const t_object_info* object);
+void set_label(t_object_info* object, std::string label);
+
+}  // namespace sprung

@@ -1,0 +1,22 @@
+# Sourced by the build scripts: makes sure the Debian packages the build
+# needs are installed. As root it installs what is missing; otherwise it
+# prints the one command that does and stops.
+sprung_packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev
+                 nlohmann-json3-dev libsndfile1-dev libcli11-dev)
+
+sprung_require_packages() {
+    local missing=() pkg
+    for pkg in "${sprung_packages[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "installing: ${missing[*]}" >&2
+        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
+    else
+        echo "missing packages; install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        return 1
+    fi
+}
