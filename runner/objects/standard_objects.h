@@ -1,0 +1,34 @@
+// The host's standard objects, built into the runner: loadbang, metro, delay,
+// button, toggle, message boxes, trigger/t, print, send/s, receive/r, pack,
+// unpack, route, prepend, append, uzi, counter, int/i, float/f, + - * /,
+// select/sel, gate, and the number boxes number and flonum.
+#pragma once
+
+#include "sprung/kernel.h"
+
+#include <string_view>
+
+namespace sprung {
+
+// Registers every standard object as a built-in class of `kernel`, under its
+// own name and its short name (t, s, r, i, f, sel). The boxes of a patch file
+// that are not `newobj` are registered as the classes "message", "button",
+// "toggle", "number" and "flonum".
+//
+// A `loadbang` object sends bang when it gets bang: the runner bangs the
+// loadbang objects itself once the load messages are sent (the class has no
+// "loadbang" message, so it is not fired twice).
+void register_standard_objects(Kernel& kernel);
+
+// True for the patch-box maxclasses made by create_box_object: "message",
+// "button", "toggle", "number" and "flonum".
+bool is_standard_box(std::string_view maxclass);
+
+// Creates the object of a patch box of one of those maxclasses. `text` is the
+// box's text, used by a message box only: atoms, `$1`…`$9`, commas between
+// messages, and `; NAME message` sends, parsed by the message box itself.
+// register_standard_objects must have been called on `kernel`. Throws
+// KernelError for another maxclass.
+t_object_info* create_box_object(Kernel& kernel, std::string_view maxclass, std::string_view text);
+
+}  // namespace sprung
