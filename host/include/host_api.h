@@ -72,7 +72,9 @@ void *newobject(t_class *cls);
 void freeobject(void *object_or_inlet);
 void *floatin(void *object, short inlet);
 void *inlet_new(void *object, const char *message);
-void *proxy_new(void *object, long inlet, long *inlet_slot);
+/* The host writes the inlet number into the 32-bit slot while a message
+ * from the proxy is handled. */
+void *proxy_new(void *object, long inlet, int32_t *inlet_slot);
 long proxy_getinlet(t_object *object);
 void *outlet_new(void *object, const char *type);
 

@@ -98,7 +98,6 @@ public:
 
 private:
     Kernel kernel_;
-    struct Record;
     std::vector<std::pair<const t_object_info*, Sent>> sent_;
 };
 

@@ -1,0 +1,233 @@
+// The host operations as plug-ins call them, acting on the current kernel.
+#include "internal.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace sprung;
+
+namespace {
+
+Kernel::Impl* kernel_impl() {
+    Kernel* kernel = Kernel::current();
+    return kernel ? &kernel->impl() : nullptr;
+}
+
+void console_vline(ConsoleLine::Kind kind, const char* format, va_list args) {
+    char buffer[1024];
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    if (Kernel* kernel = Kernel::current())
+        kernel->console(kind, buffer);
+    else
+        std::fprintf(stderr, "%s\n", buffer);
+}
+
+// The class that setup made last; addmess and its kin register into it.
+host_class* class_in_setup(const char* operation) {
+    Kernel::Impl* k = kernel_impl();
+    if (k && k->class_being_set_up) return k->class_being_set_up;
+    if (Kernel* kernel = Kernel::current())
+        kernel->console(ConsoleLine::Kind::error, std::string(operation) + " called outside a class setup");
+    return nullptr;
+}
+
+void register_method(host_class* cls, t_symbol* name, method handler, const Signature& sig) {
+    if (!cls->methods.contains(name)) cls->message_order.push_back(name);
+    cls->methods[name] = Method{handler, sig};
+}
+
+void send_event(Outlet* out, SendEvent::Kind kind, t_symbol* message, double number, short argc,
+                const t_atom* argv) {
+    Kernel::Impl& k = out->owner->kernel->impl();
+    if (k.observer)
+        k.observer(SendEvent{out->owner, out->index, kind, message, number,
+                             std::span<const t_atom>(argv, static_cast<size_t>(argc))});
+}
+
+void send_message(void* outlet, const Message& message, SendEvent::Kind kind) {
+    auto* out = static_cast<Outlet*>(outlet);
+    send_event(out, kind, message.selector, message.number, message.argc, message.argv);
+    Kernel::Impl& k = out->owner->kernel->impl();
+    // Index, not iterator: a receiver may add or remove cords while we send.
+    for (size_t i = 0; i < out->cords.size(); ++i) {
+        Cord cord = out->cords[i];
+        k.deliver(cord.target, cord.inlet, message);
+    }
+}
+
+}  // namespace
+
+namespace sprung {
+
+t_class* inlet_marker_class() {
+    static host_class marker = [] {
+        host_class cls;
+        cls.name = "inlet";
+        return cls;
+    }();
+    return &marker;
+}
+
+}  // namespace sprung
+
+extern "C" {
+
+void setup(t_class** slot, creator_fn creator, method destroyer, short size, method, short type, ...) {
+    Kernel::Impl* k = kernel_impl();
+    if (!k || k->loading_name.empty() || k->classes.contains(k->loading_name)) {
+        if (k) k->self->console(ConsoleLine::Kind::error, "setup called outside a plug-in's loading");
+        return;
+    }
+    auto cls = std::make_unique<host_class>();
+    cls->name = k->loading_name;
+    cls->creator = creator;
+    cls->destroyer = destroyer;
+    cls->size = std::max<size_t>(size, sizeof(t_object));
+    va_list codes;
+    va_start(codes, type);
+    bool ok = read_signature(type, codes, cls->creator_signature);
+    va_end(codes);
+    if (!ok) {
+        k->self->console(ConsoleLine::Kind::error, cls->name + ": setup has an argument list the host cannot pass");
+        return;
+    }
+    k->class_being_set_up = cls.get();
+    *slot = cls.get();
+    k->classes.emplace(cls->name, std::move(cls));
+}
+
+void addmess(method handler, const char* name, short type, ...) {
+    host_class* cls = class_in_setup("addmess");
+    if (!cls) return;
+    Signature sig;
+    va_list codes;
+    va_start(codes, type);
+    bool ok = read_signature(type, codes, sig);
+    va_end(codes);
+    if (!ok) {
+        error("%s: message \"%s\" has an argument list the host cannot pass", cls->name.c_str(), name);
+        return;
+    }
+    register_method(cls, gensym(name), handler, sig);
+}
+
+void addbang(method handler) {
+    if (host_class* cls = class_in_setup("addbang")) register_method(cls, common_symbols().bang, handler, {});
+}
+
+void addfloat(method handler) {
+    if (host_class* cls = class_in_setup("addfloat"))
+        register_method(cls, common_symbols().float_, handler, Signature{Signature::Shape::typed, false, false, 1});
+}
+
+void addint(method handler) {
+    if (host_class* cls = class_in_setup("addint"))
+        register_method(cls, common_symbols().int_, handler, Signature{Signature::Shape::typed, false, true, 1});
+}
+
+void addftx(method handler, short inlet) {
+    host_class* cls = class_in_setup("addftx");
+    if (!cls) return;
+    if (inlet < 1 || inlet > kMaxFloatInlets) {
+        error("%s: addftx takes inlets 1 to %d", cls->name.c_str(), kMaxFloatInlets);
+        return;
+    }
+    cls->float_inlets[inlet] = handler;
+}
+
+void* newobject(t_class* cls) {
+    Kernel::Impl* k = kernel_impl();
+    if (!k || !cls) return nullptr;
+    auto* record = static_cast<t_object*>(std::calloc(1, cls->size));
+    auto* info = new host_object_info;
+    info->kernel = k->self;
+    info->cls = cls;
+    info->record = record;
+    info->label = cls->name;
+    record->o_class = cls;
+    record->o_info = info;
+    k->objects.push_back(info);
+    return record;
+}
+
+void freeobject(void* object_or_inlet) {
+    auto* header = static_cast<t_object*>(object_or_inlet);
+    if (!header) return;
+    if (header->o_class == inlet_marker_class()) {
+        auto* inlet = reinterpret_cast<Inlet*>(header);
+        inlet->owner->kernel->impl().remove_inlet(inlet);
+        return;
+    }
+    header->o_info->kernel->destroy(header->o_info);
+}
+
+namespace {
+
+void* add_inlet(void* object, Inlet::Kind kind, long number, int32_t* slot) {
+    t_object_info* owner = static_cast<t_object*>(object)->o_info;
+    auto* inlet = new Inlet{{inlet_marker_class(), nullptr}, owner, kind, number, slot};
+    // A new inlet goes left of the inlets made before it, right of the leftmost.
+    owner->inlets.insert(owner->inlets.begin(), inlet);
+    return inlet;
+}
+
+}  // namespace
+
+void* floatin(void* object, short inlet) { return add_inlet(object, Inlet::Kind::floats, inlet, nullptr); }
+
+void* inlet_new(void* object, const char*) { return add_inlet(object, Inlet::Kind::pass_through, 0, nullptr); }
+
+void* proxy_new(void* object, long inlet, int32_t* inlet_slot) {
+    return add_inlet(object, Inlet::Kind::proxy, inlet, inlet_slot);
+}
+
+long proxy_getinlet(t_object* object) { return object->o_info->current_proxy; }
+
+void* outlet_new(void* object, const char*) {
+    t_object_info* owner = static_cast<t_object*>(object)->o_info;
+    // Each new outlet goes left of those made before it.
+    owner->outlets.insert(owner->outlets.begin(), new Outlet{owner, 0, {}});
+    for (size_t i = 0; i < owner->outlets.size(); ++i) owner->outlets[i]->index = static_cast<int>(i);
+    return owner->outlets.front();
+}
+
+void outlet_bang(void* outlet) {
+    send_message(outlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr}, SendEvent::Kind::bang);
+}
+
+void outlet_float(void* outlet, double value) {
+    send_message(outlet, {Message::Kind::float_number, common_symbols().float_, value, 0, nullptr},
+                 SendEvent::Kind::float_number);
+}
+
+void outlet_int(void* outlet, long value) {
+    send_message(outlet,
+                 {Message::Kind::int_number, common_symbols().int_, static_cast<double>(value), 0, nullptr},
+                 SendEvent::Kind::int_number);
+}
+
+void outlet_list(void* outlet, t_symbol*, short argc, t_atom* argv) {
+    send_message(outlet, {Message::Kind::anything, common_symbols().list, 0, argc, argv},
+                 SendEvent::Kind::anything);
+}
+
+void outlet_anything(void* outlet, t_symbol* message, short argc, t_atom* argv) {
+    send_message(outlet, {Message::Kind::anything, message, 0, argc, argv}, SendEvent::Kind::anything);
+}
+
+void post(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    console_vline(ConsoleLine::Kind::post, format, args);
+    va_end(args);
+}
+
+void error(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    console_vline(ConsoleLine::Kind::error, format, args);
+    va_end(args);
+}
+
+}  // extern "C"

@@ -1,0 +1,337 @@
+#include "internal.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace sprung {
+namespace {
+
+Kernel* g_current = nullptr;
+
+std::string join_dirs(const std::vector<std::filesystem::path>& dirs) {
+    if (dirs.empty()) return "(no plug-in folders)";
+    std::string text;
+    for (const auto& dir : dirs) text += (text.empty() ? "" : ", ") + dir.string();
+    return text;
+}
+
+void erase_cords_to(Outlet* outlet, const t_object_info* target) {
+    std::erase_if(outlet->cords, [&](const Cord& c) { return c.target == target; });
+}
+
+}  // namespace
+
+bool is_valid_class_name(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make_unique<Impl>()) {
+    impl_->self = this;
+    impl_->previous = g_current;
+    impl_->dirs = std::move(plugin_dirs);
+    common_symbols();
+    g_current = this;
+}
+
+Kernel::~Kernel() {
+    while (!impl_->objects.empty()) destroy(impl_->objects.back());
+    impl_->classes.clear();
+    for (auto it = impl_->libraries.rbegin(); it != impl_->libraries.rend(); ++it) dlclose(*it);
+    g_current = impl_->previous;
+}
+
+Kernel* Kernel::current() { return g_current; }
+
+const std::vector<std::filesystem::path>& Kernel::plugin_dirs() const { return impl_->dirs; }
+
+void Kernel::add_builtin_class(const std::string& name, int (*entry)()) { impl_->builtins[name] = entry; }
+
+void Kernel::Impl::run_entry(const std::string& name, int (*entry)()) {
+    loading_name = name;
+    class_being_set_up = nullptr;
+    entry();
+    class_being_set_up = nullptr;
+    loading_name.clear();
+}
+
+host_class* Kernel::Impl::require(std::string_view name) {
+    if (auto found = classes.find(name); found != classes.end()) return found->second.get();
+    std::string text(name);
+    if (auto builtin = builtins.find(name); builtin != builtins.end()) {
+        run_entry(text, builtin->second);
+    } else {
+        if (!is_valid_class_name(name))
+            throw KernelError("\"" + text + "\" is not a class name: use only letters, digits, '_', '-' and '.'");
+        std::filesystem::path file;
+        for (const auto& dir : dirs) {
+            std::filesystem::path candidate = dir / (text + ".so");
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(candidate, ec)) {
+                file = candidate;
+                break;
+            }
+        }
+        if (file.empty())
+            throw KernelError("no class \"" + text + "\": no " + text + ".so in " + join_dirs(dirs));
+        void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) throw KernelError("cannot load " + file.string() + ": " + dlerror());
+        auto entry = reinterpret_cast<int (*)()>(dlsym(library, "main"));
+        if (!entry) {
+            dlclose(library);
+            throw KernelError("cannot load " + file.string() + ": it exports no main");
+        }
+        libraries.push_back(library);
+        run_entry(text, entry);
+    }
+    auto found = classes.find(name);
+    if (found == classes.end()) throw KernelError("class \"" + text + "\" did not register itself");
+    return found->second.get();
+}
+
+void Kernel::require_class(std::string_view name) { impl_->require(name); }
+
+std::vector<std::string> Kernel::available_classes() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : impl_->builtins) names.push_back(name);
+    for (const auto& dir : impl_->dirs) {
+        std::error_code ec;
+        for (const auto& file : std::filesystem::directory_iterator(dir, ec)) {
+            if (file.path().extension() != ".so") continue;
+            std::string stem = file.path().stem().string();
+            if (is_valid_class_name(stem)) names.push_back(stem);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+ClassInfo Kernel::class_info(std::string_view name) {
+    host_class* cls = impl_->require(name);
+    ClassInfo info{cls->name, {}};
+    for (t_symbol* message : cls->message_order) info.messages.emplace_back(message->s_name);
+    return info;
+}
+
+t_object_info* Kernel::create(std::string_view class_name, std::span<const t_atom> args) {
+    host_class* cls = impl_->require(class_name);
+    std::vector<t_atom> arguments(args.begin(), args.end());
+    auto* made = static_cast<t_object*>(invoke_creator(*cls, gensym(cls->name.c_str()),
+                                                      static_cast<short>(arguments.size()),
+                                                      arguments.data()));
+    if (!made) throw KernelError(cls->name + ": could not create the object from its arguments");
+    return made->o_info;
+}
+
+t_object_info* Kernel::create(std::string_view text) {
+    std::vector<t_atom> atoms = parse_atoms(text);
+    if (atoms.empty()) throw KernelError("an object needs a class name");
+    if (atoms[0].a_type != A_SYM) throw KernelError("\"" + atom_text(atoms[0]) + "\" is not a class name");
+    return create(atom_getsym(&atoms[0])->s_name, std::span(atoms).subspan(1));
+}
+
+void Kernel::destroy(t_object_info* object) {
+    auto& objects = impl_->objects;
+    auto found = std::find(objects.begin(), objects.end(), object);
+    if (found == objects.end()) return;
+    if (object->cls->destroyer) reinterpret_cast<void (*)(t_object*)>(object->cls->destroyer)(object->record);
+    objects.erase(std::find(objects.begin(), objects.end(), object));
+    for (Outlet* source : object->incoming) erase_cords_to(source, object);
+    for (Outlet* outlet : object->outlets) {
+        for (const Cord& cord : outlet->cords)
+            std::erase(cord.target->incoming, outlet);
+        delete outlet;
+    }
+    for (Inlet* inlet : object->inlets) delete inlet;
+    std::free(object->record);
+    delete object;
+}
+
+void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inlet) {
+    if (outlet < 0 || outlet >= outlet_count(from))
+        throw KernelError(label(from) + " has no outlet " + std::to_string(outlet) + " (it has " +
+                          std::to_string(outlet_count(from)) + ")");
+    if (inlet < 0 || inlet >= inlet_count(to))
+        throw KernelError(label(to) + " has no inlet " + std::to_string(inlet) + " (it has " +
+                          std::to_string(inlet_count(to)) + ")");
+    Outlet* source = from->outlets[outlet];
+    source->cords.push_back({to, inlet});
+    if (std::find(to->incoming.begin(), to->incoming.end(), source) == to->incoming.end())
+        to->incoming.push_back(source);
+}
+
+void Kernel::send_bang(t_object_info* to, int inlet) {
+    impl_->deliver(to, inlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr});
+}
+
+void Kernel::send_float(t_object_info* to, int inlet, double value) {
+    impl_->deliver(to, inlet, {Message::Kind::float_number, common_symbols().float_, value, 0, nullptr});
+}
+
+void Kernel::send_int(t_object_info* to, int inlet, long value) {
+    impl_->deliver(to, inlet,
+                   {Message::Kind::int_number, common_symbols().int_, static_cast<double>(value), 0, nullptr});
+}
+
+void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms) {
+    impl_->deliver(to, inlet,
+                   {Message::Kind::anything, message, 0, static_cast<short>(atoms.size()), atoms.data()});
+}
+
+bool Kernel::send_to_name(t_symbol* name, t_symbol* message, std::span<const t_atom> atoms) {
+    if (!name->s_thing) return false;
+    send(name->s_thing->o_info, 0, message, atoms);
+    return true;
+}
+
+void Kernel::set_console_sink(std::function<void(const ConsoleLine&)> sink) {
+    impl_->console_sink = std::move(sink);
+}
+
+std::vector<ConsoleLine> Kernel::take_console() { return std::exchange(impl_->console_lines, {}); }
+
+void Kernel::console(ConsoleLine::Kind kind, std::string text) {
+    ConsoleLine line{kind, std::move(text)};
+    if (impl_->console_sink)
+        impl_->console_sink(line);
+    else
+        impl_->console_lines.push_back(std::move(line));
+}
+
+void Kernel::set_send_observer(std::function<void(const SendEvent&)> observer) {
+    impl_->observer = std::move(observer);
+}
+
+void Kernel::set_max_depth(int depth) { impl_->max_depth = depth; }
+bool Kernel::aborted() const { return impl_->aborted; }
+void Kernel::clear_abort() { impl_->aborted = false; }
+
+void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message) {
+    if (aborted) return;
+    if (depth >= max_depth) {
+        aborted = true;
+        self->console(ConsoleLine::Kind::error,
+                      to->label + ": message loop stopped after " + std::to_string(max_depth) +
+                          " nested sends");
+        return;
+    }
+    ++depth;
+    if (inlet == 0) {
+        dispatch(to, message);
+    } else if (inlet > 0 && inlet <= static_cast<int>(to->inlets.size())) {
+        Inlet* in = to->inlets[inlet - 1];
+        switch (in->kind) {
+        case Inlet::Kind::floats: {
+            bool number = message.kind == Message::Kind::float_number || message.kind == Message::Kind::int_number;
+            method handler = in->number <= kMaxFloatInlets ? to->cls->float_inlets[in->number] : nullptr;
+            if (number && handler)
+                reinterpret_cast<void (*)(t_object*, double)>(handler)(to->record, message.number);
+            else
+                not_understood(to, message.selector);
+            break;
+        }
+        case Inlet::Kind::pass_through:
+            dispatch(to, message);
+            break;
+        case Inlet::Kind::proxy: {
+            long saved = to->current_proxy;
+            int32_t saved_slot = 0;
+            int32_t number = static_cast<int32_t>(in->number);
+            if (in->slot) {
+                std::memcpy(&saved_slot, in->slot, sizeof saved_slot);
+                std::memcpy(in->slot, &number, sizeof number);
+            }
+            to->current_proxy = in->number;
+            dispatch(to, message);
+            to->current_proxy = saved;
+            if (in->slot) std::memcpy(in->slot, &saved_slot, sizeof saved_slot);
+            break;
+        }
+        }
+    }
+    --depth;
+}
+
+void Kernel::Impl::not_understood(t_object_info* to, t_symbol* selector) {
+    self->console(ConsoleLine::Kind::error,
+                  to->cls->name + ": doesn't understand \"" + selector->s_name + "\"");
+}
+
+void Kernel::Impl::dispatch(t_object_info* to, const Message& message) {
+    const CommonSymbols& sym = common_symbols();
+    const auto& methods = to->cls->methods;
+    Message m = message;
+    // A float, int or bang written out as a message is the plain message.
+    if (m.kind == Message::Kind::anything) {
+        bool one_number = m.argc >= 1 && (m.argv[0].a_type == A_FLOAT || m.argv[0].a_type == A_LONG);
+        if (m.selector == sym.bang && m.argc == 0) {
+            m.kind = Message::Kind::bang;
+        } else if ((m.selector == sym.float_ || m.selector == sym.int_) && one_number) {
+            m.kind = m.selector == sym.float_ ? Message::Kind::float_number : Message::Kind::int_number;
+            m.number = m.selector == sym.float_ ? atom_getfloat(&m.argv[0]) : atom_getlong(&m.argv[0]);
+        } else if (m.selector == sym.list && m.argc == 1 && one_number && !methods.contains(sym.list)) {
+            m.kind = m.argv[0].a_type == A_FLOAT ? Message::Kind::float_number : Message::Kind::int_number;
+            m.selector = m.kind == Message::Kind::float_number ? sym.float_ : sym.int_;
+            m.number = atom_getfloat(&m.argv[0]);
+        }
+    }
+    if (m.kind == Message::Kind::float_number || m.kind == Message::Kind::int_number) {
+        bool is_float = m.kind == Message::Kind::float_number;
+        auto own = methods.find(is_float ? sym.float_ : sym.int_);
+        auto other = methods.find(is_float ? sym.int_ : sym.float_);
+        auto chosen = own != methods.end() ? own : other;
+        if (chosen == methods.end()) return not_understood(to, m.selector);
+        t_atom atom;
+        if (chosen->first == sym.float_) atom_setfloat(&atom, m.number);
+        else atom_setlong(&atom, static_cast<long>(m.number));
+        // A number goes straight to a one-number handler: a float keeps the
+        // sender's double.
+        const Method& h = chosen->second;
+        if (h.signature.shape == Signature::Shape::typed && !h.signature.leading_symbol &&
+            h.signature.numbers == 1) {
+            if (h.signature.longs)
+                reinterpret_cast<void (*)(t_object*, long)>(h.handler)(to->record, static_cast<long>(m.number));
+            else
+                reinterpret_cast<void (*)(t_object*, double)>(h.handler)(to->record, m.number);
+            return;
+        }
+        return invoke_method(h, to->record, chosen->first, 1, &atom);
+    }
+    if (m.kind == Message::Kind::bang) {
+        auto found = methods.find(sym.bang);
+        if (found == methods.end()) return not_understood(to, sym.bang);
+        return invoke_method(found->second, to->record, sym.bang, 0, nullptr);
+    }
+    auto found = methods.find(m.selector);
+    if (found == methods.end()) return not_understood(to, m.selector);
+    invoke_method(found->second, to->record, m.selector, m.argc, m.argv);
+}
+
+void Kernel::Impl::remove_inlet(Inlet* inlet) {
+    t_object_info* owner = inlet->owner;
+    auto found = std::find(owner->inlets.begin(), owner->inlets.end(), inlet);
+    if (found == owner->inlets.end()) return;
+    int index = static_cast<int>(found - owner->inlets.begin()) + 1;
+    for (Outlet* source : owner->incoming) {
+        std::erase_if(source->cords, [&](const Cord& c) { return c.target == owner && c.inlet == index; });
+        for (Cord& c : source->cords)
+            if (c.target == owner && c.inlet > index) --c.inlet;
+    }
+    owner->inlets.erase(found);
+    delete inlet;
+}
+
+const std::string& class_name(const t_object_info* object) { return object->cls->name; }
+t_object* record(const t_object_info* object) { return object->record; }
+int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets.size()); }
+int outlet_count(const t_object_info* object) { return static_cast<int>(object->outlets.size()); }
+const std::string& label(const t_object_info* object) { return object->label; }
+void set_label(t_object_info* object, std::string label) { object->label = std::move(label); }
+
+}  // namespace sprung

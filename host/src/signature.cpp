@@ -1,0 +1,139 @@
+// Calling handlers by their type code lists: raw lists (A_GIMME), or an
+// optional symbol followed by up to eight numbers, all floats or all ints.
+#include "internal.h"
+
+#include <utility>
+
+namespace sprung {
+
+bool read_signature(short first, va_list codes, Signature& out) {
+    Signature sig;
+    bool numbers_started = false;
+    bool floats = false;
+    for (int code = first, position = 0; code != A_NOTHING; code = va_arg(codes, int), ++position) {
+        switch (code) {
+        case A_GIMME:
+            if (va_arg(codes, int) != A_NOTHING) return false;  // A_GIMME ends the list
+            out = Signature{Signature::Shape::gimme};
+            return true;
+        case A_SYM:
+        case A_DEFSYM:
+            if (position != 0) return false;
+            sig.leading_symbol = true;
+            break;
+        case A_FLOAT:
+        case A_DEFFLOAT:
+        case A_LONG:
+        case A_DEFLONG: {
+            bool is_float = code == A_FLOAT || code == A_DEFFLOAT;
+            if (numbers_started && is_float != floats) return false;
+            numbers_started = true;
+            floats = is_float;
+            if (++sig.numbers > kMaxTypedNumbers) return false;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    sig.longs = numbers_started && !floats;
+    out = sig;
+    return true;
+}
+
+namespace {
+
+template <class Number, size_t I>
+using Repeat = Number;
+
+template <class Number, size_t... I>
+void call_numbers(method handler, t_object* object, t_symbol* symbol, bool with_symbol,
+                  const Number* values, std::index_sequence<I...>) {
+    if (with_symbol)
+        reinterpret_cast<void (*)(t_object*, t_symbol*, Repeat<Number, I>...)>(handler)(object, symbol,
+                                                                                      values[I]...);
+    else
+        reinterpret_cast<void (*)(t_object*, Repeat<Number, I>...)>(handler)(object, values[I]...);
+}
+
+template <class Number, size_t... I>
+void* create_numbers(creator_fn creator, t_symbol* symbol, bool with_symbol, const Number* values,
+                     std::index_sequence<I...>) {
+    if (with_symbol)
+        return reinterpret_cast<void* (*)(t_symbol*, Repeat<Number, I>...)>(creator)(symbol, values[I]...);
+    return reinterpret_cast<void* (*)(Repeat<Number, I>...)>(creator)(values[I]...);
+}
+
+template <class Number, class Call>
+auto with_arity(int n, Call&& call) {
+    switch (n) {
+    case 0: return call(std::make_index_sequence<0>{});
+    case 1: return call(std::make_index_sequence<1>{});
+    case 2: return call(std::make_index_sequence<2>{});
+    case 3: return call(std::make_index_sequence<3>{});
+    case 4: return call(std::make_index_sequence<4>{});
+    case 5: return call(std::make_index_sequence<5>{});
+    case 6: return call(std::make_index_sequence<6>{});
+    case 7: return call(std::make_index_sequence<7>{});
+    default: return call(std::make_index_sequence<8>{});
+    }
+}
+
+// The typed arguments of a list: a missing one is 0 (the empty symbol), a
+// symbol given for a number is 0.
+struct TypedArguments {
+    t_symbol* symbol;
+    double floats[kMaxTypedNumbers];
+    long longs[kMaxTypedNumbers];
+
+    TypedArguments(const Signature& sig, short argc, const t_atom* argv) {
+        int first = 0;
+        symbol = common_symbols().empty;
+        if (sig.leading_symbol) {
+            if (argc > 0) symbol = atom_getsym(&argv[0]);
+            first = 1;
+        }
+        for (int i = 0; i < sig.numbers; ++i) {
+            int at = first + i;
+            floats[i] = at < argc ? atom_getfloat(&argv[at]) : 0.0;
+            longs[i] = at < argc ? atom_getlong(&argv[at]) : 0;
+        }
+    }
+};
+
+}  // namespace
+
+void invoke_method(const Method& m, t_object* object, t_symbol* selector, short argc, const t_atom* argv) {
+    const Signature& sig = m.signature;
+    if (sig.shape == Signature::Shape::gimme) {
+        reinterpret_cast<void (*)(t_object*, t_symbol*, long, t_atom*)>(m.handler)(
+            object, selector, argc, const_cast<t_atom*>(argv));
+        return;
+    }
+    TypedArguments args(sig, argc, argv);
+    if (sig.longs)
+        with_arity<long>(sig.numbers, [&](auto seq) {
+            call_numbers<long>(m.handler, object, args.symbol, sig.leading_symbol, args.longs, seq);
+        });
+    else
+        with_arity<double>(sig.numbers, [&](auto seq) {
+            call_numbers<double>(m.handler, object, args.symbol, sig.leading_symbol, args.floats, seq);
+        });
+}
+
+void* invoke_creator(const host_class& cls, t_symbol* class_symbol, short argc, const t_atom* argv) {
+    const Signature& sig = cls.creator_signature;
+    if (sig.shape == Signature::Shape::gimme)
+        return reinterpret_cast<void* (*)(t_symbol*, long, t_atom*)>(cls.creator)(
+            class_symbol, argc, const_cast<t_atom*>(argv));
+    TypedArguments args(sig, argc, argv);
+    if (sig.longs)
+        return with_arity<long>(sig.numbers, [&](auto seq) {
+            return create_numbers<long>(cls.creator, args.symbol, sig.leading_symbol, args.longs, seq);
+        });
+    return with_arity<double>(sig.numbers, [&](auto seq) {
+        return create_numbers<double>(cls.creator, args.symbol, sig.leading_symbol, args.floats, seq);
+    });
+}
+
+}  // namespace sprung

@@ -1,0 +1,169 @@
+// Symbols and atoms. The symbol table lives as long as the process, so that
+// symbols that plug-ins keep stay valid whatever kernels come and go.
+#include "internal.h"
+
+#include <charconv>
+#include <cstring>
+#include <deque>
+#include <string_view>
+
+namespace sprung {
+namespace {
+
+struct SymbolEntry {
+    t_symbol symbol;  // first, so that a t_symbol* is a SymbolEntry*
+    uint32_t handle;
+    std::string text;
+};
+
+struct SymbolTable {
+    std::deque<SymbolEntry> entries;  // stable addresses; index = handle
+    std::unordered_map<std::string_view, SymbolEntry*> by_text;
+
+    t_symbol* intern(std::string_view text) {
+        auto found = by_text.find(text);
+        if (found != by_text.end()) return &found->second->symbol;
+        SymbolEntry& entry = entries.emplace_back();
+        entry.text = std::string(text);
+        entry.symbol.s_name = entry.text.c_str();
+        entry.symbol.s_thing = nullptr;
+        entry.handle = static_cast<uint32_t>(entries.size() - 1);
+        by_text.emplace(std::string_view(entry.text), &entry);
+        return &entry.symbol;
+    }
+};
+
+SymbolTable& table() {
+    static SymbolTable* symbols = new SymbolTable;  // never destroyed: plug-ins may outlive statics
+    return *symbols;
+}
+
+}  // namespace
+
+uint32_t symbol_handle(t_symbol* symbol) { return reinterpret_cast<SymbolEntry*>(symbol)->handle; }
+
+t_symbol* symbol_from_handle(uint32_t handle) {
+    auto& entries = table().entries;
+    return handle < entries.size() ? &entries[handle].symbol : common_symbols().empty;
+}
+
+const CommonSymbols& common_symbols() {
+    static const CommonSymbols symbols{gensym("bang"), gensym("float"), gensym("int"),
+                                       gensym("list"), gensym("")};
+    return symbols;
+}
+
+namespace {
+
+bool is_int_text(std::string_view word) {
+    size_t i = (word[0] == '-' || word[0] == '+') ? 1 : 0;
+    if (i == word.size()) return false;
+    for (; i < word.size(); ++i)
+        if (word[i] < '0' || word[i] > '9') return false;
+    return true;
+}
+
+bool is_decimal_text(std::string_view word) {
+    size_t i = (word[0] == '-' || word[0] == '+') ? 1 : 0;
+    bool digits = false;
+    while (i < word.size() && std::isdigit(static_cast<unsigned char>(word[i]))) ++i, digits = true;
+    if (i < word.size() && word[i] == '.') {
+        ++i;
+        while (i < word.size() && std::isdigit(static_cast<unsigned char>(word[i]))) ++i, digits = true;
+    }
+    if (!digits) return false;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        ++i;
+        if (i < word.size() && (word[i] == '-' || word[i] == '+')) ++i;
+        bool exponent = false;
+        while (i < word.size() && std::isdigit(static_cast<unsigned char>(word[i]))) ++i, exponent = true;
+        if (!exponent) return false;
+    }
+    return i == word.size();
+}
+
+}  // namespace
+
+std::vector<t_atom> parse_atoms(std::string_view text) {
+    std::vector<t_atom> atoms;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+        size_t end = pos;
+        while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+        if (end == pos) break;
+        std::string word(text.substr(pos, end - pos));
+        t_atom atom;
+        long value = 0;
+        auto [ptr, ec] = std::from_chars(word.data() + (word[0] == '+'), word.data() + word.size(), value);
+        if (is_int_text(word) && ec == std::errc() && ptr == word.data() + word.size() &&
+            value >= INT32_MIN && value <= INT32_MAX) {
+            atom_setlong(&atom, value);
+        } else if (is_int_text(word) || is_decimal_text(word)) {
+            atom_setfloat(&atom, std::strtod(word.c_str(), nullptr));
+        } else {
+            atom_setsym(&atom, gensym(word.c_str()));
+        }
+        atoms.push_back(atom);
+        pos = end;
+    }
+    return atoms;
+}
+
+std::string atom_text(const t_atom& atom) {
+    switch (atom.a_type) {
+    case A_LONG: return std::to_string(atom.a_w.w_long);
+    case A_FLOAT: {
+        char buffer[32];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, atom.a_w.w_float);
+        return std::string(buffer, result.ptr);
+    }
+    case A_SYM: return atom_getsym(&atom)->s_name;
+    default: return "?";
+    }
+}
+
+}  // namespace sprung
+
+using namespace sprung;
+
+extern "C" {
+
+t_symbol* gensym(const char* text) { return table().intern(text ? text : ""); }
+
+t_symbol* atom_getsym(const t_atom* atom) {
+    return atom->a_type == A_SYM ? symbol_from_handle(atom->a_w.w_sym) : common_symbols().empty;
+}
+
+double atom_getfloat(const t_atom* atom) {
+    switch (atom->a_type) {
+    case A_FLOAT: return atom->a_w.w_float;
+    case A_LONG: return atom->a_w.w_long;
+    default: return 0;
+    }
+}
+
+long atom_getlong(const t_atom* atom) {
+    switch (atom->a_type) {
+    case A_FLOAT: return static_cast<long>(atom->a_w.w_float);
+    case A_LONG: return atom->a_w.w_long;
+    default: return 0;
+    }
+}
+
+void atom_setfloat(t_atom* atom, double value) {
+    atom->a_type = A_FLOAT;
+    atom->a_w.w_float = static_cast<float>(value);
+}
+
+void atom_setlong(t_atom* atom, long value) {
+    atom->a_type = A_LONG;
+    atom->a_w.w_long = static_cast<int32_t>(value);
+}
+
+void atom_setsym(t_atom* atom, t_symbol* symbol) {
+    atom->a_type = A_SYM;
+    atom->a_w.w_sym = symbol_handle(symbol);
+}
+
+}  // extern "C"

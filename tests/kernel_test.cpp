@@ -1,0 +1,265 @@
+// The kernel as plug-ins and patches see it: typed dispatch, inlets, cords,
+// names, deletion and plug-in loading.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace sprung;
+using namespace sprung::testing;
+
+namespace {
+
+// A probe class that reports every call it gets as a console line.
+t_class* probe_class;
+
+#pragma pack(push, 2)
+struct t_probe {
+    t_object header;
+    void* outlet_right;
+    void* outlet_left;
+    int32_t inlet_slot;
+    void* proxy;
+};
+#pragma pack(pop)
+
+std::vector<std::string>* calls;
+
+void* probe_new(t_symbol* name, double a, double b) {
+    auto* x = static_cast<t_probe*>(newobject(probe_class));
+    calls->push_back("new " + std::string(name->s_name) + " " + std::to_string(a) + " " + std::to_string(b));
+    x->proxy = proxy_new(x, 2, &x->inlet_slot);
+    inlet_new(x, nullptr);
+    x->outlet_right = outlet_new(x, nullptr);
+    x->outlet_left = outlet_new(x, nullptr);
+    return x;
+}
+
+void probe_free(t_probe* x) { freeobject(x->proxy); }
+
+void probe_bang(t_probe* x) {
+    calls->push_back("bang from " + std::to_string(proxy_getinlet(&x->header)) + " slot " +
+                     std::to_string(x->inlet_slot));
+    outlet_bang(x->outlet_right);
+    outlet_float(x->outlet_left, 0.1);
+}
+
+void probe_float(t_probe*, double f) { calls->push_back("float " + std::to_string(f)); }
+
+void probe_three(t_probe*, double a, double b, double c) {
+    calls->push_back("three " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+}
+
+void probe_list(t_probe*, t_symbol* s, long argc, t_atom*) {
+    calls->push_back(std::string(s->s_name) + " " + std::to_string(argc));
+}
+
+int probe_main() {
+    setup(&probe_class, (creator_fn)probe_new, (method)probe_free, sizeof(t_probe), nullptr, A_DEFSYM,
+          A_DEFFLOAT, A_DEFFLOAT, 0);
+    addbang((method)probe_bang);
+    addfloat((method)probe_float);
+    addmess((method)probe_three, "three", A_DEFFLOAT, A_DEFFLOAT, A_DEFFLOAT, 0);
+    addmess((method)probe_list, "raw", A_GIMME, 0);
+    return 0;
+}
+
+// A class with only an int handler and a float inlet.
+t_class* counter_class;
+struct t_counter {
+    t_object header;
+};
+void* counter_new() {
+    auto* x = newobject(counter_class);
+    floatin(x, 1);
+    return x;
+}
+void counter_int(t_counter*, long v) { calls->push_back("int " + std::to_string(v)); }
+void counter_right(t_counter*, double v) { calls->push_back("right " + std::to_string(v)); }
+int counter_main() {
+    setup(&counter_class, (creator_fn)counter_new, nullptr, sizeof(t_counter), nullptr, 0);
+    addint((method)counter_int);
+    addftx((method)counter_right, 1);
+    return 0;
+}
+
+class KernelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        calls = &log;
+        h.kernel().add_builtin_class("probe", probe_main);
+        h.kernel().add_builtin_class("counter", counter_main);
+    }
+    std::vector<std::string> take() { return std::exchange(log, {}); }
+
+    std::vector<std::string> log;
+    Harness h;
+};
+
+TEST_F(KernelTest, CreatorArgumentsAreTyped) {
+    struct Case {
+        const char* text;
+        const char* call;
+    } cases[] = {
+        {"probe", "new  0.000000 0.000000"},
+        {"probe a 2 0.5", "new a 2.000000 0.500000"},  // an int atom counts by its value
+        {"probe 3 4", "new  4.000000 0.000000"},       // a number for a symbol: empty symbol
+        {"probe b 1 2 3 4", "new b 1.000000 2.000000"},  // extra arguments are ignored
+        {"probe c x", "new c 0.000000 0.000000"},        // a symbol for a number: 0
+    };
+    for (const Case& c : cases) {
+        h.make(c.text);
+        EXPECT_EQ(take(), std::vector<std::string>{c.call}) << c.text;
+    }
+}
+
+TEST_F(KernelTest, MessagesAreTypedAndConverted) {
+    Box probe = h.make("probe");
+    Box counter = h.make("counter");
+    take();
+    probe.send("three", {1, 2.5f});
+    probe.send("raw", {1, "x", 2.0f});
+    probe.send_int(7);          // int to a class with a float handler
+    counter.send_float(2.75);   // float to a class with only an int handler
+    counter.send("float", {3.5f});
+    counter.send("list", {9});
+    EXPECT_EQ(take(), (std::vector<std::string>{"three 1.000000 2.500000 0.000000", "raw 3", "float 7.000000",
+                                                "int 2", "int 3", "int 9"}));
+    EXPECT_TRUE(h.take_console().empty());
+}
+
+TEST_F(KernelTest, UnknownMessagesAreReportedAndChangeNothing) {
+    Box probe = h.make("probe");
+    Box counter = h.make("counter");
+    take();
+    probe.send("nonsense", {1});
+    counter.bang();
+    counter.send("position2D", {1.0f, 2.0f}, 1);
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{error_line("probe: doesn't understand \"nonsense\""),
+                                                          error_line("counter: doesn't understand \"bang\""),
+                                                          error_line("counter: doesn't understand \"position2D\"")}));
+}
+
+TEST_F(KernelTest, InletsKeepTheirNumbers) {
+    Box probe = h.make("probe");
+    Box counter = h.make("counter");
+    take();
+    EXPECT_EQ(inlet_count(probe.object()), 3);
+    probe.bang(0);
+    probe.bang(1);  // inlet_new: passes on as if to the leftmost inlet
+    probe.bang(2);  // proxy 2: proxy_getinlet and the slot tell 2 while it is handled
+    probe.bang(0);
+    counter.send_float(1.25, 1);  // addftx on inlet 1 gets the double
+    counter.send_int(4, 1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"bang from 0 slot 0", "bang from 0 slot 0", "bang from 2 slot 2",
+                                                "bang from 0 slot 0", "right 1.250000", "right 4.000000"}));
+}
+
+TEST_F(KernelTest, OutletsAreNumberedFromTheLeftAndSendInOrder) {
+    Box probe = h.make("probe");
+    probe.bang();
+    EXPECT_EQ(probe.take(), (std::vector<Sent>{{1, "bang", {}}, {0, "float", {0.1}}}));
+}
+
+TEST_F(KernelTest, CordsFireInTheOrderTheyWereMade) {
+    Box source = h.make("probe");
+    Box a = h.make("mass a 1 0");
+    Box b = h.make("mass b 1 0");
+    Box c = h.make("counter");
+    h.connect(source, 0, b, 0);
+    h.connect(source, 0, c, 1);
+    h.connect(source, 0, a, 0);
+    take();
+    source.bang();
+    EXPECT_EQ(take(), (std::vector<std::string>{"bang from 0 slot 0", "right 0.100000"}));
+    // The masses took the force in cord order; stepping shows it.
+    b.bang();
+    a.bang();
+    EXPECT_EQ(b.take().back(), (Sent{0, "float", {static_cast<double>(0.1f)}}));
+    EXPECT_EQ(a.take().back(), (Sent{0, "float", {static_cast<double>(0.1f)}}));
+}
+
+TEST_F(KernelTest, BadCordsAreRefused) {
+    Box probe = h.make("probe");
+    Box counter = h.make("counter");
+    EXPECT_THROW(h.connect(probe, 2, counter, 0), KernelError);
+    EXPECT_THROW(h.connect(probe, 0, counter, 2), KernelError);
+    EXPECT_THROW(h.connect(counter, 0, probe, 0), KernelError);  // counter has no outlet
+}
+
+TEST_F(KernelTest, SendsToABoundNameReachTheLatestLiveObject) {
+    Box first = h.make("mass m 1 0");
+    Box second = h.make("mass m 1 0");
+    EXPECT_TRUE(h.send_to_name("m", "setX", {3.0f}));
+    EXPECT_TRUE(first.take().empty());
+    EXPECT_EQ(second.take(), (std::vector<Sent>{{0, "float", {3.0}}}));
+    h.destroy(first);  // the name stays with the later mass
+    EXPECT_TRUE(h.send_to_name("m", "setX", {4.0f}));
+    EXPECT_EQ(second.take(), (std::vector<Sent>{{0, "float", {4.0}}}));
+    h.destroy(second);
+    EXPECT_FALSE(h.send_to_name("m", "setX", {5.0f}));
+    EXPECT_EQ(gensym("m")->s_thing, nullptr);
+}
+
+TEST_F(KernelTest, DeletionRunsTheDestroyerAndRemovesCords) {
+    Box source = h.make("probe");
+    Box target = h.make("probe");
+    h.connect(source, 1, target, 2);
+    h.connect(target, 1, source, 0);
+    take();
+    h.destroy(target);  // frees its proxy in the destroyer, then its cords go
+    source.bang();
+    EXPECT_EQ(take(), std::vector<std::string>{"bang from 0 slot 0"});
+    EXPECT_TRUE(h.take_console().empty());
+}
+
+TEST_F(KernelTest, ClassNamesAreCheckedBeforeAnyFileIsOpened) {
+    for (const char* name : {"../mass", "a/b", ".", "..", "ma ss", "m*", ""}) {
+        EXPECT_FALSE(is_valid_class_name(name)) << name;
+        EXPECT_THROW(h.kernel().create(name, {}), KernelError) << name;
+    }
+    EXPECT_TRUE(is_valid_class_name("body2D"));
+    EXPECT_TRUE(is_valid_class_name("my-class_1.v2"));
+    try {
+        h.kernel().create("nosuchclass", {});
+        FAIL();
+    } catch (const KernelError& e) {
+        EXPECT_NE(std::string(e.what()).find("nosuchclass.so"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(SPRUNG_TEST_PLUGIN_DIR), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(KernelTest, TextBecomesTypedAtoms) {
+    std::vector<t_atom> atoms = parse_atoms("body2D m 1 0.5 -3 1e3 -.5 x1 +2");
+    ASSERT_EQ(atoms.size(), 9u);
+    std::vector<short> types{A_SYM, A_SYM, A_LONG, A_FLOAT, A_LONG, A_FLOAT, A_FLOAT, A_SYM, A_LONG};
+    for (size_t i = 0; i < atoms.size(); ++i) EXPECT_EQ(atoms[i].a_type, types[i]) << i;
+    EXPECT_EQ(atom_getfloat(&atoms[3]), 0.5);
+    EXPECT_EQ(atom_getlong(&atoms[4]), -3);
+    EXPECT_EQ(atom_getfloat(&atoms[5]), 1000.0);
+    EXPECT_EQ(atom_getsym(&atoms[7]), gensym("x1"));
+    EXPECT_EQ(sizeof(t_atom), 6u);
+}
+
+TEST_F(KernelTest, AMessageLoopIsStoppedOnce) {
+    Box a = h.make("probe");
+    h.connect(a, 1, a, 0);  // every bang bangs itself again
+    take();
+    h.kernel().set_max_depth(50);
+    a.bang();
+    EXPECT_TRUE(h.kernel().aborted());
+    EXPECT_EQ(take().size(), 50u);
+    EXPECT_EQ(h.take_console(),
+              std::vector<ConsoleLine>{error_line("probe: message loop stopped after 50 nested sends")});
+}
+
+TEST_F(KernelTest, ConsoleTakesPostAndErrorLines) {
+    post("value: %f", 1.5);
+    error("bad %s", "thing");
+    EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{post_line("value: 1.500000"), error_line("bad thing")}));
+}
+
+}  // namespace
