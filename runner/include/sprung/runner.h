@@ -1,0 +1,183 @@
+// Runs a patch without the host: loads a patch file (.maxpat) into a kernel,
+// sends the load messages, drives the patch by steps or by its own clocks, and
+// lets a program send messages to its boxes and see everything they send.
+// The `sprung` command is a thin layer over this header.
+#pragma once
+
+#include "sprung/kernel.h"
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sprung {
+
+// A patch that cannot be loaded. The text is one line that names the file
+// and what to fix. Nothing ran.
+class PatchError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One object of the loaded patch. Boxes that make no object (comments,
+// subpatcher boxes and their inlet and outlet boxes) are not listed.
+struct PatchBox {
+    // The box's id in the file; a box inside a subpatcher is named by the path
+    // of ids, "obj-7/obj-2".
+    std::string id;
+    std::string maxclass;    // "newobj", "message", "toggle", ...
+    std::string class_name;  // the class of its object: "body2D", "message", "t"
+    std::string text;        // the box's text as the file has it
+    std::array<double, 4> patching_rect{};  // x, y, width, height
+    t_object_info* object = nullptr;
+};
+
+// A cord between two objects, with subpatchers joined through: a cord that
+// enters a subpatcher appears as cords to the objects its inlet feeds.
+// Listed per outlet in the order the cords fire.
+struct PatchCord {
+    std::size_t from;  // index into boxes()
+    int outlet;        // counted from 0
+    std::size_t to;
+    int inlet;
+};
+
+// A message that a box sent on an outlet, seen before it is delivered.
+// `number` is the value of a float or int send (a float keeps the sender's
+// double); `atoms` are those of a list or named message.
+struct BoxSend {
+    std::size_t box;  // index into boxes()
+    int outlet;
+    SendEvent::Kind kind;
+    t_symbol* message;  // "bang", "float", "int", "list" or the message name
+    double number;
+    std::span<const t_atom> atoms;
+};
+
+struct RunnerOptions {
+    // Searched in order for CLASS.so; see default_plugin_dirs.
+    std::vector<std::filesystem::path> plugin_dirs;
+    // Receives every console line, from loading on. When unset the lines are
+    // kept by the kernel (kernel().take_console()).
+    std::function<void(const ConsoleLine&)> console;
+    // A cord loop that nests deeper than this is stopped.
+    int max_depth = 1000;
+};
+
+// `first`, then the plug-in folder of this build, then the installed one.
+std::vector<std::filesystem::path> default_plugin_dirs(std::vector<std::filesystem::path> first = {});
+
+// A class that a runner can make, for listings.
+struct ClassSummary {
+    std::string name;
+    // Of an object made without arguments; -1 when none can be made so.
+    int inlets = -1;
+    int outlets = -1;
+    std::vector<std::string> messages;  // in registration order
+    std::string problem;  // why the class cannot be loaded; empty when it can
+};
+
+// Every built-in class and every plug-in found in `plugin_dirs`, by name.
+std::vector<ClassSummary> list_classes(const std::vector<std::filesystem::path>& plugin_dirs);
+
+class Runner {
+public:
+    // Loads the patch: creates its objects in file order (a subpatcher's
+    // objects where the subpatcher stands) and joins their cords in fan-out
+    // order. Throws PatchError; then nothing was sent.
+    explicit Runner(const std::filesystem::path& patch_file, RunnerOptions options = {});
+    // The same from the text of a patch; `source` names it in errors.
+    static std::unique_ptr<Runner> from_text(std::string_view json, std::string_view source,
+                                             RunnerOptions options = {});
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    const std::vector<PatchBox>& boxes() const;
+    const std::vector<PatchCord>& cords() const;
+    // The index in boxes() of the box with this id, or -1.
+    std::ptrdiff_t find_box(std::string_view id) const;
+
+    // Sends "loadbang" to every object whose class has that message, in file
+    // order, then bangs every `loadbang` object, in file order. Step 0.
+    void load();
+    // One step: bangs every link, spring2D and spring3D, then every pusher,
+    // then every mass, body2D and body3D, then every gauge, each group in file
+    // order. Counts steps from 1.
+    void step();
+    // Runs the patch's clocks for `milliseconds` of logical time; with
+    // `realtime` each instant waits for the wall clock to reach it.
+    // Every instant at which clocks fire counts as one step.
+    void run_for(double milliseconds, bool realtime = false);
+    // True when the patch holds a clock (metro, delay).
+    bool has_clock() const;
+
+    long step_number() const;
+    double time() const;  // logical milliseconds
+    // True once a cord loop was stopped; step() and run_for() then do nothing.
+    bool failed() const;
+
+    // Sends to the object of boxes()[box] at `inlet` (0 = leftmost).
+    void send_bang(std::size_t box, int inlet = 0);
+    void send_float(std::size_t box, double value, int inlet = 0);
+    void send_int(std::size_t box, long value, int inlet = 0);
+    void send(std::size_t box, std::string_view message, std::span<const t_atom> atoms, int inlet = 0);
+    // To the object bound to `name` (a `mass`, a `receive`); false when none.
+    bool send_to_name(std::string_view name, std::string_view message, std::span<const t_atom> atoms);
+
+    // Called for every message a box sends, before it is delivered, in the
+    // order sent. Observers are called in the order they were added.
+    void observe_sends(std::function<void(const BoxSend&)> observer);
+    // Called after loading, after each step and after each clock instant.
+    void observe_ticks(std::function<void()> observer);
+
+    Kernel& kernel();
+
+    struct Impl;
+
+private:
+    explicit Runner(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// One trace line, without the newline, for a send of `runner`:
+// {"step":3,"time":0,"box":"obj-4","class":"body2D","outlet":0,"msg":"position2D","atoms":[1.5,2]}
+// Float atoms are written as the shortest decimal that reads back as the
+// same single-precision value (a float send is rounded to single precision
+// first); a value that is not a number or infinite is written as null.
+void append_trace_line(std::string& out, const Runner& runner, const BoxSend& send);
+
+// A file that appears whole or not at all: written to a temporary file next
+// to `path`, renamed onto it by commit(), removed when dropped uncommitted.
+class OutputFile {
+public:
+    // Throws std::runtime_error when the temporary file cannot be made.
+    explicit OutputFile(std::filesystem::path path);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // For writers that open the file themselves by its name.
+    const std::filesystem::path& temporary_path() const { return temporary_; }
+    const std::filesystem::path& path() const { return path_; }
+    // The temporary file, opened on first use; closed by commit().
+    std::ofstream& stream();
+    // Throws std::runtime_error when writing failed; the target is unchanged.
+    void commit();
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path temporary_;
+    std::ofstream stream_;
+    bool committed_ = false;
+};
+
+}  // namespace sprung

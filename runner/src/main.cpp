@@ -1,0 +1,203 @@
+// The `sprung` command: runs a patch file without the host, or lists the
+// classes it can load.
+#include "sprung/runner.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <unordered_set>
+
+namespace {
+
+constexpr int run_failed = 1;
+constexpr int usage_error = 2;
+
+// "5s", "1.5s" or "250ms" as milliseconds.
+std::optional<double> parse_duration(std::string_view text) {
+    double scale = 1;
+    if (text.ends_with("ms")) {
+        text.remove_suffix(2);
+    } else if (text.ends_with("s")) {
+        text.remove_suffix(1);
+        scale = 1000;
+    } else {
+        return std::nullopt;
+    }
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(value >= 0)) return std::nullopt;
+    return value * scale;
+}
+
+struct RunArguments {
+    std::string patch;
+    long steps = -1;
+    std::string duration;
+    bool realtime = false;
+    std::string trace;
+    std::vector<std::string> trace_boxes;
+    std::vector<std::string> plugin_dirs;
+};
+
+void print_console_line(const sprung::ConsoleLine& line) {
+    if (line.kind == sprung::ConsoleLine::Kind::error) {
+        std::cout.flush();
+        std::cerr << line.text << '\n';
+    } else {
+        std::cout << line.text << '\n';
+    }
+}
+
+std::vector<std::filesystem::path> search_path(const std::vector<std::string>& dirs) {
+    return sprung::default_plugin_dirs({dirs.begin(), dirs.end()});
+}
+
+int run(const RunArguments& args) {
+    std::optional<double> duration;
+    if (!args.duration.empty()) {
+        duration = parse_duration(args.duration);
+        if (!duration) {
+            std::cerr << "sprung: --duration " << args.duration << ": expected a time such as 5s or 250ms\n";
+            return usage_error;
+        }
+    }
+    sprung::RunnerOptions options;
+    options.plugin_dirs = search_path(args.plugin_dirs);
+    options.console = print_console_line;
+    std::optional<sprung::Runner> runner;
+    try {
+        runner.emplace(args.patch, std::move(options));
+    } catch (const sprung::PatchError& e) {
+        std::cerr << "sprung: " << e.what() << '\n';
+        return usage_error;
+    }
+
+    std::unordered_set<std::size_t> traced;
+    for (const std::string& id : args.trace_boxes) {
+        std::ptrdiff_t box = runner->find_box(id);
+        if (box < 0) {
+            std::cerr << "sprung: --trace-box " << id << ": " << args.patch << " has no box " << id << '\n';
+            return usage_error;
+        }
+        traced.insert(static_cast<std::size_t>(box));
+    }
+    std::optional<sprung::OutputFile> trace;
+    if (!args.trace.empty()) {
+        try {
+            trace.emplace(args.trace);
+        } catch (const std::exception& e) {
+            std::cerr << "sprung: --trace: " << e.what() << '\n';
+            return usage_error;
+        }
+        std::string line;
+        runner->observe_sends([&](const sprung::BoxSend& send) {
+            if (!traced.empty() && !traced.contains(send.box)) return;
+            line.clear();
+            sprung::append_trace_line(line, *runner, send);
+            line += '\n';
+            trace->stream() << line;
+        });
+    }
+
+    runner->load();
+    if (args.steps >= 0) {
+        for (long i = 0; i < args.steps && !runner->failed(); ++i) runner->step();
+    } else if (duration) {
+        runner->run_for(*duration, args.realtime);
+    } else if (runner->has_clock()) {
+        runner->run_for(10000, args.realtime);
+    } else {
+        for (long i = 0; i < 1000 && !runner->failed(); ++i) runner->step();
+    }
+    std::cout.flush();
+    if (runner->failed()) return run_failed;
+    if (trace) {
+        try {
+            trace->commit();
+        } catch (const std::exception& e) {
+            std::cerr << "sprung: " << e.what() << '\n';
+            return run_failed;
+        }
+    }
+    return 0;
+}
+
+int list(const std::vector<std::string>& plugin_dirs) {
+    for (const sprung::ClassSummary& summary : sprung::list_classes(search_path(plugin_dirs))) {
+        std::cout << summary.name;
+        if (!summary.problem.empty()) {
+            std::cout << ": cannot be loaded: " << summary.problem << '\n';
+            continue;
+        }
+        if (summary.inlets >= 0)
+            std::cout << " (" << summary.inlets << (summary.inlets == 1 ? " inlet, " : " inlets, ")
+                      << summary.outlets << (summary.outlets == 1 ? " outlet)" : " outlets)");
+        std::cout << ':';
+        for (const std::string& message : summary.messages) std::cout << ' ' << message;
+        std::cout << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Runs patches of physical-modelling objects (.maxpat files) without the host.", "sprung"};
+    app.set_version_flag("--version", "sprung " SPRUNG_VERSION);
+    app.require_subcommand(1);
+    app.footer("Exit status: 0 on success, 1 when a run fails, 2 on usage or patch errors.");
+
+    RunArguments args;
+    CLI::App* run_command = app.add_subcommand(
+        "run", "Load a patch, send loadbang, then run it: by steps when it has no clock (1000 by default), "
+               "by its clocks in logical time when it has one (10s by default).");
+    run_command->add_option("PATCH", args.patch, "The patch file (.maxpat)")->required();
+    CLI::Option* steps = run_command
+                             ->add_option("--steps", args.steps,
+                                          "Run N steps: bang every link and spring, then every pusher, then every "
+                                          "mass, then every gauge")
+                             ->type_name("N")
+                             ->check(CLI::NonNegativeNumber);
+    run_command->add_option("--duration", args.duration,
+                            "Run the patch's clocks (metro, delay) for TIME of logical time, such as 5s or 250ms")
+        ->type_name("TIME")
+        ->excludes(steps);
+    run_command->add_flag("--realtime", args.realtime, "Pace the clocks with the wall clock")->excludes(steps);
+    CLI::Option* trace = run_command
+                             ->add_option("--trace", args.trace,
+                                          "Write one JSON line per message that a box sends to FILE")
+                             ->type_name("FILE");
+    run_command->add_option("--trace-box", args.trace_boxes, "Trace only this box (repeatable)")
+        ->type_name("ID")
+        ->allow_extra_args(false)
+        ->needs(trace);
+    run_command->add_option("--plugins", args.plugin_dirs, "Look for plug-ins in DIR first (repeatable)")
+        ->type_name("DIR")
+        ->allow_extra_args(false)
+        ->check(CLI::ExistingDirectory);
+
+    std::vector<std::string> class_dirs;
+    CLI::App* classes_command =
+        app.add_subcommand("classes", "List every class that can be loaded, with its inlets, outlets and messages");
+    classes_command->add_option("--plugins", class_dirs, "Look for plug-ins in DIR first (repeatable)")
+        ->type_name("DIR")
+        ->allow_extra_args(false)
+        ->check(CLI::ExistingDirectory);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return usage_error;
+    }
+    if (*run_command) return run(args);
+    return list(class_dirs);
+}

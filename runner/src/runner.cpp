@@ -1,0 +1,372 @@
+#include "sprung/runner.h"
+
+#include "patch_file.h"
+#include "runner/objects/standard_objects.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace sprung {
+namespace {
+
+using patch::FileBox;
+using patch::in_quotes;
+using patch::FileCord;
+using patch::PatchFile;
+
+// The order of a step: links, then pushers, then masses, then gauges.
+const std::vector<std::unordered_set<std::string_view>>& step_groups() {
+    static const std::vector<std::unordered_set<std::string_view>> groups = {
+        {"link", "spring2D", "spring3D"},
+        {"pushRing2D", "pushWall2D", "pushBar2D", "pushField2D", "pushBall3D", "pushWall3D", "pushRing3D",
+         "pushTube3D", "pushField3D"},
+        {"mass", "body2D", "body3D"},
+        {"gauge2D", "gauge3D"},
+    };
+    return groups;
+}
+
+std::string join_dirs(const std::vector<std::filesystem::path>& dirs) {
+    std::string text;
+    for (const auto& dir : dirs) text += (text.empty() ? "" : ", ") + dir.string();
+    return text.empty() ? "no plug-in folders" : text;
+}
+
+bool has_plugin_file(const std::vector<std::filesystem::path>& dirs, std::string_view name) {
+    return std::any_of(dirs.begin(), dirs.end(), [&](const std::filesystem::path& dir) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(dir / (std::string(name) + ".so"), ec);
+    });
+}
+
+std::string read_file(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw PatchError(file.string() + ": cannot read the patch file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw PatchError(file.string() + ": cannot read the patch file");
+    return text.str();
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> default_plugin_dirs(std::vector<std::filesystem::path> first) {
+    first.emplace_back(SPRUNG_PLUGIN_DIR);
+    first.emplace_back(SPRUNG_INSTALLED_PLUGIN_DIR);
+    return first;
+}
+
+struct Runner::Impl {
+    Impl(std::string source_name, RunnerOptions options)
+        : source(std::move(source_name)), kernel(options.plugin_dirs) {
+        if (options.console) kernel.set_console_sink(std::move(options.console));
+        kernel.set_max_depth(options.max_depth);
+        register_standard_objects(kernel);
+    }
+
+    std::string source;
+    Kernel kernel;
+    std::vector<PatchBox> boxes;
+    std::vector<PatchCord> cords;
+    std::unordered_map<const t_object_info*, std::size_t> box_of;
+    std::vector<t_object_info*> step_order;
+    std::vector<std::function<void(const BoxSend&)>> send_observers;
+    std::vector<std::function<void()>> tick_observers;
+    long step = 0;
+    double time = 0;
+
+    [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
+
+    void build(const PatchFile& file);
+    t_object_info* create_object(const FileBox& box);
+    void check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of);
+    void add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of, std::size_t from,
+                     int outlet, std::vector<std::pair<std::size_t, int>>& targets, std::size_t depth) const;
+    void tick() {
+        for (auto& observer : tick_observers) observer();
+    }
+    void install_send_observer();
+};
+
+t_object_info* Runner::Impl::create_object(const FileBox& box) {
+    if (box.maxclass != "newobj") {
+        try {
+            return create_box_object(kernel, box.maxclass, box.text);
+        } catch (const KernelError& e) {
+            fail("box " + box.id + ": cannot create the " + box.maxclass + " box: " + e.what());
+        }
+    }
+    std::vector<t_atom> atoms = parse_atoms(box.text);
+    std::string name = atoms.front().a_type == A_SYM ? atom_getsym(&atoms.front())->s_name
+                                                     : atom_text(atoms.front());
+    try {
+        kernel.require_class(name);
+    } catch (const KernelError& e) {
+        if (!is_valid_class_name(name))
+            fail("box " + box.id + ": rejected class name " + in_quotes(name) +
+                 ": a class name has only letters, digits, '_', '-' and '.'");
+        if (!has_plugin_file(kernel.plugin_dirs(), name))
+            fail("box " + box.id + ": unknown class " + in_quotes(name) + ": no " + name + ".so in " +
+                 join_dirs(kernel.plugin_dirs()));
+        fail("box " + box.id + ": cannot load class " + in_quotes(name) + ": " + e.what());
+    }
+    try {
+        return kernel.create(name, std::span(atoms).subspan(1));
+    } catch (const KernelError& e) {
+        fail("box " + box.id + ": cannot create " + in_quotes(box.text) + ": " + e.what());
+    }
+}
+
+namespace {
+
+int inlets_of(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
+              const std::vector<PatchBox>& boxes, std::size_t index) {
+    const FileBox& box = file.boxes[index];
+    switch (box.kind) {
+    case FileBox::Kind::object: return inlet_count(boxes[object_of[index]].object);
+    case FileBox::Kind::subpatcher: return static_cast<int>(file.patchers[box.inner].inlets.size());
+    case FileBox::Kind::outlet: return 1;
+    case FileBox::Kind::inlet:
+    case FileBox::Kind::ignored: return 0;
+    }
+    return 0;
+}
+
+int outlets_of(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
+               const std::vector<PatchBox>& boxes, std::size_t index) {
+    const FileBox& box = file.boxes[index];
+    switch (box.kind) {
+    case FileBox::Kind::object: return outlet_count(boxes[object_of[index]].object);
+    case FileBox::Kind::subpatcher: return static_cast<int>(file.patchers[box.inner].outlets.size());
+    case FileBox::Kind::inlet: return 1;
+    case FileBox::Kind::outlet:
+    case FileBox::Kind::ignored: return 0;
+    }
+    return 0;
+}
+
+std::string what_box(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
+                     const std::vector<PatchBox>& boxes, std::size_t index) {
+    const FileBox& box = file.boxes[index];
+    std::string kind = box.kind == FileBox::Kind::object ? boxes[object_of[index]].class_name
+                       : box.kind == FileBox::Kind::subpatcher ? "subpatcher"
+                                                               : box.maxclass;
+    return "box " + box.id + " (" + kind + ")";
+}
+
+std::string count_text(int count, const char* noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of) {
+    for (const auto& patcher : file.patchers) {
+        for (const FileCord& cord : patcher.cords) {
+            int outlets = outlets_of(file, object_of, boxes, cord.from);
+            if (cord.outlet >= outlets)
+                fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.from) +
+                     " has no outlet " + std::to_string(cord.outlet) + "; it has " + count_text(outlets, "outlet"));
+            int inlets = inlets_of(file, object_of, boxes, cord.to);
+            if (cord.inlet >= inlets)
+                fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.to) +
+                     " has no inlet " + std::to_string(cord.inlet) + "; it has " + count_text(inlets, "inlet"));
+        }
+    }
+}
+
+// The objects that a send on `outlet` of file box `from` reaches, in the
+// order they receive it: the cords of that outlet right to left by the
+// destination's x, bottom to top by its y, then in file order; a cord into a
+// subpatcher or out of one continues with the cords beyond it, in their own
+// order.
+void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
+                               std::size_t from, int outlet, std::vector<std::pair<std::size_t, int>>& targets,
+                               std::size_t depth) const {
+    if (depth > file.boxes.size())
+        fail("cords loop through subpatcher inlets and outlets without an object, at box " + file.boxes[from].id);
+    const auto& all = file.patchers[file.boxes[from].patcher].cords;
+    std::vector<const FileCord*> leaving;
+    for (std::size_t index : file.cords_from[from])
+        if (all[index].outlet == outlet) leaving.push_back(&all[index]);
+    std::stable_sort(leaving.begin(), leaving.end(), [&](const FileCord* a, const FileCord* b) {
+        const auto& ra = file.boxes[a->to].rect;
+        const auto& rb = file.boxes[b->to].rect;
+        if (ra[0] != rb[0]) return ra[0] > rb[0];
+        return ra[1] > rb[1];
+    });
+    for (const FileCord* cord : leaving) {
+        const FileBox& to = file.boxes[cord->to];
+        switch (to.kind) {
+        case FileBox::Kind::object:
+            targets.emplace_back(static_cast<std::size_t>(object_of[cord->to]), cord->inlet);
+            break;
+        case FileBox::Kind::subpatcher:
+            add_targets(file, object_of, file.patchers[to.inner].inlets[cord->inlet], 0, targets, depth + 1);
+            break;
+        case FileBox::Kind::outlet: {
+            const auto& owner = file.patchers[to.patcher];
+            if (owner.parent_box < 0) break;
+            auto place = std::find(owner.outlets.begin(), owner.outlets.end(), cord->to);
+            add_targets(file, object_of, static_cast<std::size_t>(owner.parent_box),
+                        static_cast<int>(place - owner.outlets.begin()), targets, depth + 1);
+            break;
+        }
+        case FileBox::Kind::inlet:
+        case FileBox::Kind::ignored:
+            break;
+        }
+    }
+}
+
+void Runner::Impl::build(const PatchFile& file) {
+    std::vector<std::ptrdiff_t> object_of(file.boxes.size(), -1);
+    for (std::size_t i = 0; i < file.boxes.size(); ++i) {
+        const FileBox& box = file.boxes[i];
+        if (box.kind != FileBox::Kind::object) continue;
+        t_object_info* object = create_object(box);
+        set_label(object, box.id);
+        object_of[i] = static_cast<std::ptrdiff_t>(boxes.size());
+        box_of.emplace(object, boxes.size());
+        boxes.push_back({box.id, box.maxclass, class_name(object), box.text, box.rect, object});
+    }
+    check_cords(file, object_of);
+    std::vector<std::pair<std::size_t, int>> targets;
+    for (std::size_t i = 0; i < file.boxes.size(); ++i) {
+        if (object_of[i] < 0) continue;
+        auto from = static_cast<std::size_t>(object_of[i]);
+        for (int outlet = 0; outlet < outlet_count(boxes[from].object); ++outlet) {
+            targets.clear();
+            add_targets(file, object_of, i, outlet, targets, 0);
+            for (auto [to, inlet] : targets) cords.push_back({from, outlet, to, inlet});
+        }
+    }
+    for (const PatchCord& cord : cords)
+        kernel.connect(boxes[cord.from].object, cord.outlet, boxes[cord.to].object, cord.inlet);
+    for (const auto& group : step_groups())
+        for (const PatchBox& box : boxes)
+            if (group.contains(box.class_name)) step_order.push_back(box.object);
+}
+
+void Runner::Impl::install_send_observer() {
+    kernel.set_send_observer([this](const SendEvent& event) {
+        auto found = box_of.find(event.sender);
+        if (found == box_of.end()) return;
+        BoxSend send{found->second, event.outlet, event.kind, event.message, event.number, event.atoms};
+        for (auto& observer : send_observers) observer(send);
+    });
+}
+
+Runner::Runner(const std::filesystem::path& patch_file, RunnerOptions options)
+    : Runner(std::make_unique<Impl>(patch_file.string(), std::move(options))) {
+    impl_->build(patch::read_patch_file(read_file(patch_file), impl_->source));
+}
+
+Runner::Runner(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+std::unique_ptr<Runner> Runner::from_text(std::string_view json, std::string_view source, RunnerOptions options) {
+    std::unique_ptr<Runner> runner(new Runner(std::make_unique<Impl>(std::string(source), std::move(options))));
+    runner->impl_->build(patch::read_patch_file(json, source));
+    return runner;
+}
+
+Runner::~Runner() = default;
+
+const std::vector<PatchBox>& Runner::boxes() const { return impl_->boxes; }
+const std::vector<PatchCord>& Runner::cords() const { return impl_->cords; }
+
+std::ptrdiff_t Runner::find_box(std::string_view id) const {
+    const auto& boxes = impl_->boxes;
+    auto found = std::find_if(boxes.begin(), boxes.end(), [&](const PatchBox& box) { return box.id == id; });
+    return found == boxes.end() ? -1 : found - boxes.begin();
+}
+
+void Runner::load() {
+    Impl& im = *impl_;
+    im.step = 0;
+    t_symbol* loadbang = gensym("loadbang");
+    std::unordered_map<std::string, bool> takes_loadbang;
+    for (const PatchBox& box : im.boxes) {
+        auto [known, added] = takes_loadbang.try_emplace(box.class_name, false);
+        if (added) {
+            ClassInfo info = im.kernel.class_info(box.class_name);
+            known->second = std::find(info.messages.begin(), info.messages.end(), "loadbang") != info.messages.end();
+        }
+        if (known->second) im.kernel.send(box.object, 0, loadbang, {});
+    }
+    for (const PatchBox& box : im.boxes)
+        if (box.class_name == "loadbang") im.kernel.send_bang(box.object, 0);
+    im.tick();
+}
+
+void Runner::step() {
+    Impl& im = *impl_;
+    if (im.kernel.aborted()) return;
+    ++im.step;
+    for (t_object_info* object : im.step_order) im.kernel.send_bang(object, 0);
+    im.tick();
+}
+
+bool Runner::has_clock() const { return false; }
+void Runner::run_for(double milliseconds, bool) { impl_->time += milliseconds; }
+
+long Runner::step_number() const { return impl_->step; }
+double Runner::time() const { return impl_->time; }
+bool Runner::failed() const { return impl_->kernel.aborted(); }
+
+void Runner::send_bang(std::size_t box, int inlet) { impl_->kernel.send_bang(impl_->boxes.at(box).object, inlet); }
+void Runner::send_float(std::size_t box, double value, int inlet) {
+    impl_->kernel.send_float(impl_->boxes.at(box).object, inlet, value);
+}
+void Runner::send_int(std::size_t box, long value, int inlet) {
+    impl_->kernel.send_int(impl_->boxes.at(box).object, inlet, value);
+}
+void Runner::send(std::size_t box, std::string_view message, std::span<const t_atom> atoms, int inlet) {
+    impl_->kernel.send(impl_->boxes.at(box).object, inlet, gensym(std::string(message).c_str()), atoms);
+}
+bool Runner::send_to_name(std::string_view name, std::string_view message, std::span<const t_atom> atoms) {
+    return impl_->kernel.send_to_name(gensym(std::string(name).c_str()), gensym(std::string(message).c_str()),
+                                      atoms);
+}
+
+void Runner::observe_sends(std::function<void(const BoxSend&)> observer) {
+    if (impl_->send_observers.empty()) impl_->install_send_observer();
+    impl_->send_observers.push_back(std::move(observer));
+}
+
+void Runner::observe_ticks(std::function<void()> observer) { impl_->tick_observers.push_back(std::move(observer)); }
+
+Kernel& Runner::kernel() { return impl_->kernel; }
+
+std::vector<ClassSummary> list_classes(const std::vector<std::filesystem::path>& plugin_dirs) {
+    Kernel kernel(plugin_dirs);
+    kernel.set_console_sink([](const ConsoleLine&) {});
+    register_standard_objects(kernel);
+    std::vector<ClassSummary> list;
+    for (const std::string& name : kernel.available_classes()) {
+        ClassSummary& summary = list.emplace_back();
+        summary.name = name;
+        try {
+            summary.messages = kernel.class_info(name).messages;
+        } catch (const KernelError& e) {
+            summary.problem = e.what();
+            continue;
+        }
+        try {
+            t_object_info* object = kernel.create(name, {});
+            summary.inlets = inlet_count(object);
+            summary.outlets = outlet_count(object);
+            kernel.destroy(object);
+        } catch (const KernelError&) {
+        }
+    }
+    return list;
+}
+
+}  // namespace sprung
