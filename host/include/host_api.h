@@ -86,6 +86,25 @@ void outlet_int(void *outlet, long value);
 void outlet_list(void *outlet, t_symbol *message, short argc, t_atom *argv);
 void outlet_anything(void *outlet, t_symbol *message, short argc, t_atom *argv);
 
+/* Clocks: a clock calls its method with its object when the logical time it
+ * is set for comes (times in milliseconds; a negative delay counts as 0).
+ * Setting a set clock moves it. freeobject frees a clock. */
+typedef struct host_clock t_clock;
+t_clock *clock_new(void *object, method fn);
+void clock_delay(t_clock *clock, long ms);
+void clock_fdelay(t_clock *clock, double ms);
+void clock_unset(t_clock *clock);
+/* The logical time, in whole milliseconds and as a double. */
+long gettime(void);
+void clock_getftime(double *time);
+
+/* Names: a message sent to a name reaches the object in the name's s_thing
+ * slot and every receiver added to the name. A receiver's handler gets
+ * (receiver, message, count, atoms). */
+void receiver_add(t_symbol *name, t_object *receiver, method handler);
+void receiver_remove(t_symbol *name, t_object *receiver);
+void name_send(t_symbol *name, t_symbol *message, short argc, t_atom *argv);
+
 /* Symbols and atoms. */
 t_symbol *gensym(const char *text);
 t_symbol *atom_getsym(const t_atom *atom);

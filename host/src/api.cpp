@@ -159,6 +159,11 @@ void freeobject(void* object_or_inlet) {
         inlet->owner->kernel->impl().remove_inlet(inlet);
         return;
     }
+    if (header->o_class == clock_marker_class()) {
+        auto* clock = reinterpret_cast<t_clock*>(header);
+        clock->kernel->impl().clocks.release(clock);
+        return;
+    }
     header->o_info->kernel->destroy(header->o_info);
 }
 

@@ -3,6 +3,9 @@
 
 #include "sprung/kernel.h"
 
+#include "clock.h"
+#include "names.h"
+
 #include <array>
 #include <cstdarg>
 #include <map>
@@ -83,6 +86,7 @@ struct CommonSymbols {
     t_symbol* int_;
     t_symbol* list;
     t_symbol* empty;
+    t_symbol* anything;  // the catch-all handler of messages without their own
 };
 const CommonSymbols& common_symbols();
 
@@ -128,6 +132,9 @@ struct Kernel::Impl {
     std::function<void(const ConsoleLine&)> console_sink;
     std::vector<ConsoleLine> console_lines;
     std::function<void(const SendEvent&)> observer;
+
+    ClockSchedule clocks;
+    ReceiverTable receivers;
 
     int depth = 0;
     int max_depth = 1000;

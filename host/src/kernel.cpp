@@ -141,6 +141,8 @@ void Kernel::destroy(t_object_info* object) {
     auto found = std::find(objects.begin(), objects.end(), object);
     if (found == objects.end()) return;
     if (object->cls->destroyer) reinterpret_cast<void (*)(t_object*)>(object->cls->destroyer)(object->record);
+    impl_->clocks.forget_owner(object->record);
+    impl_->receivers.forget(object->record);
     objects.erase(std::find(objects.begin(), objects.end(), object));
     for (Outlet* source : object->incoming) erase_cords_to(source, object);
     for (Outlet* outlet : object->outlets) {
@@ -185,9 +187,10 @@ void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<con
 }
 
 bool Kernel::send_to_name(t_symbol* name, t_symbol* message, std::span<const t_atom> atoms) {
-    if (!name->s_thing) return false;
-    send(name->s_thing->o_info, 0, message, atoms);
-    return true;
+    if (impl_->aborted) return false;
+    bool reached = name->s_thing != nullptr;
+    if (reached) send(name->s_thing->o_info, 0, message, atoms);
+    return impl_->receivers.deliver(name, message, atoms) || reached;
 }
 
 void Kernel::set_console_sink(std::function<void(const ConsoleLine&)> sink) {
@@ -309,6 +312,7 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message) {
         return invoke_method(found->second, to->record, sym.bang, 0, nullptr);
     }
     auto found = methods.find(m.selector);
+    if (found == methods.end()) found = methods.find(sym.anything);
     if (found == methods.end()) return not_understood(to, m.selector);
     invoke_method(found->second, to->record, m.selector, m.argc, m.argv);
 }

@@ -49,7 +49,7 @@ t_symbol* symbol_from_handle(uint32_t handle) {
 
 const CommonSymbols& common_symbols() {
     static const CommonSymbols symbols{gensym("bang"), gensym("float"), gensym("int"),
-                                       gensym("list"), gensym("")};
+                                       gensym("list"), gensym(""), gensym("anything")};
     return symbols;
 }
 

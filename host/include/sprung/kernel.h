@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -100,8 +101,21 @@ public:
     void send_float(t_object_info* to, int inlet, double value);
     void send_int(t_object_info* to, int inlet, long value);
     void send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms);
-    // To the object bound to `name`; false when none is bound.
+    // To the object bound to `name` (its s_thing), then to the name's
+    // receivers in the order they were added; false when it reaches none.
     bool send_to_name(t_symbol* name, t_symbol* message, std::span<const t_atom> atoms);
+
+    // Logical time in milliseconds, 0 at the start; only advance_to moves it.
+    double logical_time() const;
+    // Fires every set clock due by `ms`, earliest first, clocks due at the
+    // same time in the order they were set, each at its own logical time; a
+    // clock set while firing fires too when it is due by `ms`. Then the
+    // logical time is `ms` (it never goes back).
+    void advance_to(double ms);
+    // The time of the earliest set clock; none when no clock is set.
+    std::optional<double> next_clock_time() const;
+    // Whether any object has a clock, set or not (a metro, a delay, ...).
+    bool has_clocks() const;
 
     // Console lines go to the sink when one is set; otherwise they are kept
     // and can be taken.
