@@ -2,7 +2,7 @@
 # needs are installed. As root it installs what is missing; otherwise it
 # prints the one command that does and stops.
 sprung_packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev
-                 nlohmann-json3-dev libsndfile1-dev libcli11-dev)
+                 nlohmann-json3-dev libsndfile1-dev libcli11-dev libexpat1-dev)
 
 sprung_require_packages() {
     local missing=() pkg

@@ -1,0 +1,183 @@
+// The picture and the page of a recording: the picture is well-formed XML
+// with one mark per mass where the last frame has it; the page carries its
+// data and script inline and refers to nothing outside.
+#include "sprung/view.h"
+
+#include <expat.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+using namespace sprung::view;
+
+namespace {
+
+// A small run: `dims`-dimensional masses on a circle, a link between the
+// first two, a shape and a probe of that dimensionality.
+Recording sample(int dims, std::size_t masses = 3, long steps = 50) {
+    Recording layout;
+    const char* classes[] = {"mass", "body2D", "body3D"};
+    for (std::size_t i = 0; i < masses; ++i)
+        layout.masses.push_back({"obj-" + std::to_string(i + 1), classes[dims - 1], dims});
+    layout.links.push_back({"obj-90", dims == 1 ? "link" : "spring2D", 0, 1});
+    if (dims > 1) {
+        layout.shapes.push_back({"obj-91", dims == 2 ? "pushWall2D" : "pushBall3D"});
+        layout.probes.push_back({"obj-92", dims == 2 ? "probeRing2D" : "probeTube3D"});
+    }
+    Recorder recorder(layout, 1000);
+    for (long step = 0; step <= steps; ++step) {
+        for (std::size_t i = 0; i < masses; ++i) {
+            const double a = 2 * std::numbers::pi * (double(i) / masses + step / 100.0);
+            recorder.set_position(i, {float(std::cos(a)), dims > 1 ? float(std::sin(a)) : 0.f,
+                                      dims > 2 ? float(0.5 * std::sin(3 * a)) : 0.f});
+        }
+        if (dims == 2) {
+            recorder.set_shape(0, Strip2D{-2, -1, 2, -1, 1, false});
+            recorder.set_probe_region(0, Ring2D{0, 0, 0.5f, 1.5f});
+        } else if (dims == 3) {
+            recorder.set_shape(0, Shell3D{{0, 0, 0}, 0, 2});
+            recorder.set_probe_region(0, Tube3D{{0, 0, 1}, {0, 0, 0}, 0, 1, -1, 1});
+        }
+        if (dims > 1) recorder.set_probe_flag(0, step % 2 == 0);
+        recorder.end_step(step, step * 10.0);
+    }
+    return recorder.finish();
+}
+
+// What a well-formed document holds, as expat reads it.
+struct ParsedXml {
+    bool well_formed = false;
+    std::string error;
+    std::string root;
+    std::vector<std::map<std::string, std::string>> mass_marks;  // circles of class "mass"
+};
+
+ParsedXml parse_xml(const std::string& text) {
+    ParsedXml parsed;
+    XML_Parser parser = XML_ParserCreate("UTF-8");
+    XML_SetUserData(parser, &parsed);
+    XML_SetStartElementHandler(parser, [](void* data, const XML_Char* name, const XML_Char** attributes) {
+        auto& result = *static_cast<ParsedXml*>(data);
+        if (result.root.empty()) result.root = name;
+        std::map<std::string, std::string> attrs;
+        for (int i = 0; attributes[i]; i += 2) attrs[attributes[i]] = attributes[i + 1];
+        if (std::string(name) == "circle" && attrs["class"] == "mass") result.mass_marks.push_back(attrs);
+    });
+    parsed.well_formed = XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_OK;
+    if (!parsed.well_formed)
+        parsed.error = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
+                       std::to_string(XML_GetCurrentLineNumber(parser));
+    XML_ParserFree(parser);
+    return parsed;
+}
+
+TEST(ViewSvg, WellFormedWithOneMarkPerMass) {
+    for (int dims : {1, 2, 3}) {
+        const ParsedXml parsed = parse_xml(svg_still(sample(dims, 5), "sample <run> & co"));
+        ASSERT_TRUE(parsed.well_formed) << dims << "D: " << parsed.error;
+        EXPECT_EQ(parsed.root, "svg");
+        ASSERT_EQ(parsed.mass_marks.size(), 5u) << dims << "D";
+        for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(parsed.mass_marks[i].at("data-id"), "obj-" + std::to_string(i + 1));
+    }
+}
+
+TEST(ViewSvg, PlanarMarksSitWhereTheLastFrameHasTheMasses) {
+    // Masses at (0, 0), (2, 0) and (0, 1): the view keeps the aspect ratio,
+    // the y axis points up and the bounds are centred in 800 × 600.
+    Recording layout;
+    for (const char* id : {"a", "b", "c"}) layout.masses.push_back({id, "body2D", 2});
+    Recorder recorder(layout, 10);
+    recorder.set_position(0, {0, 0, 0});
+    recorder.set_position(1, {2, 0, 0});
+    recorder.set_position(2, {0, 1, 0});
+    recorder.end_step(0, 0);
+    const ParsedXml parsed = parse_xml(svg_still(recorder.finish(), "three"));
+    ASSERT_EQ(parsed.mass_marks.size(), 3u);
+    // Scale min(740 / 2, 540 / 1) = 370 around the centre (1, 0.5).
+    EXPECT_EQ(parsed.mass_marks[0].at("cx"), "30.0");
+    EXPECT_EQ(parsed.mass_marks[0].at("cy"), "485.0");
+    EXPECT_EQ(parsed.mass_marks[1].at("cx"), "770.0");
+    EXPECT_EQ(parsed.mass_marks[2].at("cy"), "115.0");
+}
+
+TEST(ViewSvg, MassThatNeverSentIsNotMarked) {
+    Recording layout;
+    layout.masses.push_back({"a", "body2D", 2});
+    layout.masses.push_back({"b", "body2D", 2});
+    Recorder recorder(layout, 10);
+    recorder.set_position(0, {1, 1, 0});
+    recorder.end_step(0, 0);
+    const ParsedXml parsed = parse_xml(svg_still(recorder.finish(), "one silent"));
+    ASSERT_TRUE(parsed.well_formed) << parsed.error;
+    ASSERT_EQ(parsed.mass_marks.size(), 1u);
+    EXPECT_EQ(parsed.mass_marks[0].at("data-id"), "a");
+}
+
+TEST(ViewSvg, EmptyRecordingIsAnEmptyPicture) {
+    const ParsedXml parsed = parse_xml(svg_still(Recording{}, "nothing"));
+    EXPECT_TRUE(parsed.well_formed) << parsed.error;
+    EXPECT_TRUE(parsed.mass_marks.empty());
+}
+
+// The JSON between the page's data tags.
+nlohmann::json page_data_of(const std::string& page) {
+    const std::string open = "<script type=\"application/json\" id=\"sprung-data\">";
+    const std::size_t begin = page.find(open);
+    EXPECT_NE(begin, std::string::npos);
+    const std::size_t end = page.find("</script>", begin);
+    return nlohmann::json::parse(page.substr(begin + open.size(), end - begin - open.size()));
+}
+
+TEST(ViewPage, CarriesEveryFrameInline) {
+    for (int dims : {1, 2, 3}) {
+        const Recording recording = sample(dims, 4, 30);
+        const nlohmann::json data = page_data_of(page_html(recording, "sample"));
+        EXPECT_EQ(data["dims"], dims);
+        ASSERT_EQ(data["steps"].size(), 31u);
+        EXPECT_EQ(data["steps"][30], 30);
+        EXPECT_EQ(data["times"][30], 300);
+        ASSERT_EQ(data["positions"].size(), 31u);
+        ASSERT_EQ(data["positions"][7].size(), 4u * dims);
+        for (int i = 0; i < dims; ++i)
+            EXPECT_EQ(data["positions"][7][dims + i].get<float>(), recording.frames[7].positions[1][i]);
+        EXPECT_EQ(data["links"], nlohmann::json::parse("[[0,1]]"));
+        EXPECT_EQ(data["masses"][3]["id"], "obj-4");
+    }
+}
+
+TEST(ViewPage, ZonesListOnlyTheirChangesAndTheFlags) {
+    const nlohmann::json data = page_data_of(page_html(sample(2, 3, 5), "zones"));
+    ASSERT_EQ(data["shapes"].size(), 1u);
+    EXPECT_EQ(data["shapes"][0]["class"], "pushWall2D");
+    EXPECT_EQ(data["shapes"][0]["changes"], nlohmann::json::parse("[[0,0]]")) << "the wall never moves";
+    EXPECT_EQ(data["probes"][0]["changes"], nlohmann::json::parse("[[0,1]]"));
+    EXPECT_EQ(data["probes"][0]["lit"], "101010");
+    ASSERT_EQ(data["outlines"].size(), 2u);
+    EXPECT_EQ(data["outlines"][0]["edges"].size(), 1u) << "the wall's line";
+    EXPECT_EQ(data["outlines"][0]["areas"].size(), 1u) << "the strip behind it";
+    EXPECT_EQ(data["outlines"][1]["areas"].size(), 2u) << "the probe's two circles";
+}
+
+TEST(ViewPage, NamesCannotEndTheDataBlock) {
+    Recording layout;
+    layout.masses.push_back({"</script><script>alert(1)</script>", "body2D", 2});
+    Recorder recorder(layout, 10);
+    recorder.set_position(0, {1, 1, 0});
+    recorder.end_step(0, 0);
+    const std::string page = page_html(recorder.finish(), "<b>title</b>");
+    EXPECT_EQ(page_data_of(page)["masses"][0]["id"], "</script><script>alert(1)</script>");
+    EXPECT_EQ(page.find("<b>"), std::string::npos);
+}
+
+TEST(ViewPage, RefersToNothingOutside) {
+    const std::string page = page_html(sample(3), "closed");
+    for (const char* reference : {"http:", "https:", "src=", "href=", "@import", "url("})
+        EXPECT_EQ(page.find(reference), std::string::npos) << reference;
+    EXPECT_NE(page.find("Content-Security-Policy\" content=\"default-src 'none'"), std::string::npos);
+    EXPECT_NE(page.find("window.sprungView"), std::string::npos) << "the player is inline";
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// Text helpers of the writers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sprung::view {
+
+// `text` safe inside markup content and attribute values.
+std::string escape_markup(std::string_view text);
+
+// The shortest decimal that reads back as the same float; "null" for a
+// value that is not a finite number (for JSON).
+void append_number(std::string& out, float value);
+
+// A screen coordinate with one decimal.
+void append_coordinate(std::string& out, double value);
+
+}  // namespace sprung::view
