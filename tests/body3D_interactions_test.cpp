@@ -13,6 +13,9 @@ using namespace sprung::testing;
 
 namespace {
 
+// The seed lies off 4-byte alignment in the packed record: read it by value.
+uint32_t seed_of(const t_body3D& r) { return r.seed; }
+
 struct V3 {
     float x, y, z;
     bool operator==(const V3&) const = default;
@@ -341,7 +344,7 @@ TEST(Body3DAmbient, RandomForceFollowsTheMassSeedInOrderXYZ) {
         float y = static_cast<float>(reference_draw(seed));
         float z = static_cast<float>(reference_draw(seed));
         EXPECT_EQ(effect_of(b.record<t_body3D>()), (Effect{{x, y, z}, {0, 0, 0}})) << message;
-        EXPECT_EQ(b.record<t_body3D>().seed, seed);
+        EXPECT_EQ(seed_of(b.record<t_body3D>()), seed);
     }
 }
 
@@ -352,7 +355,7 @@ TEST(Body3DAmbient, ZeroAmplitudesStillDrawThree) {
     b.send("interactor_ambient_3D", Ambient{}.atoms());
     EXPECT_EQ(effect_of(b.record<t_body3D>()), kNone);
     for (int i = 0; i < 3; ++i) reference_draw(seed);
-    EXPECT_EQ(b.record<t_body3D>().seed, seed);
+    EXPECT_EQ(seed_of(b.record<t_body3D>()), seed);
     // Switching an amplitude on continues the same sequence.
     Ambient field;
     field.Rnd = {0, 0, 2};
@@ -392,7 +395,7 @@ TEST(Body3DAmbient, OnAFaceOrOutsideNothingAndNoDraw) {
         uint32_t seed = b.record<t_body3D>().seed;
         b.send("interactor_ambient_3D", field.atoms());
         EXPECT_EQ(effect_of(b.record<t_body3D>()), kNone) << p;
-        EXPECT_EQ(b.record<t_body3D>().seed, seed) << p;
+        EXPECT_EQ(seed_of(b.record<t_body3D>()), seed) << p;
     }
 }
 
@@ -420,9 +423,42 @@ TEST(Body3D, WrongAtomCountsAreReportedOnceAndChangeNothing) {
                 << k.message << " with " << count;
             const t_body3D& after = b.record<t_body3D>();
             EXPECT_EQ(effect_of(after), effect_of(before)) << k.message << " with " << count;
-            EXPECT_EQ(after.seed, before.seed);
+            EXPECT_EQ(seed_of(after), seed_of(before));
             EXPECT_TRUE(b.take().empty());
         }
+    }
+}
+
+// Each term is rounded as it is added: two half-ulp terms on a force of 1
+// are lost one by one, where their sum would show.
+TEST(Body3D, EachTermRoundsAtItsStore) {
+    const float half_ulp = std::ldexp(1.0f, -24);
+    Sphere sphere;
+    sphere.FN = half_ulp;
+    sphere.KN = half_ulp;
+    Cylinder tube;
+    tube.FN = half_ulp;
+    tube.KN = half_ulp;
+    Ambient field;
+    field.F = {half_ulp, 0, 0};
+    field.D = half_ulp;
+    struct Sample {
+        const char* message;
+        std::vector<Value> atoms;
+        V3 position, velocity, preload;
+    } samples[] = {
+        {"interactor_sphere_3D", sphere.atoms(), {0, 0, 2}, {0, 0, 0}, {0, 0, 1}},
+        {"interactor_plane_3D", plane({0, 0, 1}, {0, 0, 0}, half_ulp, 2 * half_ulp, 0, 1, 0, 0), {0, 0, -0.5f},
+         {0, 0, 0}, {0, 0, 1}},
+        {"interactor_cylinder_3D", tube.atoms(), {2, 0, 0}, {0, 0, 0}, {1, 0, 0}},
+        {"interactor_ambient_3D", field.atoms(), {0, 0, 0}, {-1, 0, 0}, {1, 0, 0}},
+    };
+    for (const Sample& s : samples) {
+        Harness h;
+        Box b = moving_mass(h, s.position, s.velocity);
+        b.send("force3D", {s.preload.x, s.preload.y, s.preload.z});
+        b.send(s.message, s.atoms);
+        EXPECT_EQ(effect_of(b.record<t_body3D>()), (Effect{s.preload, {0, 0, 0}})) << s.message;
     }
 }
 

@@ -13,6 +13,9 @@ using namespace sprung::testing;
 
 namespace {
 
+// The seed lies off 4-byte alignment in the packed record: read it by value.
+uint32_t seed_of(const t_body3D& r) { return r.seed; }
+
 struct V3 {
     float x, y, z;
 };
@@ -76,7 +79,7 @@ TEST(Body3D, CreationArguments) {
         const float position[] = {c.X, c.Y, c.Z};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(r.position[i].a_type, A_FLOAT);
-            EXPECT_EQ(r.position[i].a_w.w_float, position[i]) << c.text;
+            EXPECT_EQ(float{r.position[i].a_w.w_float}, position[i]) << c.text;
         }
         EXPECT_TRUE(b.take().empty()) << "a creator sends nothing";
     }
@@ -367,8 +370,8 @@ TEST(Body3D, ResetAndLoadbangReturnToTheCreationState) {
         EXPECT_EQ(r.on, 1.0f);
         EXPECT_EQ(r.M, 2.0f);
         EXPECT_EQ(r.D, 0.25f);
-        EXPECT_EQ(r.Xmax, 8.0f);
-        EXPECT_EQ(r.seed, seed);
+        EXPECT_EQ(float{r.Xmax}, 8.0f);
+        EXPECT_EQ(seed_of(r), seed);
         b.bang();
         EXPECT_EQ(b.take(), step({0, 0, 0}, {0, 0, 0}, {1, 2, 3})) << message;
     }
@@ -457,9 +460,9 @@ TEST(Body3D, SeedsFollowTheGeneratorInCreationOrder) {
         Box first = h.make("body3D");
         Box second = h.make("body3D m 2 1 1 1");
         Box third = h.make("body3D");
-        EXPECT_EQ(first.record<t_body3D>().seed, seeds[0]);
-        EXPECT_EQ(second.record<t_body3D>().seed, seeds[1]);
-        EXPECT_EQ(third.record<t_body3D>().seed, seeds[2]);
+        EXPECT_EQ(seed_of(first.record<t_body3D>()), seeds[0]);
+        EXPECT_EQ(seed_of(second.record<t_body3D>()), seeds[1]);
+        EXPECT_EQ(seed_of(third.record<t_body3D>()), seeds[2]);
     }
 }
 
