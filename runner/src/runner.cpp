@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <unordered_map>
@@ -79,7 +80,6 @@ struct Runner::Impl {
     std::vector<std::function<void(const BoxSend&)>> send_observers;
     std::vector<std::function<void()>> tick_observers;
     long step = 0;
-    double time = 0;
 
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
 
@@ -313,11 +313,29 @@ void Runner::step() {
     im.tick();
 }
 
-bool Runner::has_clock() const { return false; }
-void Runner::run_for(double milliseconds, bool) { impl_->time += milliseconds; }
+bool Runner::has_clock() const { return impl_->kernel.has_clocks(); }
+
+void Runner::run_for(double milliseconds, bool realtime) {
+    Impl& im = *impl_;
+    if (im.kernel.aborted()) return;
+    const double start = im.kernel.logical_time(), end = start + milliseconds;
+    const auto wall_start = std::chrono::steady_clock::now();
+    for (std::optional<double> next; (next = im.kernel.next_clock_time()) && *next <= end;) {
+        if (realtime)
+            std::this_thread::sleep_until(wall_start +
+                                          std::chrono::duration<double, std::milli>(*next - start));
+        ++im.step;
+        im.kernel.advance_to(*next);
+        im.tick();
+        if (im.kernel.aborted()) return;
+    }
+    if (realtime)
+        std::this_thread::sleep_until(wall_start + std::chrono::duration<double, std::milli>(milliseconds));
+    im.kernel.advance_to(end);
+}
 
 long Runner::step_number() const { return impl_->step; }
-double Runner::time() const { return impl_->time; }
+double Runner::time() const { return impl_->kernel.logical_time(); }
 bool Runner::failed() const { return impl_->kernel.aborted(); }
 
 void Runner::send_bang(std::size_t box, int inlet) { impl_->kernel.send_bang(impl_->boxes.at(box).object, inlet); }

@@ -1,0 +1,304 @@
+// Loading patch files through the embedding API: boxes and creation order,
+// fan-out order, subpatchers, load and step order, bad patches.
+#include "runner_support.h"
+
+#include "body2D/body2D.h"
+#include "common/random_source.h"
+
+using namespace sprung;
+using namespace sprung::runner_testing;
+using sprung::testing::Sent;
+
+namespace {
+
+std::vector<std::string> ids(const std::vector<PatchBox>& boxes) {
+    std::vector<std::string> out;
+    for (const PatchBox& box : boxes) out.push_back(box.id);
+    return out;
+}
+
+std::string target_ids(const Runner& runner, std::size_t from, int outlet) {
+    std::string out;
+    for (const PatchCord& cord : runner.cords())
+        if (cord.from == from && cord.outlet == outlet)
+            out += (out.empty() ? "" : " ") + runner.boxes()[cord.to].id + ":" + std::to_string(cord.inlet);
+    return out;
+}
+
+// The boxes that sent, each once, in the order they first sent.
+std::vector<std::string> senders(const std::vector<BoxSent>& sends) {
+    std::vector<std::string> out;
+    for (const BoxSent& s : sends)
+        if (std::find(out.begin(), out.end(), s.box) == out.end()) out.push_back(s.box);
+    return out;
+}
+
+}  // namespace
+
+TEST(RunnerPatch, ListsObjectBoxesInFileOrderWithSubpatchersWhereTheyStand) {
+    PatchText inner;
+    inner.box("obj-1", "inlet", "").object("obj-2", "body2D b 1 0 0", 30, 40).box("obj-3", "comment", "note");
+    PatchText patch;
+    patch.object("obj-1", "body2D a 1 0 0", 10, 20)
+        .box("obj-9", "comment", "ignored")
+        .subpatcher("obj-2", "inside", inner, 50, 60)
+        .object("obj-3", "body2D c 1 0 0", 70, 80);
+    auto runner = load(patch);
+    ASSERT_EQ(ids(runner->boxes()), (std::vector<std::string>{"obj-1", "obj-2/obj-2", "obj-3"}));
+    const PatchBox& nested = runner->boxes()[1];
+    EXPECT_EQ(nested.maxclass, "newobj");
+    EXPECT_EQ(nested.class_name, "body2D");
+    EXPECT_EQ(nested.text, "body2D b 1 0 0");
+    EXPECT_EQ(nested.patching_rect, (std::array<double, 4>{30, 40, 100, 22}));
+    EXPECT_EQ(label(nested.object), "obj-2/obj-2");
+    EXPECT_EQ(runner->find_box("obj-3"), 2);
+    EXPECT_EQ(runner->find_box("obj-9"), -1);
+
+    // The n-th body2D made gets the n-th seed, subpatchers counted in place.
+    uint32_t state = kSeedStart;
+    for (const PatchBox& box : runner->boxes())
+        EXPECT_EQ(reinterpret_cast<t_body2D*>(record(box.object))->seed, next_seed(state)) << box.id;
+}
+
+TEST(RunnerPatch, CordsOfOneOutletFireRightToLeftThenBottomToTopThenInFileOrder) {
+    PatchText patch;
+    patch.object("src", "mass m 1 0", 0, 0)
+        .object("left", "link", 100, 50)
+        .object("right-top", "link", 300, 50)
+        .object("right-bottom", "link", 300, 200)
+        .object("left-again", "link", 100, 50)
+        .object("far-left", "link", -20, 400)
+        .cord("src", 0, "left", 0)
+        .cord("src", 0, "right-top", 1)
+        .cord("src", 0, "far-left", 0)
+        .cord("src", 0, "right-bottom", 0)
+        .cord("src", 0, "left-again", 1)
+        .cord("src", 1, "left", 1);
+    auto runner = load(patch);
+    EXPECT_EQ(target_ids(*runner, 0, 0), "right-bottom:0 right-top:1 left:0 left-again:1 far-left:0");
+    EXPECT_EQ(target_ids(*runner, 0, 1), "left:1");
+}
+
+TEST(RunnerPatch, SubpatcherCordsJoinThroughInletsAndOutletsOrderedByX) {
+    // Inlets and outlets count left to right by their x, not by file order.
+    PatchText inner;
+    inner.box("in-right", "inlet", "", 200, 0)
+        .box("in-left", "inlet", "", 10, 0)
+        .object("spring", "link 1. 1. 0. 0.", 50, 100)
+        .box("out-right", "outlet", "", 200, 300)
+        .box("out-left", "outlet", "", 10, 300)
+        .cord("in-left", 0, "spring", 0)
+        .cord("in-right", 0, "spring", 1)
+        .cord("spring", 0, "out-left", 0)
+        .cord("spring", 1, "out-right", 0);
+    PatchText patch;
+    patch.object("a", "mass a 1 0", 0, 0)
+        .object("b", "mass b 1 3", 300, 0)
+        .subpatcher("p", "spring", inner, 100, 100)
+        .cord("a", 0, "p", 0)
+        .cord("b", 0, "p", 1)
+        .cord("p", 0, "a", 0)
+        .cord("p", 1, "b", 0);
+    auto runner = load(patch);
+    ASSERT_EQ(ids(runner->boxes()), (std::vector<std::string>{"a", "b", "p/spring"}));
+    EXPECT_EQ(target_ids(*runner, 0, 0), "p/spring:0");
+    EXPECT_EQ(target_ids(*runner, 1, 0), "p/spring:1");
+    EXPECT_EQ(target_ids(*runner, 2, 0), "a:0");
+    EXPECT_EQ(target_ids(*runner, 2, 1), "b:0");
+
+    // The joined network moves as the flat one does.
+    Recorder recorder(*runner);
+    runner->load();
+    runner->step();
+    auto sends = recorder.take();
+    EXPECT_EQ(sends[2], (BoxSent{"p/spring", Sent{0, "float", {2.0}}}));
+    EXPECT_EQ(sends[3], (BoxSent{"p/spring", Sent{1, "float", {-2.0f}}}));
+}
+
+TEST(RunnerPatch, FanOutThroughASubpatcherKeepsEachLevelsOrder) {
+    PatchText inner;
+    inner.box("in", "inlet", "", 0, 0)
+        .object("x-low", "link", 10, 100)
+        .object("x-high", "link", 500, 100)
+        .cord("in", 0, "x-low", 0)
+        .cord("in", 0, "x-high", 0);
+    PatchText patch;
+    patch.object("src", "mass m 1 0", 0, 0)
+        .object("outer-left", "link", 0, 100)
+        .subpatcher("p", "pair", inner, 200, 100)
+        .object("outer-right", "link", 400, 100)
+        .cord("src", 0, "outer-left", 0)
+        .cord("src", 0, "p", 0)
+        .cord("src", 0, "outer-right", 0);
+    auto runner = load(patch);
+    EXPECT_EQ(target_ids(*runner, 0, 0), "outer-right:0 p/x-high:0 p/x-low:0 outer-left:0");
+}
+
+TEST(RunnerPatch, LoadSendsLoadbangToTheClassesThatHaveItInFileOrder) {
+    PatchText patch;
+    patch.object("s", "spring2D s 1 1 0 0")
+        .object("b3", "body3D b 1 1 2 3")
+        .object("m", "mass m 1 5")
+        .object("w", "pushWall2D")
+        .object("b2", "body2D b 1 4 5");
+    auto runner = load(patch);
+    Recorder recorder(*runner);
+    runner->load();
+    EXPECT_EQ(runner->step_number(), 0);
+    auto sends = recorder.take();
+    EXPECT_EQ(senders(sends), (std::vector<std::string>{"b3", "m", "b2"}));
+    EXPECT_EQ(sends.back(), (BoxSent{"b2", Sent{0, "position2D", {4.0f, 5.0f}}}));
+    EXPECT_EQ(sends[3], (BoxSent{"m", Sent{0, "float", {5.0}}}));
+    EXPECT_TRUE(runner->kernel().take_console().empty());
+}
+
+TEST(RunnerPatch, AStepBangsLinksThenPushersThenMassesThenGaugesEachInFileOrder) {
+    PatchText patch;
+    patch.object("b1", "body2D b1")
+        .object("g", "gauge2D")
+        .object("w", "pushWall2D")
+        .object("s", "spring2D")
+        .object("m", "mass m")
+        .object("l", "link")
+        .object("f", "pushField2D")
+        .object("b3", "body3D b3")
+        .object("g3", "gauge3D")
+        .object("r", "pushRing3D")
+        .object("s3", "spring3D");
+    auto runner = load(patch);
+    Recorder recorder(*runner);
+    runner->step();
+    runner->step();
+    EXPECT_EQ(runner->step_number(), 2);
+    auto sends = recorder.take();
+    EXPECT_EQ(senders(sends),
+              (std::vector<std::string>{"s", "l", "s3", "w", "f", "r", "b1", "m", "b3", "g", "g3"}));
+}
+
+TEST(RunnerPatch, UnknownKeysAreIgnored) {
+    std::string text = R"({"patcher": {"fileversion": 1, "appversion": {"major": 8},
+        "boxes": [{"box": {"id": "obj-1", "maxclass": "newobj", "text": "mass m 1 0", "numinlets": 1,
+                           "fontname": "Arial", "patching_rect": [1, 2, 3, 4]}, "extra": true},
+                  {"box": {"id": "obj-2", "maxclass": "newobj", "text": "link", "varname": "l"}}],
+        "lines": [{"patchline": {"source": ["obj-1", 0], "destination": ["obj-2", 0], "order": 1,
+                                 "hidden": 0}}],
+        "dependency_cache": []}})";
+    auto runner = Runner::from_text(text, "test.maxpat", {default_plugin_dirs(), {}, 1000});
+    EXPECT_EQ(runner->boxes().size(), 2u);
+    EXPECT_EQ(runner->cords().size(), 1u);
+}
+
+struct BadPatch {
+    const char* name;
+    std::string text;
+    std::string error;
+};
+
+void PrintTo(const BadPatch& bad, std::ostream* out) { *out << bad.name; }
+
+class RunnerBadPatch : public ::testing::TestWithParam<BadPatch> {};
+
+TEST_P(RunnerBadPatch, StopsWithOneClearLine) {
+    const BadPatch& bad = GetParam();
+    try {
+        auto runner = Runner::from_text(bad.text, "test.maxpat", {default_plugin_dirs(), {}, 1000});
+        ADD_FAILURE() << "loaded";
+    } catch (const PatchError& e) {
+        EXPECT_EQ(e.what(), bad.error);
+    }
+}
+
+namespace {
+
+std::string one_box_patch(const std::string& text, const std::string& lines = "[]") {
+    return R"({"patcher": {"boxes": [{"box": {"id": "obj-1", "maxclass": "newobj", "text": ")" + text +
+           R"("}}, {"box": {"id": "obj-2", "maxclass": "newobj", "text": "link"}}], "lines": )" + lines + "}}";
+}
+
+std::string cord(const std::string& from, int outlet, const std::string& to, int inlet) {
+    return R"([{"patchline": {"source": [")" + from + "\", " + std::to_string(outlet) + R"(], "destination": [")" +
+           to + "\", " + std::to_string(inlet) + "]}}]";
+}
+
+std::string searched() {
+    std::string text;
+    for (const auto& dir : default_plugin_dirs()) text += (text.empty() ? "" : ", ") + dir.string();
+    return text;
+}
+
+std::string subpatcher_patch() {
+    PatchText inner;
+    inner.box("obj-1", "inlet", "").object("obj-2", "nosuch 1 2");
+    PatchText patch;
+    patch.subpatcher("obj-5", "sub", inner);
+    return patch.text();
+}
+
+std::string subpatcher_inlet_patch() {
+    PatchText inner;
+    inner.box("obj-1", "inlet", "");
+    PatchText patch;
+    patch.object("obj-1", "mass m").subpatcher("obj-2", "sub", inner).cord("obj-1", 0, "obj-2", 1);
+    return patch.text();
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerBadPatch,
+    ::testing::Values(
+        BadPatch{"malformed", "{\"patcher\": {\n  \"boxes\": [,]}}",
+                 "test.maxpat:2:13: malformed JSON: syntax error while parsing value - unexpected ','; expected "
+                 "'[', '{', or a literal"},
+        BadPatch{"truncated", "{\"patcher\": {", "test.maxpat:1:14: malformed JSON: syntax error while parsing "
+                                                  "object key - unexpected end of input; expected string literal"},
+        BadPatch{"not_a_patch", "[1, 2]", "test.maxpat: not a patch: it has no \"patcher\" object"},
+        BadPatch{"unknown_class", one_box_patch("nosuch 1 2"),
+                 "test.maxpat: box obj-1: unknown class \"nosuch\": no nosuch.so in " + searched()},
+        BadPatch{"unknown_class_in_subpatcher", subpatcher_patch(),
+                 "test.maxpat: box obj-5/obj-2: unknown class \"nosuch\": no nosuch.so in " + searched()},
+        BadPatch{"rejected_name", one_box_patch("../mass 1"),
+                 "test.maxpat: box obj-1: rejected class name \"../mass\": a class name has only letters, digits, "
+                 "'_', '-' and '.'"},
+        BadPatch{"rejected_dot_dot", one_box_patch(".."),
+                 "test.maxpat: box obj-1: rejected class name \"..\": a class name has only letters, digits, "
+                 "'_', '-' and '.'"},
+        BadPatch{"cord_to_missing_box", one_box_patch("mass m", cord("obj-1", 0, "obj-7", 0)),
+                 "test.maxpat: cord obj-1:0 -> obj-7:0: there is no box obj-7"},
+        BadPatch{"cord_from_missing_box", one_box_patch("mass m", cord("obj-8", 0, "obj-2", 0)),
+                 "test.maxpat: cord obj-8:0 -> obj-2:0: there is no box obj-8"},
+        BadPatch{"missing_outlet", one_box_patch("mass m", cord("obj-1", 3, "obj-2", 0)),
+                 "test.maxpat: cord obj-1:3 -> obj-2:0: box obj-1 (mass) has no outlet 3; it has 3 outlets"},
+        BadPatch{"missing_inlet", one_box_patch("mass m", cord("obj-1", 0, "obj-2", 2)),
+                 "test.maxpat: cord obj-1:0 -> obj-2:2: box obj-2 (link) has no inlet 2; it has 2 inlets"},
+        BadPatch{"missing_subpatcher_inlet", subpatcher_inlet_patch(),
+                 "test.maxpat: cord obj-1:0 -> obj-2:1: box obj-2 (subpatcher) has no inlet 1; it has 1 inlet"},
+        BadPatch{"bad_cord", one_box_patch("mass m", R"([{"patchline": {"source": ["obj-1"]}}])"),
+                 "test.maxpat: the patcher: cord 1: \"source\" is not [ID, NUMBER]"},
+        BadPatch{"negative_outlet", one_box_patch("mass m", cord("obj-1", -1, "obj-2", 0)),
+                 "test.maxpat: the patcher: cord 1: \"source\" is not [ID, NUMBER]"},
+        BadPatch{"duplicate_id",
+                 R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "newobj", "text": "link"}},
+                                           {"box": {"id": "a", "maxclass": "newobj", "text": "link"}}]}})",
+                 "test.maxpat: box a appears twice"},
+        BadPatch{"unsupported_box", R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "live.dial"}}]}})",
+                 "test.maxpat: box a: unsupported box type \"live.dial\""},
+        BadPatch{"empty_object_box", one_box_patch("  "), "test.maxpat: box obj-1: empty object box"},
+        BadPatch{"subpatcher_without_patcher", one_box_patch("p lost"),
+                 "test.maxpat: box obj-1: subpatcher \"p lost\" has no embedded patcher"},
+        BadPatch{"box_without_id", R"({"patcher": {"boxes": [{"box": {"maxclass": "newobj"}}]}})",
+                 "test.maxpat: the patcher: box 1 has no \"id\" string"},
+        BadPatch{"bad_rect",
+                 R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "newobj", "text": "link",
+                                                    "patching_rect": [1, 2]}}]}})",
+                 "test.maxpat: box a: \"patching_rect\" is not a list of four numbers"}),
+    [](const ::testing::TestParamInfo<BadPatch>& info) { return std::string(info.param.name); });
+
+TEST(RunnerPatch, AFileThatCannotBeReadIsAPatchError) {
+    try {
+        Runner runner("/nonexistent/patch.maxpat", {default_plugin_dirs(), {}, 1000});
+        ADD_FAILURE() << "loaded";
+    } catch (const PatchError& e) {
+        EXPECT_EQ(std::string(e.what()), "/nonexistent/patch.maxpat: cannot read the patch file");
+    }
+}
