@@ -1,0 +1,22 @@
+// The standard classes of each source file, for register_standard_objects.
+#pragma once
+
+#include <span>
+
+namespace sprung::objects {
+
+// A class name and the entry that registers it (what a plug-in's main does).
+struct ClassEntry {
+    const char* name;
+    int (*entry)();
+};
+
+std::span<const ClassEntry> timing_classes();      // loadbang, metro, delay
+std::span<const ClassEntry> interface_classes();   // button, toggle, number, flonum
+std::span<const ClassEntry> message_box_classes(); // message
+std::span<const ClassEntry> routing_classes();     // trigger, route, select, gate, send, receive, print
+std::span<const ClassEntry> list_classes();        // pack, unpack, prepend, append
+std::span<const ClassEntry> counting_classes();    // uzi, counter
+std::span<const ClassEntry> number_classes();      // int, float, + - * /
+
+}  // namespace sprung::objects

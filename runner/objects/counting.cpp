@@ -1,0 +1,194 @@
+// uzi and counter: objects that count bangs.
+#include "runner/objects/classes.h"
+#include "runner/objects/object_tools.h"
+
+#include <algorithm>
+
+namespace sprung::objects {
+namespace {
+
+#pragma pack(push, 2)
+struct t_uzi {
+    t_object header;
+    void* bang_outlet;
+    void* done_outlet;
+    void* index_outlet;
+    int32_t times;
+    int32_t start;  // the index sent with the first bang
+    int32_t next;   // the number of bangs sent so far in this run
+    int16_t state;
+};
+
+struct t_counter {
+    t_object header;
+    void* count_outlet;
+    void* underflow_outlet;
+    void* overflow_outlet;
+    void* carry_outlet;
+    int32_t min;
+    int32_t max;
+    int32_t next;     // the count the next bang sends
+    int32_t carries;  // how many times the count reached its end and turned
+    int16_t direction;
+    int16_t going_down;  // up-down counting: the way it goes now
+    int16_t underflow;   // the flags as last sent
+    int16_t overflow;
+};
+#pragma pack(pop)
+
+enum UziState : int16_t { idle, running, paused };
+enum Direction : int16_t { up, down, up_down };
+
+t_class* uzi_class;
+t_class* counter_class;
+
+// Each round sends the index (right outlet), then a bang (left outlet); a
+// full run ends with a bang on the middle outlet.
+void uzi_run(t_uzi* x, int32_t from) {
+    x->state = running;
+    for (x->next = from; x->next < x->times && x->state == running;) {
+        int32_t round = x->next++;
+        outlet_int(x->index_outlet, static_cast<int32_t>(static_cast<int64_t>(x->start) + round));
+        outlet_bang(x->bang_outlet);
+    }
+    if (x->state != running) return;
+    x->state = idle;
+    outlet_bang(x->done_outlet);
+}
+
+void uzi_bang(t_uzi* x) { uzi_run(x, 0); }
+void uzi_times(t_uzi* x, double times) { x->times = to_int(times); }
+
+void uzi_float(t_uzi* x, double times) {
+    uzi_times(x, times);
+    uzi_bang(x);
+}
+
+void uzi_break(t_uzi* x) { x->state = idle; }
+
+void uzi_pause(t_uzi* x) {
+    if (x->state == running) x->state = paused;
+}
+
+void uzi_resume(t_uzi* x) {
+    if (x->state == paused) uzi_run(x, x->next);
+}
+
+void* uzi_new(t_symbol*, long argc, t_atom* argv) {
+    auto* x = static_cast<t_uzi*>(newobject(uzi_class));
+    floatin(x, 1);
+    x->index_outlet = outlet_new(x, "int");
+    x->done_outlet = outlet_new(x, "bang");
+    x->bang_outlet = outlet_new(x, "bang");
+    x->times = argc > 0 ? to_int(atom_getfloat(&argv[0])) : 1;
+    x->start = argc > 1 ? to_int(atom_getfloat(&argv[1])) : 1;
+    return x;
+}
+
+int uzi_main() {
+    setup(&uzi_class, (creator_fn)uzi_new, nullptr, sizeof(t_uzi), nullptr, A_GIMME, 0);
+    addbang((method)uzi_bang);
+    addfloat((method)uzi_float);
+    addftx((method)uzi_times, 1);
+    addmess((method)uzi_break, "break", 0);
+    addmess((method)uzi_pause, "pause", 0);
+    addmess((method)uzi_resume, "resume", 0);
+    addmess((method)uzi_resume, "continue", 0);
+    return 0;
+}
+
+int32_t counter_start(const t_counter* x) { return x->direction == down ? x->max : x->min; }
+
+// A flag outlet sends 1 with the count at its end and 0 with the next count.
+void send_flag(void* outlet, int16_t& sent, bool raised) {
+    if (raised == (sent != 0)) return;
+    sent = raised ? 1 : 0;
+    outlet_int(outlet, sent);
+}
+
+// Sends the count, then moves to the next one: up to max then min again,
+// down to min then max again, or up and down between them.
+void counter_bang(t_counter* x) {
+    int32_t count = x->next;
+    bool falling = x->direction == down || (x->direction == up_down && x->going_down);
+    bool at_end = falling ? count <= x->min : count >= x->max;
+    if (x->direction == up_down) {
+        if (at_end) x->going_down = !falling;
+        bool next_falling = at_end ? !falling : falling;
+        x->next = next_falling ? std::max(count - 1, x->min) : std::min(count + 1, x->max);
+    } else if (at_end) {
+        x->next = counter_start(x);
+    } else {
+        x->next = falling ? count - 1 : count + 1;
+    }
+    if (at_end) outlet_int(x->carry_outlet, ++x->carries);
+    int16_t overflow = x->overflow;
+    int16_t underflow = x->underflow;
+    send_flag(x->overflow_outlet, overflow, at_end && !falling);
+    send_flag(x->underflow_outlet, underflow, at_end && falling);
+    x->overflow = overflow;
+    x->underflow = underflow;
+    outlet_int(x->count_outlet, count);
+}
+
+void counter_set(t_counter* x, double next) { x->next = to_int(next); }
+
+// A number at the left inlet is sent at once, and counting goes on from it.
+void counter_float(t_counter* x, double count) {
+    counter_set(x, count);
+    counter_bang(x);
+}
+
+void counter_reset(t_counter* x) { x->next = counter_start(x); }
+void counter_min(t_counter* x, double min) { x->min = to_int(min); }
+void counter_max(t_counter* x, double max) { x->max = to_int(max); }
+
+void counter_direction(t_counter* x, double direction) {
+    x->direction = static_cast<int16_t>(std::clamp(to_int(direction), 0, 2));
+    x->going_down = x->direction == down;
+}
+
+// counter MAX, counter MIN MAX or counter DIRECTION MIN MAX.
+void* counter_new(t_symbol*, long argc, t_atom* argv) {
+    auto* x = static_cast<t_counter*>(newobject(counter_class));
+    floatin(x, 3);
+    floatin(x, 2);
+    floatin(x, 1);
+    x->carry_outlet = outlet_new(x, "int");
+    x->overflow_outlet = outlet_new(x, "int");
+    x->underflow_outlet = outlet_new(x, "int");
+    x->count_outlet = outlet_new(x, "int");
+    x->min = 0;
+    x->max = INT32_MAX;
+    long first_limit = argc >= 3 ? 1 : 0;
+    if (argc >= 3) counter_direction(x, atom_getfloat(&argv[0]));
+    if (argc == 1) counter_max(x, atom_getfloat(&argv[0]));
+    if (argc >= 2) {
+        counter_min(x, atom_getfloat(&argv[first_limit]));
+        counter_max(x, atom_getfloat(&argv[first_limit + 1]));
+    }
+    counter_reset(x);
+    return x;
+}
+
+int counter_main() {
+    setup(&counter_class, (creator_fn)counter_new, nullptr, sizeof(t_counter), nullptr, A_GIMME, 0);
+    addbang((method)counter_bang);
+    addfloat((method)counter_float);
+    addmess((method)counter_set, "set", A_DEFFLOAT, 0);
+    addmess((method)counter_reset, "reset", 0);
+    addmess((method)counter_min, "min", A_DEFFLOAT, 0);
+    addmess((method)counter_max, "max", A_DEFFLOAT, 0);
+    addftx((method)counter_direction, 1);
+    addftx((method)counter_set, 2);
+    addftx((method)counter_max, 3);
+    return 0;
+}
+
+const ClassEntry entries[] = {{"uzi", uzi_main}, {"counter", counter_main}};
+
+}  // namespace
+
+std::span<const ClassEntry> counting_classes() { return entries; }
+
+}  // namespace sprung::objects

@@ -1,0 +1,113 @@
+#include "runner/objects/object_tools.h"
+
+#include <cmath>
+
+namespace sprung::objects {
+namespace {
+
+bool selector_is_item(const Incoming& message) {
+    const Symbols& sym = symbols();
+    return message.selector != sym.bang && message.selector != sym.list && message.selector != sym.symbol &&
+           !is_number_message(message);
+}
+
+}  // namespace
+
+const Symbols& symbols() {
+    static const Symbols looked_up{gensym("bang"), gensym("int"),    gensym("float"),
+                                   gensym("list"), gensym("symbol"), gensym("")};
+    return looked_up;
+}
+
+Incoming incoming(t_symbol* selector, long argc, t_atom* argv) {
+    Incoming message{selector, argc, argv, 0};
+    if (is_number_message(message) && argc > 0) message.number = atom_getfloat(argv);
+    return message;
+}
+
+bool is_number_message(const Incoming& message) {
+    return message.selector == symbols().float_ || message.selector == symbols().int_;
+}
+
+long item_count(const Incoming& message) { return message.argc + (selector_is_item(message) ? 1 : 0); }
+
+t_atom item_at(const Incoming& message, long index) {
+    if (!selector_is_item(message)) return message.argv[index];
+    if (index > 0) return message.argv[index - 1];
+    t_atom selector;
+    atom_setsym(&selector, message.selector);
+    return selector;
+}
+
+void send_incoming(void* outlet, const Incoming& message) {
+    const Symbols& sym = symbols();
+    if (message.selector == sym.bang)
+        outlet_bang(outlet);
+    else if (message.selector == sym.float_)
+        outlet_float(outlet, message.number);
+    else if (message.selector == sym.int_)
+        outlet_int(outlet, to_int(message.number));
+    else if (message.selector == sym.list)
+        outlet_list(outlet, sym.list, static_cast<short>(message.argc), message.argv);
+    else
+        outlet_anything(outlet, message.selector, static_cast<short>(message.argc), message.argv);
+}
+
+Incoming message_of_items(long count, t_atom* items) {
+    const Symbols& sym = symbols();
+    if (count == 0) return {sym.bang, 0, items, 0};
+    if (items[0].a_type == A_SYM) return {atom_getsym(&items[0]), count - 1, items + 1, 0};
+    if (count > 1) return {sym.list, count, items, 0};
+    return {items[0].a_type == A_FLOAT ? sym.float_ : sym.int_, 1, items, atom_getfloat(&items[0])};
+}
+
+void send_items(void* outlet, long count, t_atom* items) { send_incoming(outlet, message_of_items(count, items)); }
+
+void send_items_to_name(t_symbol* name, long count, t_atom* items) {
+    Incoming message = message_of_items(count, items);
+    name_send(name, message.selector, static_cast<short>(message.argc), message.argv);
+}
+
+int32_t to_int(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return INT32_MAX;
+    if (value <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+void store_number(t_atom* slot, double value) {
+    if (slot->a_type == A_FLOAT)
+        atom_setfloat(slot, value);
+    else
+        atom_setlong(slot, to_int(value));
+}
+
+void send_number(void* outlet, const t_atom* number) {
+    if (number->a_type == A_FLOAT)
+        outlet_float(outlet, number->a_w.w_float);
+    else
+        outlet_int(outlet, number->a_w.w_long);
+}
+
+ScratchAtoms::ScratchAtoms(long count) : data_(on_stack_) {
+    if (count > kOnStack) {
+        on_heap_ = std::make_unique<t_atom[]>(count);
+        data_ = on_heap_.get();
+    }
+}
+
+void** make_proxies(void* object, long count) {
+    if (count < 2) return nullptr;
+    auto** proxies = new void*[count - 1];
+    // Right to left: each new inlet goes left of those made before it.
+    for (long inlet = count - 1; inlet >= 1; --inlet) proxies[inlet - 1] = proxy_new(object, inlet, nullptr);
+    return proxies;
+}
+
+void free_proxies(void** proxies, long count) {
+    if (!proxies) return;
+    for (long inlet = 1; inlet < count; ++inlet) freeobject(proxies[inlet - 1]);
+    delete[] proxies;
+}
+
+}  // namespace sprung::objects

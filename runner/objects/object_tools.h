@@ -1,0 +1,112 @@
+// What the standard objects share: a message as a handler got it, typed
+// sends, name sends, scratch atoms and proxy inlets.
+#pragma once
+
+#include "host_api.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace sprung::objects {
+
+// The symbols the standard objects use at run time, looked up once.
+struct Symbols {
+    t_symbol* bang;
+    t_symbol* int_;
+    t_symbol* float_;
+    t_symbol* list;
+    t_symbol* symbol;
+    t_symbol* empty;
+};
+const Symbols& symbols();
+
+// A message as it came: its selector and atoms. A float or int message has
+// its value as its one atom, and unrounded in `number`.
+struct Incoming {
+    t_symbol* selector;
+    long argc;
+    t_atom* argv;
+    double number;
+};
+
+// A message from its selector and atoms, `number` set for a float or int.
+Incoming incoming(t_symbol* selector, long argc, t_atom* argv);
+bool is_number_message(const Incoming& message);
+
+// The message as a row of items: the selector first, unless it is bang, int,
+// float, list or symbol, then the atoms ("symbol foo" is the one item foo).
+long item_count(const Incoming& message);
+t_atom item_at(const Incoming& message, long index);
+
+// Sends the message on unchanged: a bang as a bang, a float as the same
+// double, a list as a list, anything else under its selector.
+void send_incoming(void* outlet, const Incoming& message);
+
+// A message made of items: none is a bang, one number a float or an int,
+// several starting with a number a list, a leading symbol the selector.
+Incoming message_of_items(long count, t_atom* items);
+void send_items(void* outlet, long count, t_atom* items);
+void send_items_to_name(t_symbol* name, long count, t_atom* items);
+
+// A double as a 32-bit int, truncated toward 0; out-of-range values are
+// clamped and an undefined one is 0.
+int32_t to_int(double value);
+
+// A number stored in an atom whose type (int or float) it keeps.
+void store_number(t_atom* slot, double value);
+void send_number(void* outlet, const t_atom* number);
+
+// Atoms for one message being built, on the stack unless it is long: each
+// handler call has its own, so a message sent on may come back in.
+class ScratchAtoms {
+public:
+    explicit ScratchAtoms(long count);
+    t_atom* data() { return data_; }
+
+private:
+    static constexpr long kOnStack = 256;
+    t_atom on_stack_[kOnStack];
+    std::unique_ptr<t_atom[]> on_heap_;
+    t_atom* data_;
+};
+
+// Proxy inlets 1 … count-1 (none when count < 2), to free with free_proxies.
+void** make_proxies(void* object, long count);
+void free_proxies(void** proxies, long count);
+
+using IncomingHandler = void (*)(t_object*, const Incoming&);
+
+namespace detail {
+template <IncomingHandler H>
+void on_bang(t_object* x) {
+    H(x, {symbols().bang, 0, nullptr, 0});
+}
+template <IncomingHandler H>
+void on_int(t_object* x, long value) {
+    t_atom atom;
+    atom_setlong(&atom, value);
+    H(x, {symbols().int_, 1, &atom, static_cast<double>(value)});
+}
+template <IncomingHandler H>
+void on_float(t_object* x, double value) {
+    t_atom atom;
+    atom_setfloat(&atom, value);
+    H(x, {symbols().float_, 1, &atom, value});
+}
+template <IncomingHandler H>
+void on_anything(t_object* x, t_symbol* selector, long argc, t_atom* argv) {
+    H(x, incoming(selector, argc, argv));
+}
+}  // namespace detail
+
+// Registers H for every message: bang, int, float, list and anything.
+template <IncomingHandler H>
+void add_every_message() {
+    addbang(reinterpret_cast<method>(detail::on_bang<H>));
+    addint(reinterpret_cast<method>(detail::on_int<H>));
+    addfloat(reinterpret_cast<method>(detail::on_float<H>));
+    addmess(reinterpret_cast<method>(detail::on_anything<H>), "list", A_GIMME, 0);
+    addmess(reinterpret_cast<method>(detail::on_anything<H>), "anything", A_GIMME, 0);
+}
+
+}  // namespace sprung::objects

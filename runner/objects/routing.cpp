@@ -1,0 +1,390 @@
+// Objects that pass messages on: trigger/t, route, select/sel, gate, send/s,
+// receive/r and print.
+#include "runner/objects/classes.h"
+#include "runner/objects/object_tools.h"
+
+#include "sprung/kernel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace sprung::objects {
+namespace {
+
+#pragma pack(push, 2)
+// What one outlet of a trigger sends: the message converted to a kind, or a
+// constant given as an argument.
+struct TriggerOutlet {
+    enum class Kind : int16_t { bang, int_number, float_number, list, symbol, anything, constant };
+    Kind kind;
+    t_atom constant;
+    void* outlet;
+};
+
+struct t_trigger {
+    t_object header;
+    TriggerOutlet* outs;  // leftmost first
+    int32_t count;
+};
+
+// route and select: one outlet per key, then the outlet for the rest.
+struct t_keyed {
+    t_object header;
+    t_atom* keys;
+    void** outlets;  // count + 1, leftmost first
+    void* proxy;     // select with one key: the right inlet sets it
+    int32_t count;
+};
+
+struct t_gate {
+    t_object header;
+    void** outlets;
+    void* proxy;
+    int32_t count;
+    int32_t open;  // 0 closed, else the outlet counted from 1
+};
+
+struct t_send {
+    t_object header;
+    t_symbol* name;
+};
+
+struct t_receive {
+    t_object header;
+    void* outlet;
+    t_symbol* name;
+};
+
+struct t_print {
+    t_object header;
+    t_symbol* name;
+};
+#pragma pack(pop)
+
+t_class* trigger_class;
+t_class* t_short_class;
+t_class* route_class;
+t_class* select_class;
+t_class* sel_class;
+t_class* gate_class;
+t_class* send_class;
+t_class* s_class;
+t_class* receive_class;
+t_class* r_class;
+t_class* print_class;
+t_symbol* int_letter;
+t_symbol* print_symbol;
+
+// Outlets right to left, each new one going left of the others.
+void** make_outlets(void* object, long count) {
+    auto** outlets = new void*[count];
+    for (long i = count - 1; i >= 0; --i) outlets[i] = outlet_new(object, nullptr);
+    return outlets;
+}
+
+// The number a message stands for: its value, or its first item read as a
+// float (a symbol as 0).
+double first_number(const Incoming& in) {
+    if (is_number_message(in)) return in.number;
+    if (item_count(in) == 0) return 0;
+    t_atom first = item_at(in, 0);
+    return atom_getfloat(&first);
+}
+
+// The symbol a message stands for: its first item when that is a symbol.
+t_symbol* first_symbol(const Incoming& in) {
+    if (item_count(in) == 0) return symbols().empty;
+    t_atom first = item_at(in, 0);
+    return atom_getsym(&first);
+}
+
+TriggerOutlet::Kind trigger_kind(const t_atom& argument) {
+    using Kind = TriggerOutlet::Kind;
+    if (argument.a_type != A_SYM) return Kind::constant;
+    static const struct {
+        const char* name;
+        Kind kind;
+    } names[] = {{"b", Kind::bang},   {"bang", Kind::bang},     {"i", Kind::int_number}, {"int", Kind::int_number},
+                 {"f", Kind::float_number}, {"float", Kind::float_number}, {"l", Kind::list},
+                 {"list", Kind::list}, {"s", Kind::symbol},     {"symbol", Kind::symbol},
+                 {"a", Kind::anything}, {"anything", Kind::anything}};
+    const char* text = atom_getsym(&argument)->s_name;
+    for (const auto& entry : names)
+        if (std::strcmp(entry.name, text) == 0) return entry.kind;
+    return Kind::constant;
+}
+
+void trigger_send(const TriggerOutlet& out, const Incoming& in) {
+    using Kind = TriggerOutlet::Kind;
+    switch (out.kind) {
+    case Kind::bang: return outlet_bang(out.outlet);
+    case Kind::int_number: return outlet_int(out.outlet, to_int(first_number(in)));
+    case Kind::float_number: return outlet_float(out.outlet, first_number(in));
+    case Kind::list: {
+        if (in.selector == symbols().bang || is_number_message(in)) return send_incoming(out.outlet, in);
+        long count = item_count(in);
+        ScratchAtoms items(count);
+        for (long i = 0; i < count; ++i) items.data()[i] = item_at(in, i);
+        return outlet_list(out.outlet, symbols().list, static_cast<short>(count), items.data());
+    }
+    case Kind::symbol: {
+        t_atom symbol;
+        atom_setsym(&symbol, first_symbol(in));
+        return outlet_anything(out.outlet, symbols().symbol, 1, &symbol);
+    }
+    case Kind::anything: return send_incoming(out.outlet, in);
+    case Kind::constant: {
+        t_atom constant = out.constant;
+        return send_items(out.outlet, 1, &constant);
+    }
+    }
+}
+
+// Right to left: the rightmost outlet first.
+void trigger_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_trigger*>(object);
+    for (long i = x->count - 1; i >= 0; --i) trigger_send(x->outs[i], in);
+}
+
+template <t_class** Slot>
+void* trigger_new(t_symbol*, long argc, t_atom* argv) {
+    auto* x = static_cast<t_trigger*>(newobject(*Slot));
+    // Without arguments: two int outlets.
+    t_atom ints[2];
+    atom_setsym(&ints[0], int_letter);
+    ints[1] = ints[0];
+    if (argc == 0) {
+        argc = 2;
+        argv = ints;
+    }
+    x->count = static_cast<int32_t>(argc);
+    x->outs = new TriggerOutlet[argc];
+    for (long i = argc - 1; i >= 0; --i)
+        x->outs[i] = {trigger_kind(argv[i]), argv[i], outlet_new(x, nullptr)};
+    return x;
+}
+
+void trigger_free(t_trigger* x) { delete[] x->outs; }
+
+template <t_class** Slot>
+int trigger_main() {
+    int_letter = gensym("i");
+    setup(Slot, (creator_fn)trigger_new<Slot>, (method)trigger_free, sizeof(t_trigger), nullptr, A_GIMME, 0);
+    add_every_message<trigger_any>();
+    return 0;
+}
+
+bool same_key(const t_atom& a, const t_atom& b) {
+    if ((a.a_type == A_SYM) != (b.a_type == A_SYM)) return false;
+    if (a.a_type == A_SYM) return a.a_w.w_sym == b.a_w.w_sym;
+    return atom_getfloat(&a) == atom_getfloat(&b);
+}
+
+long find_key(const t_keyed* x, const t_atom& key) {
+    for (long i = 0; i < x->count; ++i)
+        if (same_key(x->keys[i], key)) return i;
+    return -1;
+}
+
+t_keyed* keyed_new(t_class* cls, long argc, t_atom* argv) {
+    auto* x = static_cast<t_keyed*>(newobject(cls));
+    x->count = static_cast<int32_t>(argc);
+    x->keys = new t_atom[std::max(argc, 1L)];
+    std::copy(argv, argv + argc, x->keys);
+    return x;
+}
+
+void keyed_free(t_keyed* x) {
+    if (x->proxy) freeobject(x->proxy);
+    delete[] x->keys;
+    delete[] x->outlets;
+}
+
+// route: a message whose first item is a key goes out of the key's outlet
+// without that item; any other message goes out of the last outlet as it is.
+// A bang's key is the symbol bang.
+void route_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_keyed*>(object);
+    long count = item_count(in);
+    ScratchAtoms items(count);
+    for (long i = 0; i < count; ++i) items.data()[i] = item_at(in, i);
+    t_atom key;
+    if (count > 0)
+        key = items.data()[0];
+    else
+        atom_setsym(&key, symbols().bang);
+    long found = find_key(x, key);
+    if (found < 0) return send_incoming(x->outlets[x->count], in);
+    send_items(x->outlets[found], std::max(count - 1, 0L), items.data() + 1);
+}
+
+void* route_new(t_symbol*, long argc, t_atom* argv) {
+    t_keyed* x = keyed_new(route_class, argc, argv);
+    x->outlets = make_outlets(x, argc + 1);
+    return x;
+}
+
+int route_main() {
+    setup(&route_class, (creator_fn)route_new, (method)keyed_free, sizeof(t_keyed), nullptr, A_GIMME, 0);
+    add_every_message<route_any>();
+    return 0;
+}
+
+// select: a number or symbol equal to a key bangs the key's outlet; anything
+// else goes out of the last outlet as it is. With one key, the right inlet
+// sets it.
+void select_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_keyed*>(object);
+    if (proxy_getinlet(object) == 1) {
+        if (item_count(in) > 0) x->keys[0] = item_at(in, 0);
+        return;
+    }
+    long found = item_count(in) == 1 ? find_key(x, item_at(in, 0)) : -1;
+    if (found < 0) return send_incoming(x->outlets[x->count], in);
+    outlet_bang(x->outlets[found]);
+}
+
+template <t_class** Slot>
+void* select_new(t_symbol*, long argc, t_atom* argv) {
+    // Without arguments it selects 0.
+    t_atom zero;
+    atom_setlong(&zero, 0);
+    if (argc == 0) {
+        argc = 1;
+        argv = &zero;
+    }
+    t_keyed* x = keyed_new(*Slot, argc, argv);
+    if (argc == 1) x->proxy = proxy_new(x, 1, nullptr);
+    x->outlets = make_outlets(x, argc + 1);
+    return x;
+}
+
+template <t_class** Slot>
+int select_main() {
+    setup(Slot, (creator_fn)select_new<Slot>, (method)keyed_free, sizeof(t_keyed), nullptr, A_GIMME, 0);
+    add_every_message<select_any>();
+    return 0;
+}
+
+// gate: the left inlet opens an outlet (counted from 1; 0 closes, numbers
+// beyond are clipped); the right inlet's messages leave by the open outlet.
+void gate_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_gate*>(object);
+    if (proxy_getinlet(object) == 1) {
+        if (x->open > 0) send_incoming(x->outlets[x->open - 1], in);
+        return;
+    }
+    if (!is_number_message(in)) {
+        error("gate: the left inlet takes the number of the outlet to open, not \"%s\"", in.selector->s_name);
+        return;
+    }
+    x->open = std::clamp(to_int(in.number), 0, x->count);
+}
+
+void* gate_new(t_symbol*, long argc, t_atom* argv) {
+    auto* x = static_cast<t_gate*>(newobject(gate_class));
+    x->count = argc > 0 ? std::max(to_int(atom_getfloat(&argv[0])), 1) : 1;
+    x->open = argc > 1 ? std::clamp(to_int(atom_getfloat(&argv[1])), 0, x->count) : 0;
+    x->proxy = proxy_new(x, 1, nullptr);
+    x->outlets = make_outlets(x, x->count);
+    return x;
+}
+
+void gate_free(t_gate* x) {
+    freeobject(x->proxy);
+    delete[] x->outlets;
+}
+
+int gate_main() {
+    setup(&gate_class, (creator_fn)gate_new, (method)gate_free, sizeof(t_gate), nullptr, A_GIMME, 0);
+    add_every_message<gate_any>();
+    return 0;
+}
+
+void send_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_send*>(object);
+    if (x->name != symbols().empty) name_send(x->name, in.selector, static_cast<short>(in.argc), in.argv);
+}
+
+template <t_class** Slot>
+void* send_new(t_symbol* name) {
+    auto* x = static_cast<t_send*>(newobject(*Slot));
+    x->name = name;
+    return x;
+}
+
+template <t_class** Slot>
+int send_main() {
+    setup(Slot, (creator_fn)send_new<Slot>, nullptr, sizeof(t_send), nullptr, A_DEFSYM, 0);
+    add_every_message<send_any>();
+    return 0;
+}
+
+void receive_deliver(t_receive* x, t_symbol* message, long argc, t_atom* argv) {
+    send_incoming(x->outlet, incoming(message, argc, argv));
+}
+
+void receive_listen(t_receive* x, t_symbol* name) {
+    x->name = name;
+    if (name != symbols().empty) receiver_add(name, &x->header, (method)receive_deliver);
+}
+
+// "set NAME" makes it receive another name.
+void receive_set(t_receive* x, t_symbol* name) {
+    receiver_remove(x->name, &x->header);
+    receive_listen(x, name);
+}
+
+template <t_class** Slot>
+void* receive_new(t_symbol* name) {
+    auto* x = static_cast<t_receive*>(newobject(*Slot));
+    x->outlet = outlet_new(x, nullptr);
+    receive_listen(x, name);
+    return x;
+}
+
+void receive_free(t_receive* x) { receiver_remove(x->name, &x->header); }
+
+template <t_class** Slot>
+int receive_main() {
+    setup(Slot, (creator_fn)receive_new<Slot>, (method)receive_free, sizeof(t_receive), nullptr, A_DEFSYM, 0);
+    addmess((method)receive_set, "set", A_DEFSYM, 0);
+    return 0;
+}
+
+// One console line "NAME: items".
+void print_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_print*>(object);
+    std::string text = in.selector == symbols().bang ? "bang" : "";
+    for (long i = 0; i < item_count(in); ++i) text += (i > 0 ? " " : "") + atom_text(item_at(in, i));
+    post("%s: %s", x->name->s_name, text.c_str());
+}
+
+void* print_new(t_symbol* name) {
+    auto* x = static_cast<t_print*>(newobject(print_class));
+    x->name = name == symbols().empty ? print_symbol : name;
+    return x;
+}
+
+int print_main() {
+    print_symbol = gensym("print");
+    setup(&print_class, (creator_fn)print_new, nullptr, sizeof(t_print), nullptr, A_DEFSYM, 0);
+    add_every_message<print_any>();
+    return 0;
+}
+
+const ClassEntry entries[] = {
+    {"trigger", trigger_main<&trigger_class>}, {"t", trigger_main<&t_short_class>},
+    {"route", route_main},                     {"select", select_main<&select_class>},
+    {"sel", select_main<&sel_class>},          {"gate", gate_main},
+    {"send", send_main<&send_class>},          {"s", send_main<&s_class>},
+    {"receive", receive_main<&receive_class>}, {"r", receive_main<&r_class>},
+    {"print", print_main},
+};
+
+}  // namespace
+
+std::span<const ClassEntry> routing_classes() { return entries; }
+
+}  // namespace sprung::objects
