@@ -62,20 +62,25 @@ std::string number(double value) {
 }
 
 // N masses carry the string's transverse displacement; N + 1 links join
-// them to each other and to the fixed ends, whose positions stay 0. A
-// message box sends "dX" to the mass at a third of the string when the
-// patch has loaded.
+// them to each other and to the fixed ends, whose positions stay 0. When the
+// patch has loaded, a message box plucks the string a third along: it
+// displaces every mass into a triangle, sending "dX" to each by its name.
 json string_patch(int n) {
     Patch patch;
-    const double stiffness = 0.3, damping = 0.004;
+    const double stiffness = 0.3, damping = 0.05;
     std::string link_text = "link 0. " + number(stiffness) + " " + number(damping) + " 0.";
     std::vector<std::string> masses, links;
     for (int i = 0; i <= n; ++i) links.push_back(patch.object(link_text, 20 + 150.0 * i, 120, 2, 2));
     for (int i = 0; i < n; ++i)
         masses.push_back(patch.object("mass m" + std::to_string(i + 1) + " 1. 0.", 95 + 150.0 * i, 240, 1, 3));
-    int plucked = n / 3 + 1;
+    const int plucked = n / 3 + 1;
+    std::string shape;
+    for (int i = 1; i <= n; ++i) {
+        double d = i <= plucked ? double(i) / plucked : double(n + 1 - i) / (n + 1 - plucked);
+        shape += "; m" + std::to_string(i) + " dX " + number(d);
+    }
     std::string load = patch.object("loadbang", 20, 20, 1, 1);
-    std::string pluck = patch.box("message", "; m" + std::to_string(plucked) + " dX 1", 20, 60, 2, 1);
+    std::string pluck = patch.box("message", shape, 20, 60, 2, 1);
     patch.cord(load, 0, pluck, 0);
     for (int i = 0; i < n; ++i) {
         // Link i has mass i on its right end, link i + 1 on its left end.
@@ -92,15 +97,15 @@ json string_patch(int n) {
 // mass is joined to its right, upper and both diagonal neighbours.
 json cloth_patch(int columns, int rows) {
     Patch patch;
-    const double bottom = 2;
+    const double bottom = 1, lean = 0.05;
     std::string field = patch.object("pushField2D gravity 0. -0.002", 20, 20, 1, 1);
     std::string floor = patch.object("pushWall2D floor -1000. 0. 1000. 0. 2. 0. 0. 0.2 0.1", 220, 20, 1, 1);
     std::vector<std::string> masses;
     auto at = [&](int column, int row) -> const std::string& { return masses[row * columns + column]; };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            double x = column, y = bottom + row;
-            bool pinned = column == 0 && (row == 0 || row == rows - 1);
+            double x = column + lean * row, y = bottom + row;
+            bool pinned = row == 0 && (column == 0 || column == columns - 1);
             std::string text = "body2D p" + std::to_string(column) + "_" + std::to_string(row) + " 1. " + number(x) +
                                " " + number(y);
             text += pinned ? " " + number(x) + " " + number(x) + " " + number(y) + " " + number(y)
@@ -111,10 +116,10 @@ json cloth_patch(int columns, int rows) {
             patch.cord(floor, 0, masses.back(), 0);
         }
     }
-    const double stiffness = 0.1, damping = 0.05;
-    auto spring = [&](const std::string& a, const std::string& b, double length, double x, double y) {
-        std::string id = patch.object("spring2D s " + number(length) + " " + number(stiffness) + " " +
-                                          number(damping) + " 0.",
+    const double stiffness = 0.1, shear = 0.002, damping = 0.05;
+    auto spring = [&](const std::string& a, const std::string& b, double length, double k, double x, double y) {
+        std::string id = patch.object("spring2D s " + number(length) + " " + number(k) + " " + number(damping) +
+                                          " 0.",
                                       x, y, 2, 2);
         patch.cord(a, 0, id, 0);
         patch.cord(b, 0, id, 1);
@@ -125,11 +130,11 @@ json cloth_patch(int columns, int rows) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             double x = 40 + 260.0 * column, y = 100 + 160.0 * (rows - 1 - row);
-            if (column + 1 < columns) spring(at(column, row), at(column + 1, row), 1, x + 130, y + 40);
-            if (row + 1 < rows) spring(at(column, row), at(column, row + 1), 1, x, y - 80);
+            if (column + 1 < columns) spring(at(column, row), at(column + 1, row), 1, stiffness, x + 130, y + 40);
+            if (row + 1 < rows) spring(at(column, row), at(column, row + 1), 1, stiffness, x, y - 80);
             if (column + 1 < columns && row + 1 < rows) {
-                spring(at(column, row), at(column + 1, row + 1), diagonal, x + 130, y - 60);
-                spring(at(column + 1, row), at(column, row + 1), diagonal, x + 130, y - 100);
+                spring(at(column, row), at(column + 1, row + 1), diagonal, shear, x + 130, y - 60);
+                spring(at(column + 1, row), at(column, row + 1), diagonal, shear, x + 130, y - 100);
             }
         }
     }
