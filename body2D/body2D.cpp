@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 using sprung::set_field;
 
@@ -13,6 +14,11 @@ static t_class* body2D_class;
 static t_symbol* position2D_symbol;
 static t_symbol* velocity2D_symbol;
 static t_symbol* force2D_symbol;
+
+// Handlers take fields by reference; in the packed record the floats come
+// before the atom arrays and the seed after them, all on 4-byte boundaries.
+static_assert(offsetof(t_body2D, Ymax) % alignof(float) == 0);
+static_assert(offsetof(t_body2D, seed) % alignof(uint32_t) == 0);
 
 // Shared by every body2D of the process, so that the n-th mass created after
 // loading always gets the same seed.
