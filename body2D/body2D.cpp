@@ -1,5 +1,6 @@
 #include "body2D/body2D.h"
 
+#include "common/creation_argument.h"
 #include "common/plane_geometry.h"
 #include "common/random_source.h"
 #include "common/set_field.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 
+using sprung::creation_argument;
 using sprung::set_field;
 
 static t_class* body2D_class;
@@ -27,11 +29,6 @@ static uint32_t seed_state = sprung::kSeedStart;
 // Every atom is taken as a single-precision value: an int by its value, a
 // symbol as 0.
 static float atom_value(const t_atom* atom) { return static_cast<float>(atom_getfloat(atom)); }
-
-// Creation argument `index`, counted from 1, or `fallback` when it is absent.
-static float creation_argument(long argc, const t_atom* argv, long index, float fallback) {
-    return index <= argc ? atom_value(&argv[index - 1]) : fallback;
-}
 
 static void add(float& field, double term) { field = static_cast<float>(field + term); }
 
