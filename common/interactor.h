@@ -3,6 +3,7 @@
 // and a bang hands the array in place to the outlet.
 #pragma once
 
+#include "common/creation_argument.h"
 #include "host_api.h"
 
 #include <array>
@@ -41,9 +42,10 @@ template <std::size_t N>
 void fill_atoms(t_atom (&atoms)[N], long argc, const t_atom* argv,
                 const std::array<AtomSource, N>& sources) {
     for (std::size_t k = 0; k < N; ++k) {
-        int argument = sources[k].argument;
-        bool given = argument > 0 && argument <= argc;
-        atom_setfloat(&atoms[k], given ? atom_getfloat(&argv[argument - 1]) : sources[k].fallback);
+        const AtomSource& source = sources[k];
+        atom_setfloat(&atoms[k], source.argument > 0
+                                     ? creation_argument(argc, argv, source.argument, source.fallback)
+                                     : source.fallback);
     }
 }
 
