@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -166,10 +167,15 @@ TEST_F(StandardObjects, MetroStartsOnNonZeroAndStopsOnZero) {
 }
 
 TEST_F(StandardObjects, MetroIntervalBelowOneMillisecondCountsAsOne) {
-    Box metro = h.make("metro 0");
-    metro.bang();
-    advance_to(4);
-    EXPECT_EQ(metro.take().size(), 5u);
+    for (double interval : {0.0, -5.0, 0.5, std::nan("")}) {
+        SCOPED_TRACE(interval);
+        Box metro = h.make("metro");
+        metro.send_float(interval, 1);
+        metro.bang();
+        advance_to(h.kernel().logical_time() + 4);
+        EXPECT_EQ(metro.take().size(), 5u);
+        h.destroy(metro);
+    }
 }
 
 TEST_F(StandardObjects, MetroStoppedByItsOwnBangStaysStopped) {
@@ -476,6 +482,23 @@ TEST_F(StandardObjects, CounterWrapsAndFlagsItsEnds) {
     EXPECT_EQ(counts, (std::vector<long>{0, 1, 2, 1, 0, 1, 2}));
 }
 
+TEST_F(StandardObjects, CounterHoldsAtTheEndsOfTheIntRange) {
+    Box both = h.make("counter 2 -2147483648 -2147483648");
+    Box up = h.make("counter 0 2147483646 2147483647");
+    for (int i = 0; i < 3; ++i) {
+        both.bang();
+        up.bang();
+    }
+    long lowest = -2147483647L - 1;
+    EXPECT_EQ(both.take(), (Sends{int_out(3, 1), int_out(2, 1), int_out(0, lowest), int_out(3, 2), int_out(2, 0),
+                                  int_out(1, 1), int_out(0, lowest), int_out(3, 3), int_out(2, 1), int_out(1, 0),
+                                  int_out(0, lowest)}));
+    std::vector<long> counts;
+    for (const Sent& s : up.take())
+        if (s.outlet == 0) counts.push_back(static_cast<long>(s.atoms[0].number));
+    EXPECT_EQ(counts, (std::vector<long>{2147483646, 2147483647, 2147483646}));
+}
+
 TEST_F(StandardObjects, CounterJumpsSetsAndResets) {
     Box counter = h.make("counter 5 10");
     counter.send_int(8);
@@ -610,6 +633,19 @@ TEST_F(StandardObjects, GateOpensOneOutletOrNone) {
     Box open = h.make("gate 3 2");
     open.send_int(4, 1);
     EXPECT_EQ(open.take(), (Sends{int_out(1, 4)}));
+
+    EXPECT_THROW(h.kernel().create("gate 101"), KernelError);
+    EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{error_line("gate: 100 outlets at the most, not 101")}));
+}
+
+TEST_F(StandardObjects, MessageBoxBangingItselfIsStoppedByTheKernel) {
+    Box m = message("bang");
+    h.connect(m, 0, m, 0);
+    m.bang();
+    EXPECT_TRUE(h.kernel().aborted());
+    std::vector<ConsoleLine> console = h.take_console();
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_EQ(console[0].kind, ConsoleLine::Kind::error);
 }
 
 }  // namespace

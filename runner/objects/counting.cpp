@@ -97,6 +97,11 @@ int uzi_main() {
     return 0;
 }
 
+// The count one step away, held at the ends of the 32-bit range.
+int32_t neighbour(int32_t count, int step) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{count} + step, INT32_MIN, INT32_MAX));
+}
+
 int32_t counter_start(const t_counter* x) { return x->direction == down ? x->max : x->min; }
 
 // A flag outlet sends 1 with the count at its end and 0 with the next count.
@@ -115,11 +120,11 @@ void counter_bang(t_counter* x) {
     if (x->direction == up_down) {
         if (at_end) x->going_down = !falling;
         bool next_falling = at_end ? !falling : falling;
-        x->next = next_falling ? std::max(count - 1, x->min) : std::min(count + 1, x->max);
+        x->next = next_falling ? std::max(neighbour(count, -1), x->min) : std::min(neighbour(count, 1), x->max);
     } else if (at_end) {
         x->next = counter_start(x);
     } else {
-        x->next = falling ? count - 1 : count + 1;
+        x->next = neighbour(count, falling ? -1 : 1);
     }
     if (at_end) outlet_int(x->carry_outlet, ++x->carries);
     int16_t overflow = x->overflow;

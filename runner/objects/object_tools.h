@@ -64,7 +64,7 @@ public:
     t_atom* data() { return data_; }
 
 private:
-    static constexpr long kOnStack = 256;
+    static constexpr long kOnStack = 64;
     t_atom on_stack_[kOnStack];
     std::unique_ptr<t_atom[]> on_heap_;
     t_atom* data_;

@@ -76,6 +76,8 @@ t_class* print_class;
 t_symbol* int_letter;
 t_symbol* print_symbol;
 
+constexpr int32_t kMostGateOutlets = 100;
+
 // Outlets right to left, each new one going left of the others.
 void** make_outlets(void* object, long count) {
     auto** outlets = new void*[count];
@@ -283,8 +285,13 @@ void gate_any(t_object* object, const Incoming& in) {
 }
 
 void* gate_new(t_symbol*, long argc, t_atom* argv) {
+    int32_t count = argc > 0 ? std::max(to_int(atom_getfloat(&argv[0])), 1) : 1;
+    if (count > kMostGateOutlets) {
+        error("gate: %d outlets at the most, not %d", kMostGateOutlets, count);
+        return nullptr;
+    }
     auto* x = static_cast<t_gate*>(newobject(gate_class));
-    x->count = argc > 0 ? std::max(to_int(atom_getfloat(&argv[0])), 1) : 1;
+    x->count = count;
     x->open = argc > 1 ? std::clamp(to_int(atom_getfloat(&argv[1])), 0, x->count) : 0;
     x->proxy = proxy_new(x, 1, nullptr);
     x->outlets = make_outlets(x, x->count);

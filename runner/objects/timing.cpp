@@ -2,8 +2,6 @@
 #include "runner/objects/classes.h"
 #include "runner/objects/object_tools.h"
 
-#include <algorithm>
-
 namespace sprung::objects {
 namespace {
 
@@ -26,7 +24,8 @@ t_class* loadbang_class;
 t_class* metro_class;
 t_class* delay_class;
 
-// A metro faster than this would fire without end at one logical instant.
+// A metro faster than this (or with an undefined interval) would fire without
+// end at one logical instant.
 constexpr double kShortestInterval = 1;
 constexpr double kDefaultInterval = 5;
 
@@ -60,7 +59,7 @@ void timer_stop(t_timer* x) { clock_unset(x->clock); }
 // The next tick is set before the bang goes out, so that a stop caused by the
 // bang holds.
 void metro_tick(t_timer* x) {
-    clock_fdelay(x->clock, std::max<double>(x->time, kShortestInterval));
+    clock_fdelay(x->clock, x->time >= kShortestInterval ? x->time : kShortestInterval);
     outlet_bang(x->outlet);
 }
 

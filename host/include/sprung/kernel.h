@@ -102,7 +102,8 @@ public:
     void send_int(t_object_info* to, int inlet, long value);
     void send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms);
     // To the object bound to `name` (its s_thing), then to the name's
-    // receivers in the order they were added; false when it reaches none.
+    // receivers in the order they were added; false when it reaches none
+    // (always while a stopped loop is not cleared).
     bool send_to_name(t_symbol* name, t_symbol* message, std::span<const t_atom> atoms);
 
     // Logical time in milliseconds, 0 at the start; only advance_to moves it.
