@@ -565,7 +565,11 @@ TEST_F(StandardObjects, IntAndFloatHoldANumber) {
         {"f 2", {"bang", {}}, {float_out(0, 2.0)}},
         {"float", {"float", {0.1}}, {float_out(0, 0.1f)}},
         {"f", {"int", {7}}, {float_out(0, 7.0)}},
+        {"i", {"list", {3.5, 4}}, {int_out(0, 3)}},
     });
+    Box number = box("number");
+    number.send("list", {5, 6});
+    EXPECT_EQ(number.take(), (Sends{int_out(0, 5)}));
     Box i = h.make("i");
     i.send_float(7.5, 1);
     i.send("set", {2});

@@ -54,9 +54,15 @@ void value_float(t_value* x, double value) {
     value_bang(x);
 }
 
+// A list: its first number, as a number alone.
+void value_list(t_value* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc > 0) value_float(x, atom_getfloat(argv));
+}
+
 void add_value_messages() {
     addbang((method)value_bang);
     addfloat((method)value_float);
+    addmess((method)value_list, "list", A_GIMME, 0);
     addmess((method)value_store, "set", A_DEFFLOAT, 0);
 }
 
