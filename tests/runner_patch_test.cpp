@@ -302,3 +302,75 @@ TEST(RunnerPatch, AFileThatCannotBeReadIsAPatchError) {
         EXPECT_EQ(std::string(e.what()), "/nonexistent/patch.maxpat: cannot read the patch file");
     }
 }
+
+TEST(RunnerPatch, FanOutOrderHoldsWhenThePatchRuns) {
+    // One button feeds five print objects; each prints its own name.
+    PatchText inner;
+    inner.box("in", "inlet", "", 0, 0)
+        .object("pr-low", "print inner-left", 0, 100)
+        .object("pr-high", "print inner-right", 300, 100)
+        .cord("in", 0, "pr-low", 0)
+        .cord("in", 0, "pr-high", 0);
+    PatchText patch;
+    patch.box("go", "button", "", 0, 0)
+        .object("a", "print left", 10, 100)
+        .object("b", "print right-top", 400, 100)
+        .object("c", "print right-bottom", 400, 300)
+        .subpatcher("p", "both", inner, 200, 100)
+        .object("d", "print left-again", 10, 100)
+        .cord("go", 0, "a", 0)
+        .cord("go", 0, "b", 0)
+        .cord("go", 0, "p", 0)
+        .cord("go", 0, "c", 0)
+        .cord("go", 0, "d", 0);
+    auto runner = load(patch);
+    runner->send_bang(static_cast<std::size_t>(runner->find_box("go")));
+    std::vector<std::string> lines;
+    for (const ConsoleLine& line : runner->kernel().take_console()) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"right-bottom: bang", "right-top: bang", "inner-right: bang",
+                                               "inner-left: bang", "left: bang", "left-again: bang"}));
+}
+
+TEST(RunnerPatch, ProgramsSendToBoxesAndNamesAndSeeEveryTick) {
+    PatchText patch;
+    patch.object("m", "mass spot 1 0").object("n", "number").cord("m", 0, "n", 0);
+    auto runner = load(patch);
+    Recorder recorder(*runner);
+    std::vector<long> ticks;
+    runner->observe_ticks([&] { ticks.push_back(runner->step_number()); });
+    runner->load();
+    std::size_t m = static_cast<std::size_t>(runner->find_box("m"));
+    runner->send_float(m, 2);
+    runner->step();
+    t_atom x;
+    atom_setfloat(&x, 7);
+    runner->send(m, "setX", std::span(&x, 1));
+    EXPECT_TRUE(runner->send_to_name("spot", "setX", std::span(&x, 1)));
+    EXPECT_FALSE(runner->send_to_name("nobody", "bang", {}));
+    runner->run_for(100);  // no clock: time passes, no step
+    EXPECT_EQ(ticks, (std::vector<long>{0, 1}));
+    EXPECT_EQ(runner->time(), 100);
+    EXPECT_EQ(recorder.of("m"), (std::vector<Sent>{{0, "float", {0.0}},
+                                                   {2, "float", {0.0}},
+                                                   {1, "float", {2.0}},
+                                                   {0, "float", {2.0}},
+                                                   {0, "float", {7.0}},
+                                                   {0, "float", {7.0}}}));
+    EXPECT_EQ(recorder.of("n"), (std::vector<Sent>{{0, "int", {0L}}, {0, "int", {2L}}, {0, "int", {7L}},
+                                                   {0, "int", {7L}}}));
+}
+
+TEST(RunnerPatch, AStoppedCordLoopFailsTheRunAndStopsIt) {
+    PatchText patch;
+    patch.box("again", "message", "bang").cord("again", 0, "again", 0).object("m", "mass m");
+    auto runner = Runner::from_text(patch.text(), "test.maxpat", {default_plugin_dirs(), {}, 50});
+    Recorder recorder(*runner);
+    runner->send_bang(0);
+    EXPECT_TRUE(runner->failed());
+    EXPECT_EQ(runner->kernel().take_console(),
+              (std::vector<ConsoleLine>{{ConsoleLine::Kind::error, "again: message loop stopped after 50 nested sends"}}));
+    recorder.take();
+    runner->step();
+    EXPECT_EQ(runner->step_number(), 0);
+    EXPECT_TRUE(recorder.take().empty());
+}
