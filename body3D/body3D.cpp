@@ -1,10 +1,12 @@
 #include "body3D/body3D.h"
 
+#include "common/creation_argument.h"
 #include "common/random_source.h"
 #include "common/space_geometry.h"
 
 #include <cmath>
 
+using sprung::creation_argument;
 using sprung::Vec3;
 
 static t_class* body3D_class;
@@ -60,29 +62,24 @@ static void send_state(t_body3D* x) {
     outlet_anything(x->position_outlet, position3D_symbol, 3, x->position);
 }
 
-// Creation argument `number` (counted from 1), or the default when absent.
-static float argument(long argc, const t_atom* argv, int number, float fallback) {
-    return number <= argc ? static_cast<float>(atom_getfloat(&argv[number - 1])) : fallback;
-}
-
 static void* body3D_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_body3D*>(newobject(body3D_class));
     x->seed = sprung::next_seed(seed_generator);
     x->velocity_outlet = outlet_new(x, nullptr);
     x->force_outlet = outlet_new(x, nullptr);
     x->position_outlet = outlet_new(x, nullptr);
-    x->M = argument(argc, argv, 2, 1);
-    x->X = x->Xold = x->X0 = argument(argc, argv, 3, 0);
-    x->Y = x->Yold = x->Y0 = argument(argc, argv, 4, 0);
-    x->Z = x->Zold = x->Z0 = argument(argc, argv, 5, 0);
-    x->Xmin = argument(argc, argv, 6, -100000);
-    x->Xmax = argument(argc, argv, 7, 100000);
-    x->Ymin = argument(argc, argv, 8, -100000);
-    x->Ymax = argument(argc, argv, 9, 100000);
-    x->Zmin = argument(argc, argv, 10, -100000);
-    x->Zmax = argument(argc, argv, 11, 100000);
-    x->T = argument(argc, argv, 12, 0);
-    x->D = argument(argc, argv, 13, 0);
+    x->M = creation_argument(argc, argv, 2, 1);
+    x->X = x->Xold = x->X0 = creation_argument(argc, argv, 3, 0);
+    x->Y = x->Yold = x->Y0 = creation_argument(argc, argv, 4, 0);
+    x->Z = x->Zold = x->Z0 = creation_argument(argc, argv, 5, 0);
+    x->Xmin = creation_argument(argc, argv, 6, -100000);
+    x->Xmax = creation_argument(argc, argv, 7, 100000);
+    x->Ymin = creation_argument(argc, argv, 8, -100000);
+    x->Ymax = creation_argument(argc, argv, 9, 100000);
+    x->Zmin = creation_argument(argc, argv, 10, -100000);
+    x->Zmax = creation_argument(argc, argv, 11, 100000);
+    x->T = creation_argument(argc, argv, 12, 0);
+    x->D = creation_argument(argc, argv, 13, 0);
     x->on = 1;
     set_vector_atoms(x->position, x->X, x->Y, x->Z);
     return x;
