@@ -1,74 +1,21 @@
 // Sound files: conditioning (offset off, peak just under full scale), the
 // file read back through libsndfile, and a plucked mass on a spring heard at
 // the frequency that its stiffness and mass give.
+#include "runner_support.h"
 #include "sprung/view.h"
+#include "support/view_checks.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <numbers>
-#include <numeric>
-#include <unistd.h>
 
 using namespace sprung::view;
+using namespace sprung::view_testing;
+using sprung::runner_testing::TempDir;
 
 namespace {
-
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "view_sound_XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
-
-struct ReadBack {
-    SF_INFO info{};
-    std::vector<std::vector<double>> channels;
-};
-
-ReadBack read_wav(const std::filesystem::path& path) {
-    ReadBack result;
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &result.info);
-    EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
-    if (!file) return result;
-    std::vector<double> interleaved(result.info.frames * result.info.channels);
-    sf_readf_double(file, interleaved.data(), result.info.frames);
-    sf_close(file);
-    result.channels.assign(result.info.channels, {});
-    for (sf_count_t i = 0; i < result.info.frames; ++i)
-        for (int c = 0; c < result.info.channels; ++c)
-            result.channels[c].push_back(interleaved[i * result.info.channels + c]);
-    return result;
-}
-
-// The frequency, in Hz, of the largest bin of the Hann-windowed spectrum.
-double peak_frequency(const std::vector<double>& samples, int rate) {
-    const std::size_t n = samples.size();
-    std::vector<double> windowed(n), cosine(n), sine(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        windowed[i] = samples[i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (n - 1)));
-        cosine[i] = std::cos(2 * std::numbers::pi * i / n);
-        sine[i] = std::sin(2 * std::numbers::pi * i / n);
-    }
-    double best = -1, best_frequency = 0;
-    for (std::size_t bin = 1; bin < n / 2; ++bin) {
-        double re = 0, im = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            re += windowed[i] * cosine[bin * i % n];
-            im -= windowed[i] * sine[bin * i % n];
-        }
-        if (re * re + im * im > best) {
-            best = re * re + im * im;
-            best_frequency = double(bin) * rate / n;
-        }
-    }
-    return best_frequency;
-}
 
 // A mass M on a spring K to a fixed point, started at x = 1 at rest and
 // stepped by the position-Verlet rule x' = 2x - x_old - (K / M) x. Its
@@ -96,7 +43,7 @@ TEST(ViewSound, ConditioningTakesOffTheOffsetAndScalesThePeak) {
 
 TEST(ViewSound, FileHasTheRateLengthAndChannels) {
     TempDir dir;
-    const auto path = dir.path / "two.wav";
+    const auto path = dir / "two.wav";
     const std::vector<float> tone = plucked(0.1, 1, 1000);
     write_wav(path, 22050, {tone, std::vector<float>(1000, 7.0f)});
     const ReadBack back = read_wav(path);
@@ -124,7 +71,7 @@ TEST(ViewSound, PluckedSpringPeaksAtItsFrequency) {
     for (const Case& c : cases) {
         constexpr int rate = 44100;
         constexpr std::size_t length = 4096;
-        const auto path = dir.path / "pluck.wav";
+        const auto path = dir / "pluck.wav";
         write_wav(path, rate, {plucked(c.k, c.m, length)});
         const ReadBack back = read_wav(path);
         ASSERT_EQ(back.channels.size(), 1u);
@@ -136,12 +83,12 @@ TEST(ViewSound, PluckedSpringPeaksAtItsFrequency) {
 
 TEST(ViewSound, BadRequestsWriteNothing) {
     TempDir dir;
-    const auto path = dir.path / "bad.wav";
+    const auto path = dir / "bad.wav";
     EXPECT_THROW(write_wav(path, 44100, {}), std::runtime_error);
     EXPECT_THROW(write_wav(path, 0, {{1, 2}}), std::runtime_error);
     EXPECT_THROW(write_wav(path, 44100, {{1, 2}, {1}}), std::runtime_error);
-    EXPECT_THROW(write_wav(dir.path / "missing" / "x.wav", 44100, {{1, 2}}), std::runtime_error);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path)) << "no file, no leftover";
+    EXPECT_THROW(write_wav(dir / "missing" / "x.wav", 44100, {{1, 2}}), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no file, no leftover";
 }
 
 }  // namespace

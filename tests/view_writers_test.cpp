@@ -2,8 +2,8 @@
 // with one mark per mass where the last frame has it; the page carries its
 // data and script inline and refers to nothing outside.
 #include "sprung/view.h"
+#include "support/view_checks.h"
 
-#include <expat.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +12,7 @@
 #include <numbers>
 
 using namespace sprung::view;
+using namespace sprung::view_testing;
 
 namespace {
 
@@ -45,33 +46,6 @@ Recording sample(int dims, std::size_t masses = 3, long steps = 50) {
         recorder.end_step(step, step * 10.0);
     }
     return recorder.finish();
-}
-
-// What a well-formed document holds, as expat reads it.
-struct ParsedXml {
-    bool well_formed = false;
-    std::string error;
-    std::string root;
-    std::vector<std::map<std::string, std::string>> mass_marks;  // circles of class "mass"
-};
-
-ParsedXml parse_xml(const std::string& text) {
-    ParsedXml parsed;
-    XML_Parser parser = XML_ParserCreate("UTF-8");
-    XML_SetUserData(parser, &parsed);
-    XML_SetStartElementHandler(parser, [](void* data, const XML_Char* name, const XML_Char** attributes) {
-        auto& result = *static_cast<ParsedXml*>(data);
-        if (result.root.empty()) result.root = name;
-        std::map<std::string, std::string> attrs;
-        for (int i = 0; attributes[i]; i += 2) attrs[attributes[i]] = attributes[i + 1];
-        if (std::string(name) == "circle" && attrs["class"] == "mass") result.mass_marks.push_back(attrs);
-    });
-    parsed.well_formed = XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_OK;
-    if (!parsed.well_formed)
-        parsed.error = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
-                       std::to_string(XML_GetCurrentLineNumber(parser));
-    XML_ParserFree(parser);
-    return parsed;
 }
 
 TEST(ViewSvg, WellFormedWithOneMarkPerMass) {

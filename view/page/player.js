@@ -147,8 +147,12 @@
     ctx.stroke();
     ctx.fillStyle = data.colours.axis;
     ctx.font = '11px sans-serif';
-    ctx.fillText(String(scene.max[0]), margin + 4, margin + 12);
-    ctx.fillText(String(scene.min[0]), margin + 4, state.height - margin - 4);
+    const label = (v) => String(Number(v.toPrecision(4)));
+    ctx.fillText(label(scene.max[0]), margin + 4, margin + 12);
+    ctx.fillText(label(scene.min[0]), margin + 4, state.height - margin - 4);
+    ctx.fillText('step ' + firstStep, margin, state.height - margin + 14);
+    const last = 'step ' + (frameCount ? data.steps[frameCount - 1] : 0);
+    ctx.fillText(last, state.width - margin - ctx.measureText(last).width, state.height - margin + 14);
     ctx.strokeStyle = data.colours.mass;
     ctx.globalAlpha = 0.35;
     for (let m = 0; m < massCount; m++) {

@@ -85,9 +85,19 @@ Outline box_outline(const Box& box, const Scene& scene) {
         result.areas.push_back(line({corner(0), corner(1), corner(3), corner(2)}));
         return result;
     }
+    // A face cut away by the reach is not the box's own: an edge is drawn
+    // only where two faces of the box meet, so a field that fills the whole
+    // scene draws nothing.
+    auto real_face = [&](int axis, bool upper) {
+        return upper ? high[axis] == double(box.max[axis]) : low[axis] == double(box.min[axis]);
+    };
     for (int i = 0; i < 8; ++i)
-        for (int bit = 1; bit < 8; bit <<= 1)
-            if (!(i & bit)) result.edges.push_back(line({corner(i), corner(i | bit)}));
+        for (int along = 0; along < 3; ++along) {
+            if (i & (1 << along)) continue;
+            const int a = (along + 1) % 3, b = (along + 2) % 3;
+            if (real_face(a, i & (1 << a)) && real_face(b, i & (1 << b)))
+                result.edges.push_back(line({corner(i), corner(i | (1 << along))}));
+        }
     return result;
 }
 

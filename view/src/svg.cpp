@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace sprung::view {
@@ -166,9 +167,9 @@ void append_axes(std::string& out, const Recording& recording, const Scene& scen
         out += '>' + escape_markup(text) + "</text>\n";
     };
     auto number = [](float v) {
-        std::string s;
-        append_number(s, v);
-        return s;
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.4g", v);
+        return std::string(buffer);
     };
     label(30, 585, "start", "step " + std::to_string(recording.frames.front().step));
     label(770, 585, "end", "step " + std::to_string(recording.frames.back().step));

@@ -25,7 +25,8 @@ std::vector<std::vector<float>> condition_audio(std::vector<std::vector<float>> 
     return channels;
 }
 
-void write_wav(const std::filesystem::path& path, int sample_rate, const std::vector<std::vector<float>>& channels) {
+void write_wav(OutputFile& output, int sample_rate, const std::vector<std::vector<float>>& channels) {
+    const std::filesystem::path& path = output.path();
     auto refuse = [&](const std::string& why) { return std::runtime_error("cannot write " + path.string() + ": " + why); };
     if (channels.empty()) throw refuse("no channel to write");
     if (sample_rate <= 0) throw refuse("the sample rate must be positive");
@@ -34,7 +35,6 @@ void write_wav(const std::filesystem::path& path, int sample_rate, const std::ve
         if (channel.size() != length) throw refuse("channels of different lengths");
     const std::vector<std::vector<float>> samples = condition_audio(channels, audio_peak);
 
-    OutputFile output(path);
     SF_INFO info{};
     info.samplerate = sample_rate;
     info.channels = static_cast<int>(samples.size());
@@ -49,6 +49,11 @@ void write_wav(const std::filesystem::path& path, int sample_rate, const std::ve
     if (sf_close(file) != 0 && problem.empty()) throw refuse("closing failed");
     if (!problem.empty()) throw refuse(problem);
     output.commit();
+}
+
+void write_wav(const std::filesystem::path& path, int sample_rate, const std::vector<std::vector<float>>& channels) {
+    OutputFile output(path);
+    write_wav(output, sample_rate, channels);
 }
 
 }  // namespace sprung::view

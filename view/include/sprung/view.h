@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sprung/recording.h"
+#include "sprung/runner.h"
 
 #include <filesystem>
 #include <string>
@@ -29,8 +30,9 @@ std::vector<std::vector<float>> condition_audio(std::vector<std::vector<float>> 
 inline constexpr float audio_peak = 0.99f;
 
 // A 16-bit WAV file of the channels (equal lengths, one frame per sample),
-// conditioned as above. Written whole or not at all; throws
-// std::runtime_error naming the file and the cause.
+// conditioned as above, written into `file` and committed: whole or not at
+// all. Throws std::runtime_error naming the file and the cause.
+void write_wav(OutputFile& file, int sample_rate, const std::vector<std::vector<float>>& channels);
 void write_wav(const std::filesystem::path& path, int sample_rate,
                const std::vector<std::vector<float>>& channels);
 

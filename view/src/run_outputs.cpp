@@ -1,0 +1,86 @@
+#include "sprung/run_outputs.h"
+
+#include "sprung/view.h"
+
+#include <CLI/CLI.hpp>
+
+#include <stdexcept>
+
+namespace sprung::view {
+namespace {
+
+RunRecorder::Options recorder_options(const OutputOptions& options) {
+    RunRecorder::Options result;
+    result.frames = !options.page.empty() || !options.picture.empty();
+    result.frame_budget = options.frames;
+    for (const std::string& text : options.samples) result.samples.push_back(parse_sample_source(text));
+    return result;
+}
+
+std::optional<OutputFile> output_file(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    return std::optional<OutputFile>(std::in_place, path);
+}
+
+}  // namespace
+
+void add_output_options(CLI::App& run, OutputOptions& options) {
+    run.add_option("--view", options.page, "Write a page that plays the run back to FILE (HTML, self-contained)")
+        ->type_name("FILE");
+    run.add_option("--svg", options.picture, "Write a picture of the last frame, with the masses' paths, to FILE")
+        ->type_name("FILE");
+    CLI::Option* wav = run.add_option("--wav", options.sound, "Write the values of --sample, one per step, to FILE "
+                                                              "(WAV, 16 bits, offset removed, peak just under full scale)")
+                           ->type_name("FILE");
+    CLI::Option* sample = run.add_option("--sample", options.samples,
+                                         "A channel of --wav: the latest value that BOX sent on OUTLET (from 0, "
+                                         "default 0), its atom ATOM (from 0, default 0) (repeatable)")
+                              ->type_name("BOX[:OUTLET[:ATOM]]")
+                              ->allow_extra_args(false)
+                              ->needs(wav);
+    wav->needs(sample);
+    run.add_option("--rate", options.rate, "The sample rate of --wav (default 44100)")
+        ->type_name("HZ")
+        ->check(CLI::Range(1, 1000000))
+        ->needs(wav);
+    run.add_option("--frames", options.frames, "At most N frames in --view and --svg: a longer run is thinned (default 1000)")
+        ->type_name("N")
+        ->check(CLI::Range(std::size_t{2}, std::size_t{10000000}));
+    run.add_flag("--quiet", options.quiet, "No progress bar");
+}
+
+RunOutputs::RunOutputs(Runner& runner, const OutputOptions& options, std::string title, RunPlan plan)
+    : title_(std::move(title)),
+      rate_(options.rate),
+      page_(output_file(options.page)),
+      picture_(output_file(options.picture)),
+      sound_(output_file(options.sound)),
+      recorder_(runner, recorder_options(options)) {
+    // Logical time is shown in seconds, so that its rate reads as a speed.
+    const double total = plan.in_steps ? plan.amount : plan.amount / 1000;
+    progress_ = std::make_shared<Progress>(total, plan.in_steps ? "steps" : "s", !options.quiet);
+    std::weak_ptr<Progress> progress = progress_;
+    runner.observe_ticks([progress, &runner, in_steps = plan.in_steps] {
+        if (auto bar = progress.lock()) bar->update(in_steps ? double(runner.step_number()) : runner.time() / 1000);
+    });
+}
+
+RunOutputs::~RunOutputs() = default;
+
+void RunOutputs::write() {
+    progress_->finish();
+    if (page_ || picture_) {
+        const Recording recording = recorder_.recording();
+        if (page_) {
+            page_->stream() << page_html(recording, title_);
+            page_->commit();
+        }
+        if (picture_) {
+            picture_->stream() << svg_still(recording, title_);
+            picture_->commit();
+        }
+    }
+    if (sound_) write_wav(*sound_, rate_, recorder_.samples());
+}
+
+}  // namespace sprung::view

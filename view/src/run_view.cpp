@@ -1,0 +1,380 @@
+#include "sprung/run_view.h"
+
+#include "testers/oriented_probe.h"
+#include "testers/probeBall3D.h"
+#include "testers/probeBox2D.h"
+#include "testers/probeBox3D.h"
+#include "testers/probeRing2D.h"
+#include "testers/probeWall2D.h"
+
+#include <algorithm>
+#include <charconv>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace sprung::view {
+namespace {
+
+const std::unordered_map<std::string_view, int>& mass_dimensions() {
+    static const std::unordered_map<std::string_view, int> table = {{"mass", 1}, {"body2D", 2}, {"body3D", 3}};
+    return table;
+}
+
+bool is_link(std::string_view name) { return name == "link" || name == "spring2D" || name == "spring3D"; }
+
+bool is_pusher(std::string_view name) {
+    static const std::unordered_set<std::string_view> pushers = {
+        "pushRing2D", "pushWall2D", "pushBar2D", "pushField2D", "pushBall3D",
+        "pushWall3D", "pushRing3D", "pushTube3D", "pushField3D"};
+    return pushers.contains(name);
+}
+
+// A probe's region, read from its record: the probes broadcast nothing.
+using ProbeReader = Region (*)(const t_object* record);
+
+template <class Record>
+const Record& as(const t_object* record) {
+    return *reinterpret_cast<const Record*>(record);
+}
+
+const std::unordered_map<std::string_view, ProbeReader>& probe_readers() {
+    static const std::unordered_map<std::string_view, ProbeReader> table = {
+        {"probeRing2D",
+         [](const t_object* o) -> Region {
+             const auto& r = as<t_probeRing2D>(o);
+             return Ring2D{r.X, r.Y, r.Rmin, r.Rmax};
+         }},
+        {"probeBox2D",
+         [](const t_object* o) -> Region {
+             const auto& r = as<t_probeBox2D>(o);
+             return Box{{r.Xmin, r.Ymin, 0}, {r.Xmax, r.Ymax, 0}, 2};
+         }},
+        {"probeWall2D",
+         [](const t_object* o) -> Region {
+             const auto& r = as<t_probeWall2D>(o);
+             return Strip2D{r.X1, r.Y1, r.X2, r.Y2, r.Pmax, false};
+         }},
+        {"probeBar2D",
+         [](const t_object* o) -> Region {
+             const auto& r = as<t_probeBar2D>(o);
+             return Strip2D{r.X1, r.Y1, r.X2, r.Y2, r.Pmax, true};
+         }},
+        {"probeBox3D",
+         [](const t_object* o) -> Region {
+             const auto& r = as<t_probeBox3D>(o);
+             return Box{{r.Xmin, r.Ymin, r.Zmin}, {r.Xmax, r.Ymax, r.Zmax}, 3};
+         }},
+        {"probeBall3D",
+         [](const t_object* o) -> Region {
+             const auto& r = as<t_probeBall3D>(o);
+             return Shell3D{{r.X, r.Y, r.Z}, r.Rmin, r.Rmax};
+         }},
+        {"probeWall3D",
+         [](const t_object* o) -> Region {
+             const auto& r = as<t_probeWall3D>(o);
+             return Slab3D{{r.VX, r.VY, r.VZ}, {r.X, r.Y, r.Z}, r.Pmax};
+         }},
+        {"probeRing3D",
+         [](const t_object* o) -> Region {
+             const auto& r = as<t_probeRing3D>(o);
+             return Pad3D{{r.VX, r.VY, r.VZ}, {r.X, r.Y, r.Z}, r.Rmin, r.Rmax, r.Pmax};
+         }},
+        {"probeTube3D",
+         [](const t_object* o) -> Region {
+             const auto& r = as<t_probeTube3D>(o);
+             return Tube3D{{r.VX, r.VY, r.VZ}, {r.X, r.Y, r.Z}, r.Rmin, r.Rmax, r.Pmin, r.Pmax};
+         }},
+    };
+    return table;
+}
+
+// The name of a `send`/`s` or `receive`/`r` box: the second word of its text.
+std::string name_of(const PatchBox& box) {
+    const std::size_t start = box.text.find_first_not_of(' ', box.text.find(' '));
+    if (start == std::string::npos) return {};
+    return box.text.substr(start, box.text.find(' ', start) - start);
+}
+
+// Walks the cords backwards from an inlet to the masses whose messages can
+// reach it. Masses, links, pushers and probes end the walk; other boxes pass
+// on what reaches any of their inlets.
+class Upstream {
+public:
+    explicit Upstream(const Runner& runner) : boxes_(runner.boxes()) {
+        for (const PatchCord& cord : runner.cords()) feeders_[cord.to].push_back(cord);
+        std::unordered_map<std::string, std::vector<std::size_t>> senders;
+        for (std::size_t i = 0; i < boxes_.size(); ++i)
+            if (boxes_[i].class_name == "s" || boxes_[i].class_name == "send")
+                senders[name_of(boxes_[i])].push_back(i);
+        for (std::size_t i = 0; i < boxes_.size(); ++i)
+            if (boxes_[i].class_name == "r" || boxes_[i].class_name == "receive")
+                senders_of_[i] = senders[name_of(boxes_[i])];
+    }
+
+    // Distinct box indices, in the order found.
+    std::vector<std::size_t> masses_into(std::size_t box, int inlet) const {
+        std::vector<std::size_t> found;
+        std::unordered_set<std::size_t> seen;
+        std::deque<std::size_t> queue;
+        auto feed = [&](std::size_t to, std::optional<int> only_inlet) {
+            if (auto it = feeders_.find(to); it != feeders_.end())
+                for (const PatchCord& cord : it->second)
+                    if (!only_inlet || cord.inlet == *only_inlet) queue.push_back(cord.from);
+            if (auto it = senders_of_.find(to); it != senders_of_.end())
+                queue.insert(queue.end(), it->second.begin(), it->second.end());
+        };
+        feed(box, inlet);
+        while (!queue.empty()) {
+            const std::size_t next = queue.front();
+            queue.pop_front();
+            if (!seen.insert(next).second) continue;
+            const std::string& name = boxes_[next].class_name;
+            if (mass_dimensions().contains(name)) {
+                found.push_back(next);
+            } else if (!is_link(name) && !is_pusher(name) && !name.starts_with("probe") &&
+                       !name.starts_with("gauge")) {
+                feed(next, std::nullopt);
+            }
+        }
+        return found;
+    }
+
+private:
+    const std::vector<PatchBox>& boxes_;
+    std::unordered_map<std::size_t, std::vector<PatchCord>> feeders_;
+    std::unordered_map<std::size_t, std::vector<std::size_t>> senders_of_;
+};
+
+float atom_value(const t_atom& atom) { return static_cast<float>(atom_getfloat(&atom)); }
+
+// The region of each interactor message, by its name and atom count.
+struct InteractorLayout {
+    std::size_t count;
+    Region (*region)(std::span<const t_atom> a);
+};
+
+Point point_at(std::span<const t_atom> a, std::size_t first) {
+    return {atom_value(a[first]), atom_value(a[first + 1]), atom_value(a[first + 2])};
+}
+
+const std::unordered_map<std::string_view, InteractorLayout>& interactor_layouts() {
+    static const std::unordered_map<std::string_view, InteractorLayout> table = {
+        {"interactor_circle_2D",
+         {20, [](std::span<const t_atom> a) -> Region {
+              return Ring2D{atom_value(a[0]), atom_value(a[1]), atom_value(a[2]), atom_value(a[3])};
+          }}},
+        {"interactor_line_2D",
+         {12, [](std::span<const t_atom> a) -> Region {
+              return Strip2D{atom_value(a[0]), atom_value(a[1]), atom_value(a[2]), atom_value(a[3]),
+                             atom_value(a[4]), false};
+          }}},
+        {"interactor_segment_2D",
+         {12, [](std::span<const t_atom> a) -> Region {
+              return Strip2D{atom_value(a[0]), atom_value(a[1]), atom_value(a[2]), atom_value(a[3]),
+                             atom_value(a[4]), true};
+          }}},
+        {"interactor_ambient_2D",
+         {12, [](std::span<const t_atom> a) -> Region {
+              return Box{{atom_value(a[6]), atom_value(a[8]), 0}, {atom_value(a[7]), atom_value(a[9]), 0}, 2};
+          }}},
+        {"interactor_sphere_3D",
+         {17, [](std::span<const t_atom> a) -> Region {
+              return Shell3D{point_at(a, 0), atom_value(a[3]), atom_value(a[4])};
+          }}},
+        {"interactor_plane_3D",
+         {12, [](std::span<const t_atom> a) -> Region {
+              return Slab3D{point_at(a, 0), point_at(a, 3), atom_value(a[9])};
+          }}},
+        {"interactor_circle_3D",
+         {14, [](std::span<const t_atom> a) -> Region {
+              return Pad3D{point_at(a, 0), point_at(a, 3), atom_value(a[6]), atom_value(a[7]), atom_value(a[11])};
+          }}},
+        {"interactor_cylinder_3D",
+         {21, [](std::span<const t_atom> a) -> Region {
+              return Tube3D{point_at(a, 0),       point_at(a, 3),        atom_value(a[6]),
+                            atom_value(a[7]),     atom_value(a[13]),     atom_value(a[14])};
+          }}},
+        {"interactor_ambient_3D",
+         {17, [](std::span<const t_atom> a) -> Region {
+              return Box{{atom_value(a[8]), atom_value(a[10]), atom_value(a[12])},
+                         {atom_value(a[9]), atom_value(a[11]), atom_value(a[13])},
+                         3};
+          }}},
+    };
+    return table;
+}
+
+int parse_count(std::string_view text, std::string_view whole, const char* what) {
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
+        throw std::invalid_argument(std::string(whole) + ": the " + what + " must be a whole number from 0");
+    return value;
+}
+
+}  // namespace
+
+Recording layout_of(const Runner& runner) {
+    Recording layout;
+    const std::vector<PatchBox>& boxes = runner.boxes();
+    std::unordered_map<std::size_t, std::size_t> mass_of_box;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const PatchBox& box = boxes[i];
+        if (auto dims = mass_dimensions().find(box.class_name); dims != mass_dimensions().end()) {
+            mass_of_box[i] = layout.masses.size();
+            layout.masses.push_back({box.id, box.class_name, dims->second});
+        } else if (is_pusher(box.class_name)) {
+            layout.shapes.push_back({box.id, box.class_name});
+        } else if (probe_readers().contains(box.class_name)) {
+            layout.probes.push_back({box.id, box.class_name});
+        }
+    }
+    const Upstream upstream(runner);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!is_link(boxes[i].class_name)) continue;
+        std::vector<std::size_t> ends = upstream.masses_into(i, 0);
+        for (std::size_t mass : upstream.masses_into(i, 1))
+            if (std::find(ends.begin(), ends.end(), mass) == ends.end()) ends.push_back(mass);
+        if (ends.size() == 2)
+            layout.links.push_back({boxes[i].id, boxes[i].class_name, mass_of_box.at(ends[0]), mass_of_box.at(ends[1])});
+    }
+    return layout;
+}
+
+std::optional<Region> interactor_region(std::string_view message, std::span<const t_atom> atoms) {
+    const auto layout = interactor_layouts().find(message);
+    if (layout == interactor_layouts().end() || atoms.size() != layout->second.count) return std::nullopt;
+    return layout->second.region(atoms);
+}
+
+SampleSource parse_sample_source(std::string_view text) {
+    SampleSource source;
+    const std::size_t first = text.find(':');
+    source.box = std::string(text.substr(0, first));
+    if (source.box.empty()) throw std::invalid_argument(std::string(text) + ": a box id comes first");
+    if (first == std::string_view::npos) return source;
+    const std::string_view rest = text.substr(first + 1);
+    const std::size_t second = rest.find(':');
+    source.outlet = parse_count(rest.substr(0, second), text, "outlet");
+    if (second != std::string_view::npos) source.atom = parse_count(rest.substr(second + 1), text, "atom");
+    return source;
+}
+
+// What the observers of the runner share with the recorder.
+struct RunRecorder::State {
+    // What a box is to the recording; -1 for none.
+    struct Role {
+        int mass = -1;
+        int dims = 0;
+        int shape = -1;
+        int probe = -1;
+        std::vector<std::size_t> samples;  // indices into sources
+    };
+
+    Runner& runner;
+    std::vector<Role> roles;
+    std::optional<Recorder> recorder;
+    std::vector<std::pair<std::size_t, ProbeReader>> probes;  // box and reader, per probe
+    std::vector<SampleSource> sources;
+    std::vector<float> latest;
+    std::vector<std::vector<float>> channels;
+    t_symbol* position2D = gensym("position2D");
+    t_symbol* position3D = gensym("position3D");
+
+    explicit State(Runner& r) : runner(r), roles(r.boxes().size()) {}
+
+    void take_position(const Role& role, const BoxSend& send) {
+        if (role.dims == 1) {
+            const bool number = send.kind == SendEvent::Kind::float_number || send.kind == SendEvent::Kind::int_number;
+            if (number && send.outlet == 0) recorder->set_position(role.mass, {float(send.number), 0, 0});
+            return;
+        }
+        t_symbol* expected = role.dims == 2 ? position2D : position3D;
+        if (send.message != expected || send.atoms.size() < std::size_t(role.dims)) return;
+        Point p{0, 0, 0};
+        for (int i = 0; i < role.dims; ++i) p[i] = atom_value(send.atoms[i]);
+        recorder->set_position(role.mass, p);
+    }
+
+    void on_send(const BoxSend& send) {
+        const Role& role = roles[send.box];
+        if (recorder) {
+            if (role.mass >= 0) take_position(role, send);
+            if (role.shape >= 0)
+                if (auto region = interactor_region(send.message->s_name, send.atoms))
+                    recorder->set_shape(role.shape, *region);
+            if (role.probe >= 0 && send.outlet == 0 && send.kind == SendEvent::Kind::float_number)
+                recorder->set_probe_flag(role.probe, send.number != 0);
+        }
+        for (std::size_t i : role.samples) {
+            const SampleSource& source = sources[i];
+            if (send.outlet != source.outlet) continue;
+            const bool number = send.kind == SendEvent::Kind::float_number || send.kind == SendEvent::Kind::int_number;
+            if (number && source.atom == 0) latest[i] = static_cast<float>(send.number);
+            else if (!number && std::size_t(source.atom) < send.atoms.size()) latest[i] = atom_value(send.atoms[source.atom]);
+        }
+    }
+
+    void on_tick() {
+        if (recorder) {
+            for (std::size_t probe = 0; probe < probes.size(); ++probe) {
+                const auto [box, reader] = probes[probe];
+                recorder->set_probe_region(probe, reader(record(runner.boxes()[box].object)));
+            }
+            recorder->end_step(runner.step_number(), runner.time());
+        }
+        if (runner.step_number() > 0)
+            for (std::size_t i = 0; i < channels.size(); ++i) channels[i].push_back(latest[i]);
+    }
+};
+
+RunRecorder::RunRecorder(Runner& runner, Options options) : state_(std::make_shared<State>(runner)) {
+    State& state = *state_;
+    const std::vector<PatchBox>& boxes = runner.boxes();
+    for (std::size_t i = 0; i < options.samples.size(); ++i) {
+        const SampleSource& source = options.samples[i];
+        const std::ptrdiff_t box = runner.find_box(source.box);
+        if (box < 0) throw std::invalid_argument(source.box + ": the patch has no such box");
+        const int outlets = outlet_count(boxes[box].object);
+        if (source.outlet >= outlets)
+            throw std::invalid_argument(source.box + ":" + std::to_string(source.outlet) + ": " + boxes[box].class_name +
+                                        " has " + std::to_string(outlets) + (outlets == 1 ? " outlet" : " outlets") +
+                                        ", counted from 0");
+        state.roles[box].samples.push_back(i);
+    }
+    state.sources = std::move(options.samples);
+    state.latest.assign(state.sources.size(), 0);
+    state.channels.assign(state.sources.size(), {});
+    if (options.frames) {
+        Recording layout = layout_of(runner);
+        std::unordered_map<std::string_view, std::size_t> box_of_id;
+        for (std::size_t i = 0; i < boxes.size(); ++i) box_of_id[boxes[i].id] = i;
+        for (std::size_t m = 0; m < layout.masses.size(); ++m) {
+            State::Role& role = state.roles[box_of_id.at(layout.masses[m].id)];
+            role.mass = static_cast<int>(m);
+            role.dims = layout.masses[m].dimensions;
+        }
+        for (std::size_t s = 0; s < layout.shapes.size(); ++s)
+            state.roles[box_of_id.at(layout.shapes[s].id)].shape = static_cast<int>(s);
+        for (std::size_t p = 0; p < layout.probes.size(); ++p) {
+            const std::size_t box = box_of_id.at(layout.probes[p].id);
+            state.roles[box].probe = static_cast<int>(p);
+            state.probes.emplace_back(box, probe_readers().at(layout.probes[p].class_name));
+        }
+        state.recorder.emplace(std::move(layout), options.frame_budget);
+    }
+    std::shared_ptr<State> shared = state_;
+    runner.observe_sends([shared](const BoxSend& send) { shared->on_send(send); });
+    runner.observe_ticks([shared] { shared->on_tick(); });
+}
+
+RunRecorder::~RunRecorder() = default;
+
+Recording RunRecorder::recording() { return state_->recorder ? state_->recorder->finish() : Recording{}; }
+
+const std::vector<std::vector<float>>& RunRecorder::samples() const { return state_->channels; }
+
+}  // namespace sprung::view
