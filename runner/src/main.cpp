@@ -1,5 +1,6 @@
 // The `sprung` command: runs a patch file without the host, or lists the
 // classes it can load.
+#include "sprung/run_outputs.h"
 #include "sprung/runner.h"
 
 #include <CLI/CLI.hpp>
@@ -39,6 +40,7 @@ struct RunArguments {
     std::string trace;
     std::vector<std::string> trace_boxes;
     std::vector<std::string> plugin_dirs;
+    sprung::view::OutputOptions outputs;
 };
 
 void print_console_line(const sprung::ConsoleLine& line) {
@@ -101,15 +103,24 @@ int run(const RunArguments& args) {
         });
     }
 
+    // By steps (N, or 1000 for a patch without a clock), or by the clocks for
+    // a time (the one given, or 10 s).
+    const bool by_steps = args.steps >= 0 || (!duration && !runner->has_clock());
+    const double amount = by_steps ? (args.steps >= 0 ? args.steps : 1000) : duration.value_or(10000);
+    std::optional<sprung::view::RunOutputs> outputs;
+    try {
+        outputs.emplace(*runner, args.outputs, std::filesystem::path(args.patch).filename().string(),
+                        sprung::view::RunPlan{amount, by_steps});
+    } catch (const std::exception& e) {
+        std::cerr << "sprung: " << e.what() << '\n';
+        return usage_error;
+    }
+
     runner->load();
-    if (args.steps >= 0) {
-        for (long i = 0; i < args.steps && !runner->failed(); ++i) runner->step();
-    } else if (duration) {
-        runner->run_for(*duration, args.realtime);
-    } else if (runner->has_clock()) {
-        runner->run_for(10000, args.realtime);
+    if (by_steps) {
+        for (long i = 0; i < static_cast<long>(amount) && !runner->failed(); ++i) runner->step();
     } else {
-        for (long i = 0; i < 1000 && !runner->failed(); ++i) runner->step();
+        runner->run_for(amount, args.realtime);
     }
     std::cout.flush();
     if (runner->failed()) return run_failed;
@@ -120,6 +131,12 @@ int run(const RunArguments& args) {
             std::cerr << "sprung: " << e.what() << '\n';
             return run_failed;
         }
+    }
+    try {
+        outputs->write();
+    } catch (const std::exception& e) {
+        std::cerr << "sprung: " << e.what() << '\n';
+        return run_failed;
     }
     return 0;
 }
@@ -177,6 +194,7 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
+    sprung::view::add_output_options(*run_command, args.outputs);
 
     std::vector<std::string> class_dirs;
     CLI::App* classes_command =
