@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds the project and runs its main job.
+# Builds the project and runs its main job: the default example patch, a
+# cloth falling onto a wall, run by `sprung` with a trace of every message.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 sprung_require_packages
 cmake -S . -B build >/dev/null
 cmake --build build -j "$(nproc)"
-./build/examples/two_masses
+patch=examples/cloth.maxpat
+trace=build/cloth.jsonl
+./build/runner/sprung run "$patch" --trace "$trace"
+echo "ran $patch for 1000 steps; wrote $(wc -l < "$trace") trace lines (one JSON line per message sent) to $trace"
