@@ -20,6 +20,7 @@ struct t_ticker {
     t_clock* clock;
     double again;  // when > 0 a tick sets the clock again this far ahead
     long id;
+    bool forever;  // a tick sets the clock again with no delay
 };
 #pragma pack(pop)
 
@@ -31,6 +32,7 @@ void ticker_tick(t_ticker* x) {
     clock_getftime(&now);
     ticks->emplace_back(x->id, now);
     if (x->again > 0) clock_fdelay(x->clock, x->again);
+    if (x->forever) clock_fdelay(x->clock, 0);
 }
 
 void* ticker_new(long id) {
@@ -44,6 +46,7 @@ void ticker_at(t_ticker* x, double ms) { clock_fdelay(x->clock, ms); }
 void ticker_at_whole(t_ticker* x, long ms) { clock_delay(x->clock, ms); }
 void ticker_again(t_ticker* x, double ms) { x->again = ms; }
 void ticker_unset(t_ticker* x) { clock_unset(x->clock); }
+void ticker_forever(t_ticker* x) { x->forever = true; }
 
 void ticker_free(t_ticker* x) {
     freeobject(x->clock);
@@ -56,6 +59,7 @@ int ticker_main() {
     addmess((method)ticker_at_whole, "atwhole", A_DEFLONG, 0);
     addmess((method)ticker_again, "again", A_DEFFLOAT, 0);
     addmess((method)ticker_unset, "unset", 0);
+    addmess((method)ticker_forever, "forever", 0);
     addmess((method)ticker_free, "free", 0);
     return 0;
 }
@@ -157,6 +161,18 @@ TEST_F(ClockTest, DeletingTheOwnerDropsItsClocks) {
     EXPECT_FALSE(h.kernel().next_clock_time().has_value());
     h.kernel().advance_to(10);
     EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(ClockTest, AClockThatHoldsTimeStillIsStoppedOnce) {
+    Box a = ticker(1);
+    a.send("forever");
+    a.send("at", {2.0});
+    h.kernel().advance_to(10);
+    EXPECT_TRUE(h.kernel().aborted());
+    EXPECT_EQ(fired.size(), 1000001u);
+    EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{error_line(
+                                    "ticker: clocks fired more than 1000000 times at one instant; stopped")});
+    EXPECT_EQ(h.kernel().logical_time(), 10.0);
 }
 
 }  // namespace

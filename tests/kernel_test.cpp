@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,23 @@ TEST_F(KernelTest, ConsoleTakesPostAndErrorLines) {
     post("value: %f", 1.5);
     error("bad %s", "thing");
     EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{post_line("value: 1.500000"), error_line("bad thing")}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KernelConversions, NumbersBecomeIntsWithoutUndefinedConversions) {
+    struct Case {
+        float value;
+        long expected;
+    } cases[] = {{2.75f, 2}, {-2.75f, -2}, {std::numeric_limits<float>::quiet_NaN(), 0},
+                 {1e30f, LONG_MAX}, {-1e30f, LONG_MIN}};
+    for (const Case& c : cases) {
+        t_atom atom;
+        atom_setfloat(&atom, c.value);
+        EXPECT_EQ(atom_getlong(&atom), c.expected) << c.value;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 namespace sprung {
 
+constexpr long kMaxFiringsAtOneInstant = 1000000;
+
 t_class* clock_marker_class() {
     static host_class marker = [] {
         host_class cls;
@@ -62,7 +64,19 @@ double Kernel::logical_time() const { return impl_->clocks.now; }
 
 void Kernel::advance_to(double ms) {
     ClockSchedule& schedule = impl_->clocks;
+    long firings_at_this_instant = 0;
     while (t_clock* due = schedule.earliest_due(ms)) {
+        // A clock that sets itself again with no delay would hold time still
+        // for ever: stop it as a cord loop is stopped.
+        firings_at_this_instant = due->time > schedule.now ? 0 : firings_at_this_instant + 1;
+        if (firings_at_this_instant > kMaxFiringsAtOneInstant || impl_->aborted) {
+            if (!impl_->aborted)
+                console(ConsoleLine::Kind::error, due->owner->o_info->label + ": clocks fired more than " +
+                                                      std::to_string(kMaxFiringsAtOneInstant) +
+                                                      " times at one instant; stopped");
+            impl_->aborted = true;
+            break;
+        }
         schedule.unset(due);
         schedule.now = std::max(schedule.now, due->time);
         // The clock may be freed by its own method: nothing of it is read after.

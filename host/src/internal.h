@@ -7,6 +7,7 @@
 #include "names.h"
 
 #include <array>
+#include <climits>
 #include <cstdarg>
 #include <map>
 #include <string>
@@ -25,6 +26,15 @@ struct Signature {
 };
 
 inline constexpr int kMaxTypedNumbers = 8;
+
+// A number as an int: truncated, held within the range of long, and 0 for
+// not-a-number, so that no conversion is undefined.
+inline long to_long(double value) {
+    if (!(value == value)) return 0;
+    if (value >= 9.2233720368547758e18) return LONG_MAX;
+    if (value <= -9.2233720368547758e18) return LONG_MIN;
+    return static_cast<long>(value);
+}
 inline constexpr int kMaxFloatInlets = 9;
 
 struct Method {

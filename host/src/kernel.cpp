@@ -292,14 +292,14 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message) {
         if (chosen == methods.end()) return not_understood(to, m.selector);
         t_atom atom;
         if (chosen->first == sym.float_) atom_setfloat(&atom, m.number);
-        else atom_setlong(&atom, static_cast<long>(m.number));
+        else atom_setlong(&atom, to_long(m.number));
         // A number goes straight to a one-number handler: a float keeps the
         // sender's double.
         const Method& h = chosen->second;
         if (h.signature.shape == Signature::Shape::typed && !h.signature.leading_symbol &&
             h.signature.numbers == 1) {
             if (h.signature.longs)
-                reinterpret_cast<void (*)(t_object*, long)>(h.handler)(to->record, static_cast<long>(m.number));
+                reinterpret_cast<void (*)(t_object*, long)>(h.handler)(to->record, to_long(m.number));
             else
                 reinterpret_cast<void (*)(t_object*, double)>(h.handler)(to->record, m.number);
             return;

@@ -145,7 +145,7 @@ double atom_getfloat(const t_atom* atom) {
 
 long atom_getlong(const t_atom* atom) {
     switch (atom->a_type) {
-    case A_FLOAT: return static_cast<long>(atom->a_w.w_float);
+    case A_FLOAT: return to_long(atom->a_w.w_float);
     case A_LONG: return atom->a_w.w_long;
     default: return 0;
     }
