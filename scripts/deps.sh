@@ -3,6 +3,8 @@
 # prints the one command that does and stops.
 sprung_packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev
                  nlohmann-json3-dev libsndfile1-dev libcli11-dev libexpat1-dev)
+# What only the tests need: the browser that plays the pages back.
+sprung_test_packages=(chromium)
 
 sprung_require_packages() {
     local missing=() pkg

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-sprung_require_packages
+sprung_require_packages "${sprung_test_packages[@]}"
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j "$(nproc)"
