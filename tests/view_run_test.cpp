@@ -263,4 +263,22 @@ TEST(ViewCommand, BadOutputOptionsStopBeforeTheRunAndWriteNothing) {
     }
 }
 
+TEST(ViewCommand, FailedRunWritesNoOutputs) {
+    TempDir dir;
+    PatchText patch;
+    patch.object("m", "body2D m 1 0 0")
+        .object("lb", "loadbang")
+        .box("again", "message", "bang")
+        .cord("lb", 0, "again", 0)
+        .cord("again", 0, "again", 0);
+    write_text(dir / "loop.maxpat", patch.text());
+    const CommandResult result = run_sprung({"run", "loop.maxpat", "--steps", "5", "--view", "page.html", "--svg",
+                                             "still.svg", "--wav", "s.wav", "--sample", "m"},
+                                            dir.path());
+    EXPECT_EQ(result.status, 1) << result.err;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files.push_back(entry.path().filename());
+    EXPECT_EQ(files, std::vector<std::string>{"loop.maxpat"});
+}
+
 }  // namespace
