@@ -71,8 +71,10 @@ inline std::vector<testing::Value> values(const BoxSend& send) {
     }
     std::vector<testing::Value> out;
     for (const t_atom& atom : send.atoms) {
-        if (atom.a_type == A_FLOAT) out.emplace_back(atom.a_w.w_float);
-        else if (atom.a_type == A_LONG) out.emplace_back(static_cast<long>(atom.a_w.w_long));
+        // The atoms are packed: their words are read through the host API,
+        // never bound by reference.
+        if (atom.a_type == A_FLOAT) out.emplace_back(static_cast<float>(atom_getfloat(&atom)));
+        else if (atom.a_type == A_LONG) out.emplace_back(atom_getlong(&atom));
         else out.emplace_back(atom_getsym(&atom)->s_name);
     }
     return out;

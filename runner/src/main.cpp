@@ -93,8 +93,7 @@ int run(const RunArguments& args) {
             std::cerr << "sprung: --trace: " << e.what() << '\n';
             return usage_error;
         }
-        std::string line;
-        runner->observe_sends([&](const sprung::BoxSend& send) {
+        runner->observe_sends([&, line = std::string()](const sprung::BoxSend& send) mutable {
             if (!traced.empty() && !traced.contains(send.box)) return;
             line.clear();
             sprung::append_trace_line(line, *runner, send);
@@ -124,16 +123,11 @@ int run(const RunArguments& args) {
     }
     std::cout.flush();
     if (runner->failed()) return run_failed;
-    if (trace) {
-        try {
-            trace->commit();
-        } catch (const std::exception& e) {
-            std::cerr << "sprung: " << e.what() << '\n';
-            return run_failed;
-        }
-    }
+    // The trace is renamed into place last, so that a failed output leaves no
+    // trace behind either.
     try {
         outputs->write();
+        if (trace) trace->commit();
     } catch (const std::exception& e) {
         std::cerr << "sprung: " << e.what() << '\n';
         return run_failed;
