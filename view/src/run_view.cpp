@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
-#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>

@@ -138,8 +138,6 @@ public:
     // too: a pusher makes its shape known when it first acts.
     Recording finish();
 
-    const Frame& live() const { return live_; }
-
 private:
     Recording recording_;
     std::size_t budget_;
