@@ -34,7 +34,12 @@ host_class* class_in_setup(const char* operation) {
 
 void register_method(host_class* cls, t_symbol* name, method handler, const Signature& sig) {
     if (!cls->methods.contains(name)) cls->message_order.push_back(name);
-    cls->methods[name] = Method{handler, sig};
+    const Method* stored = &(cls->methods[name] = Method{handler, sig});
+    // Node-based map: the address stays valid as methods are added.
+    const CommonSymbols& sym = common_symbols();
+    if (name == sym.bang) cls->bang_method = stored;
+    if (name == sym.float_) cls->float_method = stored;
+    if (name == sym.int_) cls->int_method = stored;
 }
 
 void send_event(Outlet* out, SendEvent::Kind kind, t_symbol* message, double number, short argc,

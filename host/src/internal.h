@@ -52,6 +52,10 @@ struct host_class {
     size_t size = 0;
     sprung::Signature creator_signature;
     std::unordered_map<t_symbol*, sprung::Method> methods;  // by symbol identity
+    // The plain messages, found without a look-up; null when not registered.
+    const sprung::Method* bang_method = nullptr;
+    const sprung::Method* float_method = nullptr;
+    const sprung::Method* int_method = nullptr;
     std::vector<t_symbol*> message_order;
     std::array<method, sprung::kMaxFloatInlets + 1> float_inlets{};  // addftx, by inlet number
 };
@@ -124,6 +128,7 @@ struct host_object_info {
     std::vector<sprung::Outlet*> outlets;  // leftmost first
     std::vector<sprung::Outlet*> incoming; // outlets with cords to this object
     long current_proxy = 0;
+    std::size_t index = SIZE_MAX;          // the embedding program's number for it
 };
 
 namespace sprung {

@@ -138,12 +138,13 @@ t_object_info* Kernel::create(std::string_view text) {
 
 void Kernel::destroy(t_object_info* object) {
     auto& objects = impl_->objects;
-    auto found = std::find(objects.begin(), objects.end(), object);
-    if (found == objects.end()) return;
+    // From the back: a kernel going away deletes its newest object first.
+    auto found = std::find(objects.rbegin(), objects.rend(), object);
+    if (found == objects.rend()) return;
     if (object->cls->destroyer) reinterpret_cast<void (*)(t_object*)>(object->cls->destroyer)(object->record);
     impl_->clocks.forget_owner(object->record);
     impl_->receivers.forget(object->record);
-    objects.erase(std::find(objects.begin(), objects.end(), object));
+    objects.erase(std::prev(std::find(objects.rbegin(), objects.rend(), object).base()));
     for (Outlet* source : object->incoming) erase_cords_to(source, object);
     for (Outlet* outlet : object->outlets) {
         for (const Cord& cord : outlet->cords)
@@ -284,32 +285,31 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message) {
             m.number = atom_getfloat(&m.argv[0]);
         }
     }
+    const host_class& cls = *to->cls;
     if (m.kind == Message::Kind::float_number || m.kind == Message::Kind::int_number) {
         bool is_float = m.kind == Message::Kind::float_number;
-        auto own = methods.find(is_float ? sym.float_ : sym.int_);
-        auto other = methods.find(is_float ? sym.int_ : sym.float_);
-        auto chosen = own != methods.end() ? own : other;
-        if (chosen == methods.end()) return not_understood(to, m.selector);
-        t_atom atom;
-        if (chosen->first == sym.float_) atom_setfloat(&atom, m.number);
-        else atom_setlong(&atom, to_long(m.number));
+        const Method* own = is_float ? cls.float_method : cls.int_method;
+        const Method* chosen = own ? own : is_float ? cls.int_method : cls.float_method;
+        if (!chosen) return not_understood(to, m.selector);
+        bool takes_float = chosen == cls.float_method;
         // A number goes straight to a one-number handler: a float keeps the
         // sender's double.
-        const Method& h = chosen->second;
-        if (h.signature.shape == Signature::Shape::typed && !h.signature.leading_symbol &&
-            h.signature.numbers == 1) {
-            if (h.signature.longs)
-                reinterpret_cast<void (*)(t_object*, long)>(h.handler)(to->record, to_long(m.number));
+        const Signature& sig = chosen->signature;
+        if (sig.shape == Signature::Shape::typed && !sig.leading_symbol && sig.numbers == 1) {
+            if (sig.longs)
+                reinterpret_cast<void (*)(t_object*, long)>(chosen->handler)(to->record, to_long(m.number));
             else
-                reinterpret_cast<void (*)(t_object*, double)>(h.handler)(to->record, m.number);
+                reinterpret_cast<void (*)(t_object*, double)>(chosen->handler)(to->record, m.number);
             return;
         }
-        return invoke_method(h, to->record, chosen->first, 1, &atom);
+        t_atom atom;
+        if (takes_float) atom_setfloat(&atom, m.number);
+        else atom_setlong(&atom, to_long(m.number));
+        return invoke_method(*chosen, to->record, takes_float ? sym.float_ : sym.int_, 1, &atom);
     }
     if (m.kind == Message::Kind::bang) {
-        auto found = methods.find(sym.bang);
-        if (found == methods.end()) return not_understood(to, sym.bang);
-        return invoke_method(found->second, to->record, sym.bang, 0, nullptr);
+        if (!cls.bang_method) return not_understood(to, sym.bang);
+        return invoke_method(*cls.bang_method, to->record, sym.bang, 0, nullptr);
     }
     auto found = methods.find(m.selector);
     if (found == methods.end()) found = methods.find(sym.anything);
@@ -337,5 +337,7 @@ int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(objec
 int outlet_count(const t_object_info* object) { return static_cast<int>(object->outlets.size()); }
 const std::string& label(const t_object_info* object) { return object->label; }
 void set_label(t_object_info* object, std::string label) { object->label = std::move(label); }
+std::size_t index(const t_object_info* object) { return object->index; }
+void set_index(t_object_info* object, std::size_t index) { object->index = index; }
 
 }  // namespace sprung

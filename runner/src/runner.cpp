@@ -75,8 +75,6 @@ struct Runner::Impl {
     Kernel kernel;
     std::vector<PatchBox> boxes;
     std::vector<PatchCord> cords;
-    // (object, index into boxes), sorted by object, for the send observer.
-    std::vector<std::pair<const t_object_info*, std::size_t>> box_of;
     std::vector<t_object_info*> step_order;
     std::vector<std::function<void(const BoxSend&)>> send_observers;
     std::vector<std::function<void()>> tick_observers;
@@ -234,10 +232,9 @@ void Runner::Impl::build(const PatchFile& file) {
         t_object_info* object = create_object(box);
         set_label(object, box.id);
         object_of[i] = static_cast<std::ptrdiff_t>(boxes.size());
-        box_of.emplace_back(object, boxes.size());
+        set_index(object, boxes.size());
         boxes.push_back({box.id, box.maxclass, class_name(object), box.text, box.rect, object});
     }
-    std::sort(box_of.begin(), box_of.end());
     check_cords(file, object_of);
     std::vector<std::pair<std::size_t, int>> targets;
     for (std::size_t i = 0; i < file.boxes.size(); ++i) {
@@ -257,17 +254,10 @@ void Runner::Impl::build(const PatchFile& file) {
 }
 
 void Runner::Impl::install_send_observer() {
-    // An object usually sends several messages in a row (a mass sends three),
-    // so the last sender's box is kept at hand.
-    kernel.set_send_observer([this, last = static_cast<const t_object_info*>(nullptr),
-                              last_box = std::size_t(0)](const SendEvent& event) mutable {
-        if (event.sender != last) {
-            auto found = std::lower_bound(box_of.begin(), box_of.end(), std::pair(event.sender, std::size_t(0)));
-            if (found == box_of.end() || found->first != event.sender) return;
-            last = event.sender;
-            last_box = found->second;
-        }
-        BoxSend send{last_box, event.outlet, event.kind, event.message, event.number, event.atoms};
+    kernel.set_send_observer([this](const SendEvent& event) {
+        std::size_t box = index(event.sender);
+        if (box == SIZE_MAX) return;
+        BoxSend send{box, event.outlet, event.kind, event.message, event.number, event.atoms};
         for (auto& observer : send_observers) observer(send);
     });
 }

@@ -148,5 +148,10 @@ int outlet_count(const t_object_info* object);
 // A name for console lines and traces (a box id); the class name by default.
 const std::string& label(const t_object_info* object);
 void set_label(t_object_info* object, std::string label);
+// A number the embedding program keeps with the object (a box's index), so
+// that it finds its own record of a sender without a search; SIZE_MAX until
+// set.
+std::size_t index(const t_object_info* object);
+void set_index(t_object_info* object, std::size_t index);
 
 }  // namespace sprung
