@@ -81,6 +81,11 @@ TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
               "sprung: --duration 5: expected a time such as 5s or 250ms\n");
     EXPECT_EQ(sprung({"run", "p.maxpat", "--trace", "t.jsonl", "--trace-box", "nobox"}).err,
               "sprung: --trace-box nobox: p.maxpat has no box nobox\n");
+    for (const char* steps : {"-1", "abc", "1.5", ""}) {
+        std::string first_line = sprung({"run", "p.maxpat", "--steps", steps}).err;
+        first_line.resize(first_line.find('\n'));
+        EXPECT_EQ(first_line, "--steps: expected a whole number of steps, 0 or more, not \"" + std::string(steps) + "\"");
+    }
 }
 
 TEST_F(SprungCommand, TraceHasOneJsonLinePerSendInOrder) {

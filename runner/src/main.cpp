@@ -170,7 +170,17 @@ int main(int argc, char** argv) {
                                           "Run N steps: bang every link and spring, then every pusher, then every "
                                           "mass, then every gauge")
                              ->type_name("N")
-                             ->check(CLI::NonNegativeNumber);
+                             ->check(CLI::Validator(
+                                 [](const std::string& text) {
+                                     long count = 0;
+                                     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+                                     bool whole = !text.empty() && ec == std::errc() &&
+                                                  end == text.data() + text.size() && count >= 0;
+                                     return whole ? std::string()
+                                                  : "expected a whole number of steps, 0 or more, not \"" + text +
+                                                        "\"";
+                                 },
+                                 "NONNEGATIVE"));
     run_command->add_option("--duration", args.duration,
                             "Run the patch's clocks (metro, delay) for TIME of logical time, such as 5s or 250ms")
         ->type_name("TIME")
