@@ -262,7 +262,7 @@ static void body3D_plane(t_body3D* x, t_symbol*, long argc, t_atom* argv) {
         error("bad plane interraction message");
         return;
     }
-    Vec3 n = sprung::unit_direction(vector_at(argv, 1));
+    Vec3 n = sprung::unit_direction(vector_at(argv, 1), sprung::Scaling::divide);
     Vec3 o = vector_at(argv, 4);
     SlabResponse response = slab_response_at(argv, 7);
     double dist = sprung::signed_distance(position_of(x), o, n);
@@ -275,7 +275,7 @@ static void body3D_circle(t_body3D* x, t_symbol*, long argc, t_atom* argv) {
         error("bad circle interraction message");
         return;
     }
-    Vec3 n = sprung::unit_direction(vector_at(argv, 1));
+    Vec3 n = sprung::unit_direction(vector_at(argv, 1), sprung::Scaling::divide);
     Vec3 o = vector_at(argv, 4);
     double Rmin = atom_at(argv, 7), Rmax = atom_at(argv, 8);
     SlabResponse response = slab_response_at(argv, 9);
@@ -291,7 +291,7 @@ static void body3D_cylinder(t_body3D* x, t_symbol*, long argc, t_atom* argv) {
         error("bad cylinder interraction message");
         return;
     }
-    Vec3 n = sprung::unit_direction(vector_at(argv, 1));
+    Vec3 n = sprung::unit_direction(vector_at(argv, 1), sprung::Scaling::divide);
     Vec3 o = vector_at(argv, 4);
     double Rmin = atom_at(argv, 7), Rmax = atom_at(argv, 8), FN = atom_at(argv, 9), KN = atom_at(argv, 10);
     double D = atom_at(argv, 11), RN = atom_at(argv, 12), G = atom_at(argv, 13);

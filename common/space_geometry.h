@@ -27,11 +27,16 @@ inline bool strictly_between(double low, double value, double high) {
     return low < value && value < high;
 }
 
+// How a direction is made unit: the interactions divide it by its length,
+// the testers multiply it by the reciprocal; the two can differ in the last
+// bit.
+enum class Scaling { divide, by_reciprocal };
+
 // A direction of any length made unit; the zero vector stands for +x.
-inline Vec3 unit_direction(Vec3 a) {
+inline Vec3 unit_direction(Vec3 a, Scaling scaling) {
     double norm = length(a);
     if (norm == 0) return {1, 0, 0};
-    return a * (1 / norm);
+    return scaling == Scaling::divide ? a / norm : a * (1 / norm);
 }
 
 // Signed distance of p from the plane through o with unit normal n, or the

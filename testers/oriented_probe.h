@@ -87,7 +87,7 @@ Vec3 anchor(const Probe& x) {
 // the test goes on with.
 template <class Probe>
 Vec3 store_unit_direction(Probe* x) {
-    Vec3 unit = unit_direction({x->VX, x->VY, x->VZ});
+    Vec3 unit = unit_direction({x->VX, x->VY, x->VZ}, Scaling::by_reciprocal);
     x->VX = static_cast<float>(unit.x);
     x->VY = static_cast<float>(unit.y);
     x->VZ = static_cast<float>(unit.z);

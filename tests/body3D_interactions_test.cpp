@@ -312,6 +312,32 @@ TEST(Body3DCylinder, ZoneBoundsAreStrict) {
     });
 }
 
+// The plane, the circle and the cylinder divide their vector by its length.
+// Multiplying by the reciprocal of the length differs in the last bit for
+// these vectors, enough to move a mass across a bound of the zone.
+TEST(Body3D, DirectionsAreDividedByTheirLength) {
+    const double length = std::sqrt(110.0);  // of (2, 9, 5)
+    const Effect divided{{static_cast<float>(2 / length), static_cast<float>(9 / length),
+                          static_cast<float>(5 / length)},
+                         {0, 0, 0}};
+    run_cases("interactor_plane_3D", {
+        // a · p = 0: exactly on the plane, so outside.
+        {"on a slanted plane", {-2.5f, -2, -2.5f}, plane({-2, -5, 6}, {0, 0, 0}, 1, 0, 0, 10, 0, 0), kNone},
+        // Just behind the plane as the division has it.
+        {"just behind a slanted plane", {-0.5f, -0.5f, -2.5f},
+         plane({2, 9, 5}, {2, -1.75f, -1.25f}, 1, 0, 0, 10, 0, 0), divided},
+    });
+    run_cases("interactor_circle_3D", {
+        {"on the plane of a slanted circle", {-2.5f, -2, -2.5f}, circle({-2, -5, 6}, 0, 100, 1, 0, 0, 10, 0, 0),
+         kNone},
+    });
+    // (0, 6, 8) · p / 10 = 0.5 exactly: at Pmax, so outside.
+    run_cases("interactor_cylinder_3D", {
+        {"at Pmax of a slanted axis", {-3, -2.5f, 2.5f},
+         cylinder([](Cylinder& c) { c.a = {0, 6, 8}; c.Rmax = 10; c.Pmax = 0.5f; c.FN = 1; }), kNone},
+    });
+}
+
 // Ambient atoms: FX FY FZ, RndFX RndFY RndFZ, D, unread, box, dX dY dZ.
 struct Ambient {
     V3 F{0, 0, 0}, Rnd{0, 0, 0};
