@@ -88,6 +88,17 @@ TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
     }
 }
 
+// A folder in the way is found before the run, not after it.
+TEST_F(SprungCommand, ATraceOntoAFolderIsAUsageError) {
+    write_text(dir / "p.maxpat", formats_patch().text());
+    std::filesystem::create_directory(dir / "folder");
+    CommandResult result = sprung({"run", "p.maxpat", "--steps", "1", "--trace", "folder"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "sprung: --trace: cannot write folder: it is a folder\n");
+    EXPECT_EQ(files(), (std::vector<std::string>{"folder", "p.maxpat"}));
+}
+
 TEST_F(SprungCommand, TraceHasOneJsonLinePerSendInOrder) {
     write_text(dir / "p.maxpat", formats_patch().text());
     CommandResult result = sprung({"run", "p.maxpat", "--steps", "2", "--trace", "t.jsonl"});

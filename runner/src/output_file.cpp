@@ -8,6 +8,10 @@
 namespace sprung {
 
 OutputFile::OutputFile(std::filesystem::path path) : path_(std::move(path)) {
+    // Renaming onto a folder would fail only once the whole run is done.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path_, ignored))
+        throw std::runtime_error("cannot write " + path_.string() + ": it is a folder");
     std::filesystem::path folder = path_.parent_path();
     std::string pattern = (folder / ("." + path_.filename().string() + ".XXXXXX")).string();
     int fd = mkstemp(pattern.data());
