@@ -299,7 +299,14 @@ TEST(RunnerPatch, AFileThatCannotBeReadIsAPatchError) {
         Runner runner("/nonexistent/patch.maxpat", {default_plugin_dirs(), {}, 1000});
         ADD_FAILURE() << "loaded";
     } catch (const PatchError& e) {
-        EXPECT_EQ(std::string(e.what()), "/nonexistent/patch.maxpat: cannot read the patch file");
+        EXPECT_EQ(std::string(e.what()), "/nonexistent/patch.maxpat: cannot read the patch file: No such file or directory");
+    }
+    std::string folder = std::filesystem::temp_directory_path().string();
+    try {
+        Runner runner(folder, {default_plugin_dirs(), {}, 1000});
+        ADD_FAILURE() << "loaded";
+    } catch (const PatchError& e) {
+        EXPECT_EQ(std::string(e.what()), folder + ": cannot read the patch file: it is a folder");
     }
 }
 

@@ -4,6 +4,8 @@
 #include "runner/objects/standard_objects.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -47,8 +49,14 @@ bool has_plugin_file(const std::vector<std::filesystem::path>& dirs, std::string
 }
 
 std::string read_file(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw PatchError(file.string() + ": cannot read the patch file: it is a folder");
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw PatchError(file.string() + ": cannot read the patch file");
+    if (!in)
+        throw PatchError(file.string() + ": cannot read the patch file" +
+                         (errno ? std::string(": ") + std::strerror(errno) : std::string()));
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw PatchError(file.string() + ": cannot read the patch file");
