@@ -41,6 +41,7 @@ TEST(RunnerPatch, ListsObjectBoxesInFileOrderWithSubpatchersWhereTheyStand) {
     PatchText patch;
     patch.object("obj-1", "body2D a 1 0 0", 10, 20)
         .box("obj-9", "comment", "ignored")
+        .box("obj-8", "panel", "")
         .subpatcher("obj-2", "inside", inner, 50, 60)
         .object("obj-3", "body2D c 1 0 0", 70, 80);
     auto runner = load(patch);

@@ -99,7 +99,8 @@ private:
         if (is_standard_box(maxclass)) return FileBox::Kind::object;
         if (maxclass == "inlet") return FileBox::Kind::inlet;
         if (maxclass == "outlet") return FileBox::Kind::outlet;
-        if (maxclass == "comment") return FileBox::Kind::ignored;
+        // Comments and background panels only decorate a patch.
+        if (maxclass == "comment" || maxclass == "panel") return FileBox::Kind::ignored;
         fail("box " + id + ": unsupported box type " + in_quotes(maxclass));
     }
 
