@@ -1,6 +1,7 @@
-// A step of a network allocates nothing: every operator new while the
-// masses and links of a string step is counted.
+// A step of a network allocates nothing: every operator new while a network
+// steps is counted.
 #include "harness.h"
+#include "sprung/runner.h"
 
 #include <gtest/gtest.h>
 
@@ -27,27 +28,76 @@ namespace {
 using sprung::testing::Box;
 using sprung::testing::Harness;
 
-TEST(Allocation, SteppingAStringAllocatesNothing) {
+// A string of masses and links with every pusher acting on every mass, and
+// every tester and gauge fed by the first mass, in one dimensionality.
+struct Network {
+    const char* name;
+    const char* mass;  // creation text before the position
+    const char* position_suffix;
+    const char* link;
+    std::vector<const char*> pushers, watchers;
+};
+
+class Allocation : public ::testing::TestWithParam<Network> {};
+
+TEST_P(Allocation, AStepAllocatesNothing) {
+    const Network& n = GetParam();
     Harness h;
     h.kernel().set_send_observer(nullptr);  // the harness's recorder allocates; a run has none
-    std::vector<Box> masses, links;
-    for (int i = 0; i < 10; ++i) masses.push_back(h.make("mass m" + std::to_string(i) + " 1 " + std::to_string(i)));
+    std::vector<Box> masses, links, pushers, watchers;
+    for (int i = 0; i < 10; ++i)
+        masses.push_back(h.make(std::string(n.mass) + std::to_string(i) + " 1 " + std::to_string(i) + n.position_suffix));
     for (int i = 0; i + 1 < 10; ++i) {
-        links.push_back(h.make("link 1. 0.1 0.01"));
+        links.push_back(h.make(n.link));
         h.connect(masses[i], 0, links.back(), 0);
         h.connect(masses[i + 1], 0, links.back(), 1);
         h.connect(links.back(), 0, masses[i], 0);
         h.connect(links.back(), 1, masses[i + 1], 0);
     }
+    for (const char* text : n.pushers) {
+        pushers.push_back(h.make(text));
+        for (Box& mass : masses) h.connect(pushers.back(), 0, mass, 0);
+    }
+    for (const char* text : n.watchers) {
+        watchers.push_back(h.make(text));
+        h.connect(masses[0], 0, watchers.back(), 0);
+    }
     masses[5].send("dX", {0.5f});
     auto step = [&] {
         for (Box& link : links) link.bang();
+        for (Box& pusher : pushers) pusher.bang();
         for (Box& mass : masses) mass.bang();
     };
     step();
     long before = allocations;
     for (int i = 0; i < 100; ++i) step();
     EXPECT_EQ(allocations - before, 0);
+    EXPECT_TRUE(h.take_console().empty());
 }
+
+// The same through the runner, as `sprung run --steps` drives the examples
+// when no trace or view is asked for.
+TEST(Allocation, ARunnerStepAllocatesNothing) {
+    for (const char* example : {"string.maxpat", "cloth.maxpat", "ball.maxpat", "probes.maxpat"}) {
+        sprung::Runner runner(std::filesystem::path(SPRUNG_EXAMPLES_DIR) / example, {sprung::default_plugin_dirs(), {}, 1000});
+        runner.load();
+        runner.step();
+        long before = allocations;
+        for (int i = 0; i < 100; ++i) runner.step();
+        EXPECT_EQ(allocations - before, 0) << example;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Networks, Allocation,
+    ::testing::Values(
+        Network{"line", "mass m", "", "link 1. 0.1 0.01", {}, {}},
+        Network{"plane", "body2D b", " 0", "spring2D s 1. 0.1 0.01",
+                {"pushField2D f 0. -0.01", "pushWall2D w -100. -1. 100. -1.", "pushBar2D b", "pushRing2D r"},
+                {"probeRing2D", "probeBox2D", "probeWall2D", "probeBar2D", "gauge2D"}},
+        Network{"space", "body3D b", " 0 0", "spring3D s 1. 0.1 0.01",
+                {"pushField3D f 0. 0. -0.01", "pushWall3D w", "pushBall3D b", "pushRing3D r", "pushTube3D t"},
+                {"probeBox3D", "probeBall3D", "probeWall3D", "probeRing3D", "probeTube3D", "gauge3D"}}),
+    [](const ::testing::TestParamInfo<Network>& info) { return std::string(info.param.name); });
 
 }  // namespace
