@@ -2,11 +2,13 @@
 
 #include "common/creation_argument.h"
 #include "common/random_source.h"
+#include "common/set_field.h"
 #include "common/space_geometry.h"
 
 #include <cmath>
 
 using sprung::creation_argument;
+using sprung::set_field;
 using sprung::Vec3;
 
 static t_class* body3D_class;
@@ -180,17 +182,6 @@ static void body3D_setXYZ(t_body3D* x, double vx, double vy, double vz) {
 static void body3D_on(t_body3D* x) { x->on = 1; }
 static void body3D_off(t_body3D* x) { x->on = 0; }
 
-// Stored by name, not through a member pointer: the bounds lie after the
-// atom arrays, off 4-byte alignment in the packed record.
-static void body3D_setXmin(t_body3D* x, double v) { x->Xmin = static_cast<float>(v); }
-static void body3D_setXmax(t_body3D* x, double v) { x->Xmax = static_cast<float>(v); }
-static void body3D_setYmin(t_body3D* x, double v) { x->Ymin = static_cast<float>(v); }
-static void body3D_setYmax(t_body3D* x, double v) { x->Ymax = static_cast<float>(v); }
-static void body3D_setZmin(t_body3D* x, double v) { x->Zmin = static_cast<float>(v); }
-static void body3D_setZmax(t_body3D* x, double v) { x->Zmax = static_cast<float>(v); }
-static void body3D_setM(t_body3D* x, double v) { x->M = static_cast<float>(v); }
-static void body3D_setT(t_body3D* x, double v) { x->T = static_cast<float>(v); }
-static void body3D_setD(t_body3D* x, double v) { x->D = static_cast<float>(v); }
 
 static void body3D_resetF(t_body3D* x) {
     x->Fx = x->Fy = x->Fz = 0;
@@ -358,15 +349,15 @@ HOST_EXPORT int main(void) {
     addmess((method)body3D_setY, "setY", A_DEFFLOAT, 0);
     addmess((method)body3D_setZ, "setZ", A_DEFFLOAT, 0);
     addmess((method)body3D_setXYZ, "setXYZ", A_DEFFLOAT, A_DEFFLOAT, A_DEFFLOAT, 0);
-    addmess((method)body3D_setXmin, "setXmin", A_DEFFLOAT, 0);
-    addmess((method)body3D_setXmax, "setXmax", A_DEFFLOAT, 0);
-    addmess((method)body3D_setYmin, "setYmin", A_DEFFLOAT, 0);
-    addmess((method)body3D_setYmax, "setYmax", A_DEFFLOAT, 0);
-    addmess((method)body3D_setZmin, "setZmin", A_DEFFLOAT, 0);
-    addmess((method)body3D_setZmax, "setZmax", A_DEFFLOAT, 0);
-    addmess((method)body3D_setM, "setM", A_DEFFLOAT, 0);
-    addmess((method)body3D_setT, "setT", A_DEFFLOAT, 0);
-    addmess((method)body3D_setD, "setD", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_body3D, &t_body3D::Xmin>, "setXmin", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_body3D, &t_body3D::Xmax>, "setXmax", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_body3D, &t_body3D::Ymin>, "setYmin", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_body3D, &t_body3D::Ymax>, "setYmax", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_body3D, &t_body3D::Zmin>, "setZmin", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_body3D, &t_body3D::Zmax>, "setZmax", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_body3D, &t_body3D::M>, "setM", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_body3D, &t_body3D::T>, "setT", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_body3D, &t_body3D::D>, "setD", A_DEFFLOAT, 0);
     addmess((method)body3D_on, "on", 0);
     addmess((method)body3D_off, "off", 0);
     addmess((method)body3D_resetF, "resetF", 0);

@@ -1,6 +1,10 @@
 #include "links/link.h"
 
+#include "common/set_field.h"
+
 #include <cmath>
+
+using sprung::set_field;
 
 static t_class* link_class;
 
@@ -55,12 +59,6 @@ static void link_resetF(t_link* x) {
     x->Lold = x->L;
 }
 
-static void link_setD(t_link* x, double v) { x->D = static_cast<float>(v); }
-static void link_setD2(t_link* x, double v) { x->D2 = static_cast<float>(v); }
-static void link_setK(t_link* x, double v) { x->K = static_cast<float>(v); }
-static void link_setL(t_link* x, double v) { x->L = static_cast<float>(v); }
-static void link_setLmin(t_link* x, double v) { x->Lmin = static_cast<float>(v); }
-static void link_setLmax(t_link* x, double v) { x->Lmax = static_cast<float>(v); }
 
 static void link_tellmeeverything(t_link* x) {
     post("position1: %f", x->position1);
@@ -80,12 +78,12 @@ HOST_EXPORT int main(void) {
     addmess((method)link_reset, "reset", 0);
     addmess((method)link_resetL, "resetL", 0);
     addmess((method)link_resetF, "resetF", 0);
-    addmess((method)link_setD, "setD", A_DEFFLOAT, 0);
-    addmess((method)link_setD2, "setD2", A_DEFFLOAT, 0);
-    addmess((method)link_setK, "setK", A_DEFFLOAT, 0);
-    addmess((method)link_setL, "setL", A_DEFFLOAT, 0);
-    addmess((method)link_setLmin, "setLmin", A_DEFFLOAT, 0);
-    addmess((method)link_setLmax, "setLmax", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_link, &t_link::D>, "setD", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_link, &t_link::D2>, "setD2", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_link, &t_link::K>, "setK", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_link, &t_link::L>, "setL", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_link, &t_link::Lmin>, "setLmin", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_link, &t_link::Lmax>, "setLmax", A_DEFFLOAT, 0);
     addmess((method)link_tellmeeverything, "tellmeeverything", 0);
     return 0;
 }

@@ -1,5 +1,9 @@
 #include "mass/mass.h"
 
+#include "common/set_field.h"
+
+using sprung::set_field;
+
 static t_class* mass_class;
 
 static void* mass_new(t_symbol* name, double M, double X) {
@@ -44,8 +48,6 @@ static void mass_bang(t_mass* x) {
 
 static void mass_float(t_mass* x, double f) { x->F = static_cast<float>(x->F + f); }
 
-static void mass_setM(t_mass* x, double m) { x->M = static_cast<float>(m); }
-
 static void mass_setX(t_mass* x, double position) {
     x->F = 0;
     x->X = x->Xold = static_cast<float>(position);
@@ -61,8 +63,6 @@ static void mass_reset(t_mass* x) {
 }
 
 static void mass_resetF(t_mass* x) { x->F = 0; }
-static void mass_setXmin(t_mass* x, double v) { x->Xmin = static_cast<float>(v); }
-static void mass_setXmax(t_mass* x, double v) { x->Xmax = static_cast<float>(v); }
 static void mass_loadbang(t_mass* x) { outlet_float(x->position_outlet, x->X0); }
 
 HOST_EXPORT int main(void) {
@@ -70,13 +70,13 @@ HOST_EXPORT int main(void) {
           A_DEFFLOAT, A_DEFFLOAT, 0);
     addbang((method)mass_bang);
     addfloat((method)mass_float);
-    addmess((method)mass_setM, "setM", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_mass, &t_mass::M>, "setM", A_DEFFLOAT, 0);
     addmess((method)mass_setX, "setX", A_DEFFLOAT, 0);
     addmess((method)mass_dX, "dX", A_DEFFLOAT, 0);
     addmess((method)mass_reset, "reset", 0);
     addmess((method)mass_resetF, "resetF", 0);
-    addmess((method)mass_setXmin, "setXmin", A_DEFFLOAT, 0);
-    addmess((method)mass_setXmax, "setXmax", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_mass, &t_mass::Xmin>, "setXmin", A_DEFFLOAT, 0);
+    addmess((method)set_field<t_mass, &t_mass::Xmax>, "setXmax", A_DEFFLOAT, 0);
     addmess((method)mass_loadbang, "loadbang", 0);
     return 0;
 }
