@@ -1,5 +1,9 @@
 // A step of a network allocates nothing: every operator new while a network
 // steps is counted.
+// The replacements below pair malloc with free; GCC takes an inlined
+// new-expression and its free for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include "harness.h"
 #include "sprung/runner.h"
 
