@@ -24,6 +24,7 @@ struct t_probe {
     void* outlet_left;
     int32_t inlet_slot;
     void* proxy;
+    t_symbol* name;
 };
 #pragma pack(pop)
 
@@ -32,6 +33,7 @@ std::vector<std::string>* calls;
 void* probe_new(t_symbol* name, double a, double b) {
     auto* x = static_cast<t_probe*>(newobject(probe_class));
     calls->push_back("new " + std::string(name->s_name) + " " + std::to_string(a) + " " + std::to_string(b));
+    x->name = name;
     x->proxy = proxy_new(x, 2, &x->inlet_slot);
     inlet_new(x, nullptr);
     x->outlet_right = outlet_new(x, nullptr);
@@ -48,7 +50,11 @@ void probe_bang(t_probe* x) {
     outlet_float(x->outlet_left, 0.1);
 }
 
-void probe_float(t_probe*, double f) { calls->push_back("float " + std::to_string(f)); }
+// A named probe says its name first, so that tests can tell probes apart.
+void probe_float(t_probe* x, double f) {
+    std::string name = x->name->s_name;
+    calls->push_back((name.empty() ? "" : name + " ") + "float " + std::to_string(f));
+}
 
 void probe_three(t_probe*, double a, double b, double c) {
     calls->push_back("three " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
@@ -168,20 +174,17 @@ TEST_F(KernelTest, OutletsAreNumberedFromTheLeftAndSendInOrder) {
 
 TEST_F(KernelTest, CordsFireInTheOrderTheyWereMade) {
     Box source = h.make("probe");
-    Box a = h.make("mass a 1 0");
-    Box b = h.make("mass b 1 0");
+    Box a = h.make("probe a");
+    Box b = h.make("probe b");
     Box c = h.make("counter");
     h.connect(source, 0, b, 0);
     h.connect(source, 0, c, 1);
     h.connect(source, 0, a, 0);
+    h.connect(source, 0, b, 0);  // a second cord to the same inlet fires again
     take();
     source.bang();
-    EXPECT_EQ(take(), (std::vector<std::string>{"bang from 0 slot 0", "right 0.100000"}));
-    // The masses took the force in cord order; stepping shows it.
-    b.bang();
-    a.bang();
-    EXPECT_EQ(b.take().back(), (Sent{0, "float", {static_cast<double>(0.1f)}}));
-    EXPECT_EQ(a.take().back(), (Sent{0, "float", {static_cast<double>(0.1f)}}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"bang from 0 slot 0", "b float 0.100000", "right 0.100000",
+                                                "a float 0.100000", "b float 0.100000"}));
 }
 
 TEST_F(KernelTest, BadCordsAreRefused) {
