@@ -67,7 +67,8 @@ host_class* Kernel::Impl::require(std::string_view name) {
         run_entry(text, builtin->second);
     } else {
         if (!is_valid_class_name(name))
-            throw KernelError("\"" + text + "\" is not a class name: use only letters, digits, '_', '-' and '.'");
+            throw KernelError("\"" + text + "\" is not a class name: use only letters, digits, '_', '-' and '.'",
+                              KernelError::Reason::rejected_name);
         std::filesystem::path file;
         for (const auto& dir : dirs) {
             std::filesystem::path candidate = dir / (text + ".so");
@@ -78,7 +79,8 @@ host_class* Kernel::Impl::require(std::string_view name) {
             }
         }
         if (file.empty())
-            throw KernelError("no class \"" + text + "\": no " + text + ".so in " + join_dirs(dirs));
+            throw KernelError("unknown class \"" + text + "\": no " + text + ".so in " + join_dirs(dirs),
+                              KernelError::Reason::no_plugin);
         void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!library) throw KernelError("cannot load " + file.string() + ": " + dlerror());
         auto entry = reinterpret_cast<int (*)()>(dlsym(library, "main"));
@@ -214,7 +216,6 @@ void Kernel::set_send_observer(std::function<void(const SendEvent&)> observer) {
 
 void Kernel::set_max_depth(int depth) { impl_->max_depth = depth; }
 bool Kernel::aborted() const { return impl_->aborted; }
-void Kernel::clear_abort() { impl_->aborted = false; }
 
 void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message) {
     if (aborted) return;

@@ -35,19 +35,6 @@ const std::vector<std::unordered_set<std::string_view>>& step_groups() {
     return groups;
 }
 
-std::string join_dirs(const std::vector<std::filesystem::path>& dirs) {
-    std::string text;
-    for (const auto& dir : dirs) text += (text.empty() ? "" : ", ") + dir.string();
-    return text.empty() ? "no plug-in folders" : text;
-}
-
-bool has_plugin_file(const std::vector<std::filesystem::path>& dirs, std::string_view name) {
-    return std::any_of(dirs.begin(), dirs.end(), [&](const std::filesystem::path& dir) {
-        std::error_code ec;
-        return std::filesystem::is_regular_file(dir / (std::string(name) + ".so"), ec);
-    });
-}
-
 std::string read_file(const std::filesystem::path& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
@@ -115,13 +102,15 @@ t_object_info* Runner::Impl::create_object(const FileBox& box) {
     try {
         kernel.require_class(name);
     } catch (const KernelError& e) {
-        if (!is_valid_class_name(name))
+        switch (e.reason()) {
+        case KernelError::Reason::rejected_name:
             fail("box " + box.id + ": rejected class name " + in_quotes(name) +
                  ": a class name has only letters, digits, '_', '-' and '.'");
-        if (!has_plugin_file(kernel.plugin_dirs(), name))
-            fail("box " + box.id + ": unknown class " + in_quotes(name) + ": no " + name + ".so in " +
-                 join_dirs(kernel.plugin_dirs()));
-        fail("box " + box.id + ": cannot load class " + in_quotes(name) + ": " + e.what());
+        case KernelError::Reason::no_plugin:
+            fail("box " + box.id + ": " + e.what());
+        case KernelError::Reason::other:
+            fail("box " + box.id + ": cannot load class " + in_quotes(name) + ": " + e.what());
+        }
     }
     try {
         return kernel.create(name, std::span(atoms).subspan(1));

@@ -22,7 +22,15 @@ namespace sprung {
 // says what to fix; nothing was changed.
 class KernelError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // Why a class could not be had, so that callers can word it their way.
+    enum class Reason { rejected_name, no_plugin, other };
+
+    explicit KernelError(const std::string& text, Reason reason = Reason::other)
+        : std::runtime_error(text), reason_(reason) {}
+    Reason reason() const { return reason_; }
+
+private:
+    Reason reason_;
 };
 
 struct ConsoleLine {
@@ -128,10 +136,9 @@ public:
     void set_send_observer(std::function<void(const SendEvent&)> observer);
 
     // A cord loop that nests deeper than this is stopped: one error line
-    // names the object, and every delivery is dropped until clear_abort().
+    // names the object, and every later delivery is dropped.
     void set_max_depth(int depth);
     bool aborted() const;
-    void clear_abort();
 
     struct Impl;
     Impl& impl() { return *impl_; }
