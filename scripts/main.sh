@@ -12,6 +12,6 @@ patch=examples/cloth.maxpat
 trace=build/cloth.jsonl
 page=build/cloth.html
 picture=build/cloth.svg
-./build/runner/sprung run "$patch" --trace "$trace" --view "$page" --svg "$picture"
+./build/command/sprung run "$patch" --trace "$trace" --view "$page" --svg "$picture"
 echo "ran $patch for 1000 steps; wrote $(wc -l < "$trace") trace lines (one JSON line per message sent) to $trace"
 echo "wrote the page that plays the run back to $page (open it in a browser) and a picture of its last frame to $picture"

@@ -2,7 +2,7 @@
 // testers and gauges meeting only through patch cords.
 #include "body3D/body3D.h"
 #include "harness.h"
-#include "runner/objects/standard_objects.h"
+#include "standard_objects/standard_objects.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // names, lists, counting, arithmetic, select and gate.
 #include "harness.h"
 #include "mass/mass.h"
-#include "runner/objects/standard_objects.h"
+#include "standard_objects/standard_objects.h"
 
 #include <gtest/gtest.h>
 

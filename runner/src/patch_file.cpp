@@ -1,6 +1,6 @@
 #include "patch_file.h"
 
-#include "runner/objects/standard_objects.h"
+#include "standard_objects/standard_objects.h"
 #include "sprung/runner.h"
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "sprung/runner.h"
 
 #include "patch_file.h"
-#include "runner/objects/standard_objects.h"
+#include "standard_objects/standard_objects.h"
 
 #include <algorithm>
 #include <cerrno>

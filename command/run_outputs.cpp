@@ -1,4 +1,4 @@
-#include "sprung/run_outputs.h"
+#include "run_outputs.h"
 
 #include "sprung/view.h"
 

@@ -1,6 +1,6 @@
 // loadbang, metro and delay: the objects that start things, now or later.
-#include "runner/objects/classes.h"
-#include "runner/objects/object_tools.h"
+#include "standard_objects/classes.h"
+#include "standard_objects/object_tools.h"
 
 namespace sprung::objects {
 namespace {

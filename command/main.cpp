@@ -1,6 +1,6 @@
 // The `sprung` command: runs a patch file without the host, or lists the
 // classes it can load.
-#include "sprung/run_outputs.h"
+#include "run_outputs.h"
 #include "sprung/runner.h"
 
 #include <CLI/CLI.hpp>

@@ -2,9 +2,9 @@
 // `$9` replaced by the items of that message. Commas split the contents into
 // messages sent one after the other; after a semicolon, the first word of
 // each part names where the rest goes, as a send to that name.
-#include "runner/objects/classes.h"
-#include "runner/objects/message_text.h"
-#include "runner/objects/object_tools.h"
+#include "standard_objects/classes.h"
+#include "standard_objects/message_text.h"
+#include "standard_objects/object_tools.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 // button and toggle, the clickable boxes of a patch.
-#include "runner/objects/classes.h"
-#include "runner/objects/object_tools.h"
+#include "standard_objects/classes.h"
+#include "standard_objects/object_tools.h"
 
 namespace sprung::objects {
 namespace {

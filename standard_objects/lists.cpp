@@ -1,6 +1,6 @@
 // pack, unpack, prepend and append: objects that build and split lists.
-#include "runner/objects/classes.h"
-#include "runner/objects/object_tools.h"
+#include "standard_objects/classes.h"
+#include "standard_objects/object_tools.h"
 
 #include <algorithm>
 #include <cstring>

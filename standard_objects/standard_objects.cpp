@@ -1,6 +1,6 @@
-#include "runner/objects/standard_objects.h"
+#include "standard_objects/standard_objects.h"
 
-#include "runner/objects/classes.h"
+#include "standard_objects/classes.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "runner/objects/message_text.h"
+#include "standard_objects/message_text.h"
 
 #include "sprung/kernel.h"
 

@@ -1,7 +1,7 @@
 // Objects that pass messages on: trigger/t, route, select/sel, gate, send/s,
 // receive/r and print.
-#include "runner/objects/classes.h"
-#include "runner/objects/object_tools.h"
+#include "standard_objects/classes.h"
+#include "standard_objects/object_tools.h"
 
 #include "sprung/kernel.h"
 

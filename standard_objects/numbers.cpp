@@ -2,8 +2,8 @@
 // flonum, and the arithmetic operators + - * /, whose left inlet is hot and
 // right inlet cold. An object is int or float by its creation argument: int
 // arithmetic wraps at 32 bits, truncates toward 0, and a division by 0 gives 0.
-#include "runner/objects/classes.h"
-#include "runner/objects/object_tools.h"
+#include "standard_objects/classes.h"
+#include "standard_objects/object_tools.h"
 
 namespace sprung::objects {
 namespace {

@@ -1,4 +1,4 @@
-#include "runner/objects/object_tools.h"
+#include "standard_objects/object_tools.h"
 
 #include <cmath>
 

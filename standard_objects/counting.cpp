@@ -1,6 +1,6 @@
 // uzi and counter: objects that count bangs.
-#include "runner/objects/classes.h"
-#include "runner/objects/object_tools.h"
+#include "standard_objects/classes.h"
+#include "standard_objects/object_tools.h"
 
 #include <algorithm>
 
