@@ -1,5 +1,4 @@
-// Objects that hold a number: int/i, float/f, the number boxes number and
-// flonum, and the arithmetic operators + - * /, whose left inlet is hot and
+// Objects that hold a number: int/i, float/f, and the arithmetic operators + - * /, whose left inlet is hot and
 // right inlet cold. An object is int or float by its creation argument: int
 // arithmetic wraps at 32 bits, truncates toward 0, and a division by 0 gives 0.
 #include "standard_objects/classes.h"
@@ -9,11 +8,10 @@ namespace sprung::objects {
 namespace {
 
 #pragma pack(push, 2)
-// int, float, number and flonum. The value's atom type is the object's kind.
+// int and float. The value's atom type is the object's kind.
 struct t_value {
     t_object header;
     void* outlet;
-    void* tab_outlet;  // number boxes only: the tab key, never sent here
     t_atom value;
 };
 
@@ -32,8 +30,6 @@ t_class* int_class;
 t_class* i_class;
 t_class* float_class;
 t_class* f_class;
-t_class* number_class;
-t_class* flonum_class;
 t_class* add_class;
 t_class* subtract_class;
 t_class* multiply_class;
@@ -81,22 +77,6 @@ int value_object_main() {
     setup(Slot, (creator_fn)value_object_new<Slot, Type>, nullptr, sizeof(t_value), nullptr, A_DEFFLOAT, 0);
     add_value_messages();
     addftx((method)value_store, 1);
-    return 0;
-}
-
-template <t_class** Slot, short Type>
-void* number_box_new() {
-    auto* x = static_cast<t_value*>(newobject(*Slot));
-    x->tab_outlet = outlet_new(x, "bang");
-    x->outlet = outlet_new(x, nullptr);
-    set_zero(&x->value, Type);
-    return x;
-}
-
-template <t_class** Slot, short Type>
-int number_box_main() {
-    setup(Slot, (creator_fn)number_box_new<Slot, Type>, nullptr, sizeof(t_value), nullptr, 0);
-    add_value_messages();
     return 0;
 }
 
@@ -172,8 +152,6 @@ const ClassEntry entries[] = {
     {"i", value_object_main<&i_class, A_LONG>},
     {"float", value_object_main<&float_class, A_FLOAT>},
     {"f", value_object_main<&f_class, A_FLOAT>},
-    {"number", number_box_main<&number_class, A_LONG>},
-    {"flonum", number_box_main<&flonum_class, A_FLOAT>},
     {"+", operator_main<&add_class, add>},
     {"-", operator_main<&subtract_class, subtract>},
     {"*", operator_main<&multiply_class, multiply>},
