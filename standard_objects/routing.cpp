@@ -399,32 +399,28 @@ int switch_main() {
     return 0;
 }
 
-// gswitch: the left inlet chooses the data inlet that passes (0 the left,
-// any other number the right; a bang turns it over).
+// The left inlet of gswitch and ggate: 0 chooses the left side, any other
+// number the right; a bang turns it over.
+void two_way_choose(t_two_way* x, const Incoming& in) {
+    if (in.selector == symbols().bang)
+        x->right = !x->right;
+    else if (is_number_message(in))
+        x->right = to_int(in.number) != 0;
+}
+
+// gswitch: the chosen data inlet passes.
 void gswitch_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_two_way*>(object);
     long inlet = proxy_getinlet(object);
-    if (inlet > 0) {
-        if (inlet - 1 == x->right) send_incoming(x->outlets[0], in);
-        return;
-    }
-    if (in.selector == symbols().bang) {
-        x->right = !x->right;
-        return;
-    }
-    if (is_number_message(in)) x->right = to_int(in.number) != 0;
+    if (inlet == 0) return two_way_choose(x, in);
+    if (inlet - 1 == x->right) send_incoming(x->outlets[0], in);
 }
 
-// ggate: the same choice, of the outlet that the right inlet's messages
-// leave by.
+// ggate: the right inlet's messages leave by the chosen outlet.
 void ggate_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_two_way*>(object);
-    if (proxy_getinlet(object) == 1) return send_incoming(x->outlets[x->right], in);
-    if (in.selector == symbols().bang) {
-        x->right = !x->right;
-        return;
-    }
-    if (is_number_message(in)) x->right = to_int(in.number) != 0;
+    if (proxy_getinlet(object) == 0) return two_way_choose(x, in);
+    send_incoming(x->outlets[x->right], in);
 }
 
 template <t_class** Slot, long DataInlets>
