@@ -89,6 +89,17 @@ void send_number(void* outlet, const t_atom* number) {
         outlet_int(outlet, number->a_w.w_long);
 }
 
+bool fits_in_message(const char* object, long count) {
+    if (count <= kMostAtoms) return true;
+    error("%s: a message holds %ld items at the most, not %ld; the message is dropped", object, kMostAtoms, count);
+    return false;
+}
+
+void send_list_items(void* outlet, long count, t_atom* items) {
+    if (count == 1 && items[0].a_type == A_SYM) return outlet_anything(outlet, symbols().symbol, 1, items);
+    send_items(outlet, count, items);
+}
+
 ScratchAtoms::ScratchAtoms(long count) : data_(on_stack_) {
     if (count > kOnStack) {
         on_heap_ = std::make_unique<t_atom[]>(count);
