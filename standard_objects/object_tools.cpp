@@ -41,7 +41,7 @@ t_atom item_at(const Incoming& message, long index) {
 
 void send_incoming(void* outlet, const Incoming& message) {
     const Symbols& sym = symbols();
-    if (message.selector == sym.bang)
+    if (message.selector == sym.bang && message.argc == 0)
         outlet_bang(outlet);
     else if (message.selector == sym.float_)
         outlet_float(outlet, message.number);

@@ -252,9 +252,9 @@ int tosymbol_main() {
     return 0;
 }
 
-// regexp: a message's text searched for the expression. Out of the right
-// outlets first: the text when nothing matches, else the first match, its
-// groups, and with a substitution the text with every match replaced.
+// regexp: a message's text searched for the expression. Right to left: the
+// text when nothing matches, else the first match, its groups, and with a
+// substitution the text with every match replaced.
 std::string box_text_expression(long argc, const t_atom* argv) {
     // The box text doubles backslashes.
     std::string text = text_of(argc, argv, " ");
@@ -296,8 +296,8 @@ void regexp_any(t_object* object, const Incoming& in) {
     std::string groups;
     for (std::size_t i = 1; i < match.size(); ++i) groups += (i > 1 ? " " : "") + match[i].str();
     std::string matched = match[0].str();
-    if (match.size() > 1) send_parsed(x->groups_outlet, groups);
     send_parsed(x->matched_outlet, matched);
+    if (match.size() > 1) send_parsed(x->groups_outlet, groups);
     if (x->substitution) send_parsed(x->substituted_outlet, std::regex_replace(subject, *x->pattern, *x->substitution));
 }
 
