@@ -73,7 +73,8 @@ struct RunnerOptions {
     int max_depth = 1000;
 };
 
-// `first`, then the plug-in folder of this build, then the installed one.
+// `first`, then the plug-in folder beside the host library (lib/sprung/plugins
+// next to libMaxAPI.so, in a build tree as in an installed one).
 std::vector<std::filesystem::path> default_plugin_dirs(std::vector<std::filesystem::path> first = {});
 
 // A class that a runner can make, for listings.
