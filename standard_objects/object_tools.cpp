@@ -56,7 +56,8 @@ void send_incoming(void* outlet, const Incoming& message) {
 Incoming message_of_items(long count, t_atom* items) {
     const Symbols& sym = symbols();
     if (count == 0) return {sym.bang, 0, items, 0};
-    if (items[0].a_type == A_SYM) return {atom_getsym(&items[0]), count - 1, items + 1, 0};
+    // `float 0.5` and `int 3` are the number messages they spell.
+    if (items[0].a_type == A_SYM) return incoming(atom_getsym(&items[0]), count - 1, items + 1);
     if (count > 1) return {sym.list, count, items, 0};
     return {items[0].a_type == A_FLOAT ? sym.float_ : sym.int_, 1, items, atom_getfloat(&items[0])};
 }
