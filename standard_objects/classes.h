@@ -19,7 +19,10 @@ std::span<const ClassEntry> live_classes();        // live.numbox, live.dial, li
 std::span<const ClassEntry> preset_classes();      // pattr, autopattr, pattrstorage, preset
 std::span<const ClassEntry> message_box_classes(); // message
 std::span<const ClassEntry> routing_classes();     // trigger, route, select, gate, switch, gswitch, send, ...
-std::span<const ClassEntry> list_classes();        // pack, unpack, prepend, append
+std::span<const ClassEntry> list_classes();        // pack, pak, unpack, prepend, append, join, iter, swap, ...
+std::span<const ClassEntry> zl_classes();          // zl and zl.MODE
+std::span<const ClassEntry> storage_classes();     // value/v, pv, coll
+std::span<const ClassEntry> text_classes();        // sprintf, tosymbol, fromsymbol, regexp
 std::span<const ClassEntry> counting_classes();    // uzi, counter
 std::span<const ClassEntry> number_classes();      // int, float, + - * /
 
