@@ -17,6 +17,7 @@ std::span<const ClassEntry> message_box_classes(); // message
 std::span<const ClassEntry> routing_classes();     // trigger, route, select, gate, send, receive, print
 std::span<const ClassEntry> list_classes();        // pack, unpack, prepend, append
 std::span<const ClassEntry> counting_classes();    // uzi, counter
-std::span<const ClassEntry> number_classes();      // int, float, + - * /
+std::span<const ClassEntry> number_classes();      // int, float, + - * / !- !/ %, comparisons, && ||
+std::span<const ClassEntry> math_classes();        // scale, change, abs, clip, split, accum, round, ...
 
 }  // namespace sprung::objects
