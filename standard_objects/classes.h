@@ -19,5 +19,6 @@ std::span<const ClassEntry> list_classes();        // pack, unpack, prepend, app
 std::span<const ClassEntry> counting_classes();    // uzi, counter
 std::span<const ClassEntry> number_classes();      // int, float, + - * / !- !/ %, comparisons, && ||
 std::span<const ClassEntry> math_classes();        // scale, change, abs, clip, split, accum, round, ...
+std::span<const ClassEntry> random_classes();      // random, drunk, decide
 
 }  // namespace sprung::objects
