@@ -72,6 +72,8 @@ struct RunnerOptions {
     std::function<void(const ConsoleLine&)> console;
     // A cord loop that nests deeper than this is stopped.
     int max_depth = 1000;
+    // A patch file of more bytes is refused.
+    std::size_t max_patch_size = std::size_t{256} << 20;
     // Seeds the draws of random, drunk and decide, so that a run repeats.
     uint32_t seed = 1;
 };
