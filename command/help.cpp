@@ -220,7 +220,7 @@ std::string reference_html(const reference::ReferenceShelf& shelf) {
         "<style>\nbody{font-family:sans-serif;max-width:60em;margin:auto;padding:1em;line-height:1.4}\n"
         "table{border-collapse:collapse;margin-bottom:1em}td,th{border:1px solid #ccc;padding:.2em .5em;"
         "text-align:left;vertical-align:top}\nsection{border-top:2px solid #888;margin-top:2em}"
-        ".digest{font-size:1.1em;font-style:italic}\ncode{white-space:nowrap}\n</style>\n</head>\n<body>\n"
+        ".digest{font-size:1.1em;font-style:italic}\n</style>\n</head>\n<body>\n"
         "<h1>sprung: the object classes</h1>\n<nav>\n";
     for (const auto& [category, pages] : by_category) {
         out += "<h3>" + html_text(category.empty() ? "Other" : category) + "</h3>\n<ul>\n";
