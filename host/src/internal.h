@@ -78,6 +78,14 @@ struct Inlet {
 // inlet takes a message (copied from the inlet, so that a delivery does not
 // visit it), and the handler of the last named message that went along it,
 // so that a stream of the same message finds its handler without a look-up.
+// A handler that takes one number (or none, for a bang) as it is, chosen
+// for a message kind when the cord is made; null when the message needs the
+// general dispatch.
+struct DirectCall {
+    method handler = nullptr;
+    bool takes_long = false;
+};
+
 struct Cord {
     enum class Route { dispatch, floats, proxy };
     t_object_info* target;
@@ -86,6 +94,7 @@ struct Cord {
     long proxy_number;
     int32_t* proxy_slot;
     method float_handler;  // a floats inlet's addftx handler, may be null
+    DirectCall on_float, on_int, on_bang;
     t_symbol* cached_selector = nullptr;
     const Method* cached_method = nullptr;  // null: not understood
 };
@@ -120,7 +129,12 @@ struct CommonSymbols {
     t_symbol* empty;
     t_symbol* anything;  // the catch-all handler of messages without their own
 };
-const CommonSymbols& common_symbols();
+// Inline, so that each send does not pay a call for it.
+inline const CommonSymbols& common_symbols() {
+    static const CommonSymbols symbols{gensym("bang"), gensym("float"), gensym("int"),
+                                       gensym("list"), gensym(""),      gensym("anything")};
+    return symbols;
+}
 
 // The marker class of extra inlets.
 t_class* inlet_marker_class();
@@ -170,6 +184,7 @@ struct Kernel::Impl {
     std::vector<ConsoleLine> console_lines;
     std::function<void(const SendEvent&)> observer;
 
+    const CommonSymbols* symbols;
     ClockSchedule clocks;
     ReceiverTable receivers;
 
@@ -185,6 +200,9 @@ struct Kernel::Impl {
     // since a handler may add or remove cords of the sending outlet.
     void deliver(Cord& cord, const Message& message);
     void dispatch(t_object_info* to, const Message& message, Cord& cache);
+    // Through the cord's direct calls when it has one for the kind, else
+    // the general dispatch.
+    void handle(Cord& cord, const Message& message);
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
     void send(Outlet* out, const Message& message, SendEvent::Kind kind);
@@ -208,5 +226,10 @@ struct Kernel::Impl {
     void not_understood(t_object_info* to, t_symbol* selector);
     void remove_inlet(Inlet* inlet);
 };
+
+// The record of an object, found from its kernel record without a load.
+inline t_object* record_in_block(t_object_info* object) {
+    return reinterpret_cast<t_object*>(reinterpret_cast<char*>(object) + Kernel::Impl::record_offset);
+}
 
 }  // namespace sprung

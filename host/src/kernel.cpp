@@ -35,7 +35,7 @@ Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make
     impl_->self = this;
     impl_->previous = g_current;
     impl_->dirs = std::move(plugin_dirs);
-    common_symbols();
+    impl_->symbols = &common_symbols();
     g_current = this;
 }
 
@@ -177,8 +177,31 @@ void Kernel::Impl::free_object(t_object_info* object) {
     memory.deallocate(object, size, alignof(std::max_align_t));
 }
 
+namespace {
+
+DirectCall direct_call(const Method* method) {
+    if (!method) return {};
+    const Signature& sig = method->signature;
+    if (sig.shape != Signature::Shape::typed || sig.leading_symbol || sig.numbers > 1) return {};
+    return {method->handler, sig.longs};
+}
+
+// What a float, an int and a bang call at the object's message table; a
+// number goes to the other number's handler when its own is missing.
+void choose_direct_calls(Cord& cord, const host_class& cls) {
+    const Method* for_float = cls.float_method ? cls.float_method : cls.int_method;
+    const Method* for_int = cls.int_method ? cls.int_method : cls.float_method;
+    if (for_float && for_float->signature.numbers == 1) cord.on_float = direct_call(for_float);
+    if (for_int && for_int->signature.numbers == 1) cord.on_int = direct_call(for_int);
+    if (cls.bang_method && cls.bang_method->signature.numbers == 0) cord.on_bang = direct_call(cls.bang_method);
+}
+
+}  // namespace
+
 Cord cord_to(t_object_info* target, int inlet) {
-    Cord cord{target, inlet, Cord::Route::dispatch, 0, nullptr, nullptr};
+    Cord cord{target, inlet, Cord::Route::dispatch, 0, nullptr, nullptr, {}, {}, {}};
+    if (inlet == 0 || target->inlets[inlet - 1]->kind != Inlet::Kind::floats)
+        choose_direct_calls(cord, *target->cls);
     if (inlet == 0) return cord;
     const Inlet& in = *target->inlets[inlet - 1];
     switch (in.kind) {
@@ -263,6 +286,21 @@ bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
     return true;
 }
 
+inline void Kernel::Impl::handle(Cord& cord, const Message& message) {
+    t_object* record = record_in_block(cord.target);
+    const DirectCall* call = message.kind == Message::Kind::float_number ? &cord.on_float
+                             : message.kind == Message::Kind::int_number ? &cord.on_int
+                             : message.kind == Message::Kind::bang       ? &cord.on_bang
+                                                                         : nullptr;
+    if (!call || !call->handler) return dispatch(cord.target, message, cord);
+    if (message.kind == Message::Kind::bang)
+        reinterpret_cast<void (*)(t_object*)>(call->handler)(record);
+    else if (call->takes_long)
+        reinterpret_cast<void (*)(t_object*, long)>(call->handler)(record, to_long(message.number));
+    else
+        reinterpret_cast<void (*)(t_object*, double)>(call->handler)(record, message.number);
+}
+
 void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message) {
     if (inlet < 0 || inlet > static_cast<int>(to->inlets.size())) {
         if (!aborted) stop_if_too_deep(to);
@@ -274,16 +312,16 @@ void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message)
 
 void Kernel::Impl::deliver(Cord& cord, const Message& message) {
     t_object_info* to = cord.target;
-    if (aborted || stop_if_too_deep(to)) return;
+    if (aborted || (depth >= max_depth && stop_if_too_deep(to))) return;
     ++depth;
     switch (cord.route) {
     case Cord::Route::dispatch:
-        dispatch(to, message, cord);
+        handle(cord, message);
         break;
     case Cord::Route::floats:
         if ((message.kind == Message::Kind::float_number || message.kind == Message::Kind::int_number) &&
             cord.float_handler)
-            reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(to->record, message.number);
+            reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(to), message.number);
         else
             not_understood(to, message.selector);
         break;
@@ -297,7 +335,7 @@ void Kernel::Impl::deliver(Cord& cord, const Message& message) {
             std::memcpy(slot, &number, sizeof number);
         }
         to->current_proxy = cord.proxy_number;
-        dispatch(to, message, cord);
+        handle(cord, message);
         to->current_proxy = saved;
         if (slot) std::memcpy(slot, &saved_slot, sizeof saved_slot);
         break;
@@ -320,8 +358,9 @@ void Kernel::Impl::not_understood(t_object_info* to, t_symbol* selector) {
 }
 
 void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cache) {
-    const CommonSymbols& sym = common_symbols();
-    const host_class& cls = *to->cls;
+    const CommonSymbols& sym = *symbols;
+    t_object* record = record_in_block(to);
+    const host_class& cls = *record->o_class;
     Message m = message;
     // A float, int or bang written out as a message is the plain message.
     if (m.kind == Message::Kind::anything) {
@@ -348,19 +387,19 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cac
         const Signature& sig = chosen->signature;
         if (sig.shape == Signature::Shape::typed && !sig.leading_symbol && sig.numbers == 1) {
             if (sig.longs)
-                reinterpret_cast<void (*)(t_object*, long)>(chosen->handler)(to->record, to_long(m.number));
+                reinterpret_cast<void (*)(t_object*, long)>(chosen->handler)(record, to_long(m.number));
             else
-                reinterpret_cast<void (*)(t_object*, double)>(chosen->handler)(to->record, m.number);
+                reinterpret_cast<void (*)(t_object*, double)>(chosen->handler)(record, m.number);
             return;
         }
         t_atom atom;
         if (takes_float) atom_setfloat(&atom, m.number);
         else atom_setlong(&atom, to_long(m.number));
-        return invoke_method(*chosen, to->record, takes_float ? sym.float_ : sym.int_, 1, &atom);
+        return invoke_method(*chosen, record, takes_float ? sym.float_ : sym.int_, 1, &atom);
     }
     if (m.kind == Message::Kind::bang) {
         if (!cls.bang_method) return not_understood(to, sym.bang);
-        return invoke_method(*cls.bang_method, to->record, sym.bang, 0, nullptr);
+        return invoke_method(*cls.bang_method, record, sym.bang, 0, nullptr);
     }
     // The cache is written before the handler runs, while the cord is still
     // where the sender found it.
@@ -370,7 +409,7 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cac
     }
     const Method* found = cache.cached_method;
     if (!found) return not_understood(to, m.selector);
-    invoke_method(*found, to->record, m.selector, m.argc, m.argv);
+    invoke_method(*found, record, m.selector, m.argc, m.argv);
 }
 
 void Kernel::Impl::remove_inlet(Inlet* inlet) {

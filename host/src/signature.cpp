@@ -114,6 +114,10 @@ void invoke_method(const Method& m, t_object* object, t_symbol* selector, short 
             object, selector, argc, const_cast<t_atom*>(argv));
         return;
     }
+    if (sig.numbers == 0 && !sig.leading_symbol) {
+        reinterpret_cast<void (*)(t_object*)>(m.handler)(object);
+        return;
+    }
     auto call = [&]<class Number>(TypedArguments<Number> args) {
         with_arity<Number>(sig.numbers, [&](auto seq) {
             call_numbers<Number>(m.handler, object, args.symbol, sig.leading_symbol, args.numbers, seq);
