@@ -57,6 +57,12 @@ std::vector<std::filesystem::path> search_path(const std::vector<std::string>& d
 }
 
 int run(const RunArguments& args) {
+    try {
+        sprung::view::check_distinct_outputs(args.trace, args.outputs);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "sprung: " << e.what() << '\n';
+        return usage_error;
+    }
     std::optional<double> duration;
     if (!args.duration.empty()) {
         duration = parse_duration(args.duration);
@@ -188,7 +194,7 @@ int main(int argc, char** argv) {
     run_command->add_flag("--realtime", args.realtime, "Pace the clocks with the wall clock")->excludes(steps);
     CLI::Option* trace = run_command
                              ->add_option("--trace", args.trace,
-                                          "Write one JSON line per message that a box sends to FILE")
+                                          "Write one JSON line per message that a box sends to FILE (- for standard output)")
                              ->type_name("FILE");
     run_command->add_option("--trace-box", args.trace_boxes, "Trace only this box (repeatable)")
         ->type_name("ID")

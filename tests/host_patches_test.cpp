@@ -48,7 +48,9 @@ TEST_P(HostPatch, PrintsWhatTheHostPrints) {
     int status = std::filesystem::exists(beside(".status")) ? std::stoi(read_text(beside(".status"))) : 0;
     EXPECT_EQ(result.status, status) << result.err;
     EXPECT_EQ(result.out, read_text(beside(".expect"))) << result.err;
-    if (std::filesystem::exists(beside(".stderr"))) EXPECT_EQ(result.err, read_text(beside(".stderr")));
+    if (std::filesystem::exists(beside(".stderr"))) {
+        EXPECT_EQ(result.err, read_text(beside(".stderr")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Patches, HostPatch, ::testing::ValuesIn(patch_names()),

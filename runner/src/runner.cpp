@@ -3,6 +3,8 @@
 #include "patch_file.h"
 #include "standard_objects/standard_objects.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -52,9 +54,16 @@ std::string read_file(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::filesystem::path installed_plugin_dir() {
+    // The plug-ins lie in sprung/plugins beside the host library, in an
+    // installed tree as in a build tree, wherever either was put.
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<void*>(&gensym), &library) == 0 || !library.dli_fname) return {};
+    return std::filesystem::path(library.dli_fname).parent_path() / "sprung" / "plugins";
+}
+
 std::vector<std::filesystem::path> default_plugin_dirs(std::vector<std::filesystem::path> first) {
-    first.emplace_back(SPRUNG_PLUGIN_DIR);
-    first.emplace_back(SPRUNG_INSTALLED_PLUGIN_DIR);
+    if (std::filesystem::path installed = installed_plugin_dir(); !installed.empty()) first.push_back(installed);
     return first;
 }
 
