@@ -20,6 +20,8 @@ std::span<const ClassEntry> zl_classes();          // zl and zl.MODE
 std::span<const ClassEntry> storage_classes();     // value/v, pv, coll
 std::span<const ClassEntry> text_classes();        // sprintf, tosymbol, fromsymbol, regexp
 std::span<const ClassEntry> counting_classes();    // uzi, counter
-std::span<const ClassEntry> number_classes();      // int, float, + - * /
+std::span<const ClassEntry> number_classes();      // int, float, + - * / !- !/ %, comparisons, && ||
+std::span<const ClassEntry> math_classes();        // scale, change, abs, clip, split, accum, round, ...
+std::span<const ClassEntry> random_classes();      // random, drunk, decide
 
 }  // namespace sprung::objects

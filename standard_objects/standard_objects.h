@@ -6,6 +6,7 @@
 
 #include "sprung/kernel.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace sprung {
@@ -19,6 +20,10 @@ namespace sprung {
 // loadbang objects itself once the load messages are sent (the class has no
 // "loadbang" message, so it is not fired twice).
 void register_standard_objects(Kernel& kernel);
+
+// random, drunk and decide draw from one generator, restarted by this, so
+// that a run can be repeated: the runner seeds it with each run's seed.
+void seed_random_draws(uint32_t seed);
 
 // True for the patch-box maxclasses made by create_box_object: "message",
 // "button", "toggle", "number" and "flonum".
