@@ -11,7 +11,8 @@ struct ClassEntry {
     int (*entry)();
 };
 
-std::span<const ClassEntry> timing_classes();      // loadbang, metro, delay
+std::span<const ClassEntry> timing_classes();      // metro, delay, pipe, speedlim, line, timer
+std::span<const ClassEntry> control_classes();     // loadbang, loadmess, closebang, bangbang, defer...
 std::span<const ClassEntry> interface_classes();   // button, toggle, number, flonum
 std::span<const ClassEntry> message_box_classes(); // message
 std::span<const ClassEntry> routing_classes();     // trigger, route, select, gate, send, receive, print

@@ -1,6 +1,7 @@
 #include "standard_objects/standard_objects.h"
 
 #include "standard_objects/classes.h"
+#include "standard_objects/time_values.h"
 
 #include <array>
 
@@ -8,7 +9,8 @@ namespace sprung {
 
 void register_standard_objects(Kernel& kernel) {
     using namespace objects;
-    for (auto classes : {timing_classes(), interface_classes(), message_box_classes(), routing_classes(),
+    set_transport({});
+    for (auto classes : {timing_classes(), control_classes(), interface_classes(), message_box_classes(), routing_classes(),
                          list_classes(), counting_classes(), number_classes()})
         for (const ClassEntry& entry : classes) kernel.add_builtin_class(entry.name, entry.entry);
 }
