@@ -42,6 +42,7 @@ struct RunArguments {
     std::string trace;
     std::vector<std::string> trace_boxes;
     std::vector<std::string> plugin_dirs;
+    uint32_t seed = sprung::RunnerOptions{}.seed;
     sprung::view::OutputOptions outputs;
 };
 
@@ -76,6 +77,7 @@ int run(const RunArguments& args) {
     sprung::RunnerOptions options;
     options.plugin_dirs = search_path(args.plugin_dirs);
     options.console = print_console_line;
+    options.seed = args.seed;
     std::optional<sprung::Runner> runner;
     try {
         runner.emplace(args.patch, std::move(options));
@@ -215,6 +217,8 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
+    run_command->add_option("--seed", args.seed, "Seed the draws of random, drunk and decide (default 1)")
+        ->type_name("N");
     sprung::view::add_output_options(*run_command, args.outputs);
 
     std::vector<std::string> class_dirs;

@@ -6,6 +6,7 @@
 
 #include "sprung/kernel.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace sprung {
@@ -24,12 +25,16 @@ struct Transport {
 //
 // A `loadbang` object sends bang when it gets bang: the runner bangs the
 // loadbang objects itself once the load messages are sent (the class has no
-// "loadbang" message, so it is not fired twice).
-// The transport is stopped until set_transport starts it.
+// "loadbang" message, so it is not fired twice). The transport is stopped
+// until set_transport starts it.
 void register_standard_objects(Kernel& kernel);
 
 // The transport that the timing objects follow from now on.
 void set_transport(const Transport& transport);
+
+// random, drunk and decide draw from one generator, restarted by this, so
+// that a run can be repeated: the runner seeds it with each run's seed.
+void seed_random_draws(uint32_t seed);
 
 // True for the patch-box maxclasses made by create_box_object: "message",
 // "button", "toggle", "number" and "flonum".

@@ -16,13 +16,6 @@ using namespace sprung::testing;
 
 namespace {
 
-using Sends = std::vector<Sent>;
-
-Sent bang_out(int outlet) { return {outlet, "bang", {}}; }
-Sent int_out(int outlet, long value) { return {outlet, "int", {value}}; }
-Sent float_out(int outlet, double value) { return {outlet, "float", {value}}; }
-Sent list_out(int outlet, std::vector<Value> atoms) { return {outlet, "list", std::move(atoms)}; }
-
 class StandardObjects : public ::testing::Test {
 protected:
     StandardObjects() { register_standard_objects(h.kernel()); }
@@ -465,7 +458,8 @@ TEST_F(StandardObjects, PrependAndAppend) {
         {"prepend set", {"foo", {1}}, {{0, "set", {"foo", 1}}}},
         {"prepend set", {"list", {1, 2}}, {{0, "set", {1, 2}}}},
         {"prepend 1", {"list", {2, 3}}, {list_out(0, {1, 2, 3})}},
-        {"prepend a b", {"bang", {}}, {{0, "a", {"b"}}}},
+        {"prepend a b", {"bang", {}}, {{0, "a", {"b", "bang"}}}},
+        {"append a b", {"bang", {}}, {{0, "bang", {"a", "b"}}}},
         {"append 9", {"foo", {}}, {{0, "foo", {9}}}},
         {"append 9", {"int", {1}}, {list_out(0, {1, 9})}},
         {"append x y", {"list", {1, 2}}, {list_out(0, {1, 2, "x", "y"})}},
@@ -592,8 +586,9 @@ TEST_F(StandardObjects, ArithmeticIsIntUnlessAnArgumentIsAFloat) {
         {"/ 2", {"int", {7}}, {int_out(0, 3)}},
         {"/ 2", {"int", {-7}}, {int_out(0, -3)}},
         {"/ 2.", {"int", {7}}, {float_out(0, 3.5)}},
-        {"/ 0", {"int", {7}}, {int_out(0, 0)}},
-        {"/ 0.", {"float", {7.0}}, {float_out(0, 0.0)}},
+        {"/ 0", {"int", {7}}, {int_out(0, 7)}},
+        {"/ 0.", {"float", {7.0}}, {float_out(0, -2147483648.0)}},
+        {"/", {"int", {7}}, {int_out(0, 7)}},
         {"/ -1", {"int", {-2147483647 - 1}}, {int_out(0, -2147483647 - 1)}},
         {"+ 1", {"list", {2, 5}}, {int_out(0, 7)}},
         {"- 1.", {"list", {0.5}}, {float_out(0, -0.5)}},

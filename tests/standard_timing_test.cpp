@@ -14,12 +14,6 @@ using namespace sprung::testing;
 
 namespace {
 
-using Sends = std::vector<Sent>;
-
-Sent bang_out(int outlet) { return {outlet, "bang", {}}; }
-Sent int_out(int outlet, long value) { return {outlet, "int", {value}}; }
-Sent float_out(int outlet, double value) { return {outlet, "float", {value}}; }
-
 class Timing : public ::testing::Test {
 protected:
     Timing() { register_standard_objects(h.kernel()); }

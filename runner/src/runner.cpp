@@ -73,6 +73,7 @@ struct Runner::Impl {
         if (options.console) kernel.set_console_sink(std::move(options.console));
         kernel.set_max_depth(options.max_depth);
         register_standard_objects(kernel);
+        seed_random_draws(options.seed);
     }
 
     std::string source;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -71,6 +72,8 @@ struct RunnerOptions {
     std::function<void(const ConsoleLine&)> console;
     // A cord loop that nests deeper than this is stopped.
     int max_depth = 1000;
+    // Seeds the draws of random, drunk and decide, so that a run repeats.
+    uint32_t seed = 1;
 };
 
 // `first`, then the plug-in folder beside the host library (lib/sprung/plugins
