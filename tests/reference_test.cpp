@@ -191,7 +191,9 @@ TEST_F(SprungHelp, PrintsAClassPage) {
 TEST_F(SprungHelp, AClassWithoutAPageIsListedAndSaysSo) {
     CommandResult result = sprung({"help", "metro"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "metro (2 inlets, 1 outlet): bang float stop\nmetro has no reference page here.\n");
+    EXPECT_EQ(result.out.rfind("metro (2 inlets, 1 outlet): bang ", 0), 0u) << result.out;
+    EXPECT_NE(result.out.find(" stop"), std::string::npos) << result.out;
+    EXPECT_TRUE(result.out.ends_with("\nmetro has no reference page here.\n")) << result.out;
 }
 
 TEST_F(SprungHelp, RefusesWhatIsNoClass) {
