@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -164,6 +165,10 @@ private:
         settings,         // "saved_object_attributes", "valueof": settings by key
         attribute_group,  // "saved_attribute_attributes": only "valueof" counts
         setting_list,     // the values of one setting
+        coll_data,        // a coll's saved contents: "data"
+        coll_entries,     // [{"key": K, "value": [...]}, ...]
+        coll_entry,       // {"key": K, "value": [...]}
+        coll_values,      // the values of an entry
         lines,            // [{"patchline": ...}, ...]
         line_entry,       // {"patchline": ...}
         line,             // a cord's keys
@@ -172,7 +177,7 @@ private:
     // What the value after a key is.
     enum class Slot {
         skip, patcher, boxes, lines, box, line, id, maxclass, text, rect, inner, setting, settings,
-        attribute_group, source, destination
+        attribute_group, source, destination, coll_data, coll_entries, coll_key, coll_value
     };
     struct Scalar {
         enum class Type { none, integer, unsigned_integer, real, text } type = Type::none;
@@ -205,7 +210,8 @@ private:
         bool rect_ok = true;
         std::size_t rect_items = 0;
         std::string problem;  // the first thing wrong, said once the id is known
-        std::vector<int> groups;  // per setting: 0 the box's keys, 1 saved, 2 "valueof"
+        // Per setting: 0 the box's keys, 1 coll contents, 2 saved attributes, 3 "valueof".
+        std::vector<int> groups;
     };
     struct LineState {
         std::string ends[2];
@@ -255,6 +261,7 @@ private:
         boxes_.back().groups.pop_back();
     }
     void add_setting_value(const Scalar& value);
+    static std::optional<SavedSetting::Value> value_of(const Scalar& value);
     FileBox::Kind kind_of(const FileBox& box, bool has_inner) const;
     void index_leaving_cords();
 
@@ -272,6 +279,9 @@ private:
     std::string setting_name_;
     int settings_group_ = 0;  // of the settings object being read
     bool setting_readable_ = true;
+    std::optional<SavedSetting::Value> coll_key_;
+    std::vector<SavedSetting::Value> coll_values_;
+    bool coll_has_value_ = false;
 };
 
 bool Reader::key(string_t& name) {
@@ -291,12 +301,17 @@ bool Reader::key(string_t& name) {
         else if (name == "patcher") slot_ = Slot::inner;
         else if (name == "saved_object_attributes") slot_ = Slot::settings;
         else if (name == "saved_attribute_attributes") slot_ = Slot::attribute_group;
+        else if (name == "coll_data") slot_ = Slot::coll_data;
         else if (is_layout_key(name)) slot_ = Slot::skip;
         else slot_ = Slot::setting;
         if (slot_ == Slot::setting || slot_ == Slot::settings || slot_ == Slot::attribute_group)
             setting_name_ = name;
         break;
     case Frame::settings: slot_ = Slot::setting, setting_name_ = name; break;
+    case Frame::coll_data: slot_ = name == "data" ? Slot::coll_entries : Slot::skip; break;
+    case Frame::coll_entry:
+        slot_ = name == "key" ? Slot::coll_key : name == "value" ? Slot::coll_value : Slot::skip;
+        break;
     case Frame::attribute_group: slot_ = name == "valueof" ? Slot::settings : Slot::skip; break;
     case Frame::line:
         slot_ = name == "source" ? Slot::source : name == "destination" ? Slot::destination : Slot::skip;
@@ -323,6 +338,9 @@ bool Reader::scalar(const Scalar& value) {
         return true;
     }
     case Frame::setting_list: add_setting_value(value); return true;
+    case Frame::coll_values:
+        if (std::optional<SavedSetting::Value> item = value_of(value)) coll_values_.push_back(std::move(*item));
+        return true;
     case Frame::cord_end: {
         LineState& line = line_;
         const char* name = line.end == 0 ? "source" : "destination";
@@ -353,7 +371,7 @@ bool Reader::scalar(const Scalar& value) {
     case Slot::line: fail(cord_where() + "not {\"patchline\": {...}}");
     case Slot::id:
         if (value.type == Scalar::Type::text) {
-            file_.boxes[boxes_.back().index].id = std::move(*value.text);
+            file_.boxes[boxes_.back().index].id = *value.text;
             boxes_.back().has_id = true;
         }
         return true;
@@ -365,8 +383,8 @@ bool Reader::scalar(const Scalar& value) {
             if (box.problem.empty()) box.problem = "\"" + std::string(name) + "\" is not a string";
             return true;
         }
-        (slot == Slot::maxclass ? file_.boxes[box.index].maxclass : file_.boxes[box.index].text) =
-            std::move(*value.text);
+        // Copied, so that the parser keeps the room of its buffer.
+        (slot == Slot::maxclass ? file_.boxes[box.index].maxclass : file_.boxes[box.index].text) = *value.text;
         return true;
     }
     case Slot::rect: boxes_.back().rect_ok = false; return true;
@@ -378,22 +396,33 @@ bool Reader::scalar(const Scalar& value) {
     case Slot::source:
     case Slot::destination: fail(cord_where() + "\"" + (slot == Slot::source ? "source" : "destination") +
                                  "\" is not [ID, NUMBER]");
+    case Slot::coll_key: coll_key_ = value_of(value); return true;
+    case Slot::coll_value:
+        coll_has_value_ = true;
+        if (std::optional<SavedSetting::Value> item = value_of(value)) coll_values_.push_back(std::move(*item));
+        return true;
     default: return true;
     }
 }
 
-void Reader::add_setting_value(const Scalar& value) {
-    auto& values = file_.boxes[boxes_.back().index].settings.back().values;
+std::optional<SavedSetting::Value> Reader::value_of(const Scalar& value) {
     switch (value.type) {
-    case Scalar::Type::integer: values.emplace_back(static_cast<long long>(value.integer)); break;
+    case Scalar::Type::integer: return static_cast<long long>(value.integer);
     case Scalar::Type::unsigned_integer:
-        if (value.whole <= static_cast<std::uint64_t>(INT64_MAX)) values.emplace_back(static_cast<long long>(value.whole));
-        else values.emplace_back(static_cast<double>(value.whole));
-        break;
-    case Scalar::Type::real: values.emplace_back(value.real); break;
-    case Scalar::Type::text: values.emplace_back(std::move(*value.text)); break;
-    case Scalar::Type::none: setting_readable_ = false; break;
+        if (value.whole <= static_cast<std::uint64_t>(INT64_MAX)) return static_cast<long long>(value.whole);
+        return static_cast<double>(value.whole);
+    case Scalar::Type::real: return value.real;
+    case Scalar::Type::text: return *value.text;
+    case Scalar::Type::none: break;
     }
+    return std::nullopt;
+}
+
+void Reader::add_setting_value(const Scalar& value) {
+    if (std::optional<SavedSetting::Value> item = value_of(value))
+        file_.boxes[boxes_.back().index].settings.back().values.push_back(std::move(*item));
+    else
+        setting_readable_ = false;
 }
 
 bool Reader::start_object(std::size_t) {
@@ -412,9 +441,15 @@ bool Reader::start_object(std::size_t) {
     case Frame::setting_list: setting_readable_ = false; return ++skip_depth_, true;
     case Frame::cord_end: fail(cord_where() + "\"" + (line_.end == 0 ? "source" : "destination") +
                                "\" is not [ID, NUMBER]");
+    case Frame::coll_entries:
+        coll_key_.reset();
+        coll_values_.clear();
+        coll_has_value_ = false;
+        return open(Frame::coll_entry), true;
     default: break;
     }
     switch (Slot slot = take_slot()) {
+    case Slot::coll_data: return open(Frame::coll_data), true;
     case Slot::patcher:
         if (saw_patcher_) return ++skip_depth_, true;
         saw_patcher_ = true;
@@ -437,7 +472,7 @@ bool Reader::start_object(std::size_t) {
         begin_patcher(static_cast<std::ptrdiff_t>(boxes_.back().index));
         return true;
     case Slot::settings:
-        settings_group_ = frames_.back() == Frame::box ? 1 : 2;
+        settings_group_ = frames_.back() == Frame::box ? 2 : 3;
         return open(Frame::settings), true;
     case Slot::attribute_group: return open(Frame::attribute_group), true;
     case Slot::rect: boxes_.back().rect_ok = false; return ++skip_depth_, true;
@@ -456,6 +491,15 @@ bool Reader::end_object() {
     case Frame::patcher: end_patcher(); break;
     case Frame::box: end_box(); break;
     case Frame::line: end_line(); break;
+    case Frame::coll_entry:
+        // Stored again as "store KEY VALUE..." after the box's own settings.
+        if (coll_key_ && coll_has_value_) {
+            SavedSetting store{"store", {std::move(*coll_key_)}};
+            for (auto& value : coll_values_) store.values.push_back(std::move(value));
+            file_.boxes[boxes_.back().index].settings.push_back(std::move(store));
+            boxes_.back().groups.push_back(1);
+        }
+        break;
     case Frame::box_entry:
         if (!entry_filled_.back())
             fail(where() + "entry " + std::to_string(patchers_.back().box_count) + " of \"boxes\" is not {\"box\": {...}}");
@@ -481,9 +525,12 @@ bool Reader::start_array(std::size_t) {
     case Frame::setting_list: setting_readable_ = false; return ++skip_depth_, true;
     case Frame::cord_end: fail(cord_where() + "\"" + (line_.end == 0 ? "source" : "destination") +
                                "\" is not [ID, NUMBER]");
+    case Frame::coll_values: return ++skip_depth_, true;
     default: break;
     }
     switch (Slot slot = take_slot()) {
+    case Slot::coll_entries: return open(Frame::coll_entries), true;
+    case Slot::coll_value: coll_has_value_ = true; return open(Frame::coll_values), true;
     case Slot::boxes: return open(Frame::boxes), true;
     case Slot::lines: return open(Frame::lines), true;
     case Slot::box:
