@@ -79,11 +79,16 @@ public:
 private:
     void refill() {
         if (!in_) return;
+        // Counted before the chunk's room is read into again.
+        std::size_t lines = static_cast<std::size_t>(std::count(chunk_.begin(), chunk_.end(), '\n'));
+        std::size_t newline = chunk_.rfind('\n');
         std::size_t got = static_cast<std::size_t>(in_->rdbuf()->sgetn(buffer_.data(), buffer_.size()));
-        if (got == 0) return;  // the last chunk stays, for place()
-        lines_before_ += static_cast<std::size_t>(std::count(chunk_.begin(), chunk_.end(), '\n'));
-        if (std::size_t newline = chunk_.rfind('\n'); newline != std::string_view::npos)
-            line_start_before_ = chunk_start_ + newline + 1;
+        if (got == 0) {  // the last chunk stays, for place()
+            chunk_ = std::string_view(buffer_.data(), chunk_.size());
+            return;
+        }
+        lines_before_ += lines;
+        if (newline != std::string_view::npos) line_start_before_ = chunk_start_ + newline + 1;
         chunk_start_ += chunk_.size();
         chunk_ = std::string_view(buffer_.data(), got);
         at_ = 0;
@@ -123,6 +128,7 @@ public:
     PatchFile finish() {
         if (!saw_patcher_) fail("not a patch: it has no \"patcher\" object");
         index_leaving_cords();
+        file_.boxes.shrink_to_fit();
         return std::move(file_);
     }
 
@@ -186,12 +192,28 @@ private:
         double real = 0;
         string_t* text = nullptr;
     };
+    // Box indexes hashed and compared by their ids, and found by an id. Not
+    // noexcept, so that the set keeps each hash and a rehash does not visit
+    // every box again.
+    struct IdHash {
+        using is_transparent = void;
+        const PatchFile* file;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
+        std::size_t operator()(std::size_t box) const { return (*this)(file->boxes[box].id); }
+    };
+    struct IdEqual {
+        using is_transparent = void;
+        const PatchFile* file;
+        std::string_view id(std::string_view text) const { return text; }
+        std::string_view id(std::size_t box) const { return file->boxes[box].id; }
+        bool operator()(auto a, auto b) const noexcept { return id(a) == id(b); }
+    };
     struct PatcherState {
         std::size_t index;
         std::size_t box_count = 0;
         std::size_t line_count = 0;
         bool boxes_done = false;
-        std::unordered_map<std::string, std::size_t> ids;
+        std::unordered_set<std::size_t, IdHash, IdEqual> ids;  // box indexes, found by id
         struct Pending {
             std::string from_id;
             std::uint64_t outlet;
@@ -592,7 +614,8 @@ bool Reader::parse_error(std::size_t position, const std::string& token, const n
 
 void Reader::begin_patcher(std::ptrdiff_t parent_box) {
     file_.patchers.push_back({parent_box, {}, {}});
-    patchers_.emplace_back().index = file_.patchers.size() - 1;
+    patchers_.push_back({file_.patchers.size() - 1, 0, 0, false,
+                         std::unordered_set<std::size_t, IdHash, IdEqual>(0, IdHash{&file_}, IdEqual{&file_}), {}});
     open(Frame::patcher);
 }
 
@@ -646,7 +669,7 @@ void Reader::end_box() {
     box.kind = kind_of(box, state.has_inner);
     if (!state.rect_ok || (state.has_rect && state.rect_items != 4))
         fail("box " + path() + ": \"patching_rect\" is not a list of four numbers");
-    if (!patcher.ids.emplace(box.id, state.index).second) fail("box " + path() + " appears twice");
+    if (!patcher.ids.insert(state.index).second) fail("box " + path() + " appears twice");
     if (box.kind != FileBox::Kind::subpatcher && state.has_inner) {
         // An embedded patcher of a box that does not run one is not read.
         file_.boxes.resize(state.index + 1);
@@ -690,8 +713,8 @@ void Reader::end_line() {
 
 void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::uint64_t outlet,
                       const std::string& to_id, std::uint64_t inlet) {
-    auto from = patcher.ids.find(from_id);
-    auto to = patcher.ids.find(to_id);
+    auto from = patcher.ids.find(std::string_view(from_id));
+    auto to = patcher.ids.find(std::string_view(to_id));
     if (from == patcher.ids.end() || to == patcher.ids.end()) {
         std::string prefix;
         if (std::ptrdiff_t parent = file_.patchers[patcher.index].parent_box; parent >= 0)
@@ -700,7 +723,7 @@ void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::ui
                            std::to_string(inlet);
         fail("cord " + text + ": there is no box " + prefix + (from == patcher.ids.end() ? from_id : to_id));
     }
-    file_.cords.push_back({from->second, outlet, to->second, inlet});
+    file_.cords.push_back({*from, outlet, *to, inlet});
 }
 
 void Reader::index_leaving_cords() {

@@ -73,7 +73,7 @@ struct Runner::Impl {
 
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
 
-    void build(const PatchFile& file);
+    void build(PatchFile file);
     t_object_info* create_object(const FileBox& box, const std::string& id);
     void send_saved_settings(t_object_info* object, const FileBox& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
@@ -246,11 +246,15 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
     }
 }
 
-void Runner::Impl::build(const PatchFile& file) {
+void Runner::Impl::build(PatchFile file) {
     std::vector<std::ptrdiff_t> object_of(file.boxes.size(), -1);
     std::unordered_map<std::string, std::unordered_set<std::string>> messages_of;
+    boxes.reserve(static_cast<std::size_t>(std::count_if(file.boxes.begin(), file.boxes.end(), [](const FileBox& box) {
+        return box.kind == FileBox::Kind::object;
+    })));
+    cords.reserve(file.cords.size());
     for (std::size_t i = 0; i < file.boxes.size(); ++i) {
-        const FileBox& box = file.boxes[i];
+        FileBox& box = file.boxes[i];
         if (box.kind != FileBox::Kind::object) continue;
         std::string id = patch::box_path(file, i);
         t_object_info* object = create_object(box, id);
@@ -258,7 +262,8 @@ void Runner::Impl::build(const PatchFile& file) {
         send_saved_settings(object, box, messages_of);
         object_of[i] = static_cast<std::ptrdiff_t>(boxes.size());
         set_index(object, boxes.size());
-        boxes.push_back({std::move(id), box.maxclass, class_name(object), box.text, box.rect, object});
+        // The text is not needed again here: the box keeps it.
+        boxes.push_back({std::move(id), box.maxclass, class_name(object), std::move(box.text), box.rect, object});
     }
     check_cords(file, object_of);
     std::vector<std::pair<std::size_t, int>> targets;
@@ -273,9 +278,11 @@ void Runner::Impl::build(const PatchFile& file) {
     }
     for (const PatchCord& cord : cords)
         kernel.connect(boxes[cord.from].object, cord.outlet, boxes[cord.to].object, cord.inlet);
-    for (const auto& group : step_groups())
-        for (const PatchBox& box : boxes)
-            if (group.contains(box.class_name)) step_order.push_back(box.object);
+    std::vector<std::vector<t_object_info*>> by_group(step_groups().size());
+    for (const PatchBox& box : boxes)
+        for (std::size_t group = 0; group < by_group.size(); ++group)
+            if (step_groups()[group].contains(box.class_name)) by_group[group].push_back(box.object);
+    for (const auto& group : by_group) step_order.insert(step_order.end(), group.begin(), group.end());
 }
 
 void Runner::Impl::install_send_observer() {
