@@ -2,6 +2,7 @@
 // textbutton, ubutton and the number boxes number and flonum. With no mouse
 // a click is a bang; `set` stores without output.
 #include "standard_objects/classes.h"
+#include "standard_objects/initial_value.h"
 #include "standard_objects/object_tools.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ struct t_toggle {
     t_object header;
     void* outlet;
     int32_t state;
+    InitialValue initial;
 };
 
 // number and flonum. The value's atom type is the box's kind; absent limits
@@ -33,6 +35,7 @@ struct t_number_box {
     t_atom value;
     double minimum;
     double maximum;
+    InitialValue initial;
 };
 
 // textbutton: a button (mode 0) or a toggle (mode 1) with a label.
@@ -100,6 +103,7 @@ int toggle_main() {
     addbang((method)toggle_bang);
     addfloat((method)toggle_float);
     addmess((method)toggle_set, "set", A_DEFFLOAT, 0);
+    add_initial_value_messages<t_toggle, &t_toggle::initial, toggle_float>();
     return 0;
 }
 
@@ -169,6 +173,7 @@ int number_box_main() {
     addmess((method)number_box_store, "set", A_DEFFLOAT, 0);
     for (const char* name : {"min", "minimum"}) addmess((method)number_box_min, name, A_GIMME, 0);
     for (const char* name : {"max", "maximum"}) addmess((method)number_box_max, name, A_GIMME, 0);
+    add_initial_value_messages<t_number_box, &t_number_box::initial, number_box_float>();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // kslider, nslider and multislider. A number stores (within the range) and
 // sends; bang sends what is held; `set` stores without output.
 #include "standard_objects/classes.h"
+#include "standard_objects/initial_value.h"
 #include "standard_objects/object_tools.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ struct t_slider {
     double min;
     double mult;
     int32_t float_output;
+    InitialValue initial;
 };
 
 // kslider and nslider: the last pitch and velocity; in poly mode the notes
@@ -125,6 +127,7 @@ int slider_main() {
     addmess((method)slider_min, "min", A_DEFFLOAT, 0);
     addmess((method)slider_mult, "mult", A_DEFFLOAT, 0);
     addmess((method)slider_float_output, "floatoutput", A_DEFLONG, 0);
+    add_initial_value_messages<t_slider, &t_slider::initial, slider_float>();
     return 0;
 }
 

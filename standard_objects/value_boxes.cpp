@@ -3,6 +3,7 @@
 // settings of the box (items, size, rows and columns, breakpoints) or from
 // messages; `set` stores without output.
 #include "standard_objects/classes.h"
+#include "standard_objects/initial_value.h"
 #include "standard_objects/object_tools.h"
 
 #include "sprung/kernel.h"
@@ -25,6 +26,7 @@ struct t_umenu {
     long* starts;   // item i is atoms[starts[i]] … atoms[starts[i + 1]]
     int32_t count;
     int32_t chosen;
+    InitialValue initial;
 };
 
 // radiogroup: one chosen button (-1 none), or check boxes as bits.
@@ -225,6 +227,7 @@ int umenu_main() {
     addmess((method)umenu_count, "count", 0);
     for (const char* name : {"checkitem", "enableitem", "clearchecks"})
         addmess((method)umenu_display_only, name, A_GIMME, 0);
+    add_initial_value_messages<t_umenu, &t_umenu::initial, umenu_float>();
     return 0;
 }
 
