@@ -135,7 +135,8 @@ void* number_box_new() {
 void number_box_store(t_number_box* x, double value) {
     // An int box truncates first, so that its limits hold for what it sends.
     if (x->value.a_type == A_LONG) value = to_int(value);
-    store_number(&x->value, std::max(std::min(value, x->maximum), x->minimum));
+    double low = x->minimum, high = x->maximum;  // copies: the record is packed
+    store_number(&x->value, std::max(std::min(value, high), low));
 }
 
 void number_box_bang(t_number_box* x) { send_number(x->outlet, &x->value); }

@@ -67,7 +67,8 @@ void* live_new() {
 void live_free(t_live* x) { delete[] x->items; }
 
 double live_clamp(const t_live* x, double value) {
-    double low = std::min(x->min, x->max), high = std::max(x->min, x->max);
+    double min = x->min, max = x->max;  // copies: the record is packed
+    double low = std::min(min, max), high = std::max(min, max);
     if (x->type != float_parameter) value = std::round(value);
     return std::clamp(value, low, high);
 }

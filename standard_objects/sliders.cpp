@@ -146,7 +146,8 @@ void* keyboard_new() {
 int32_t keyboard_pitch(const t_keyboard* x, double pitch) {
     int32_t note = to_int(pitch);
     if (x->input_mode == 1) return std::clamp(note, 0, 127);
-    if (x->input_mode == 2) return std::clamp(note, x->offset, x->offset + x->range - 1);
+    int32_t lowest = x->offset;  // a copy: the record is packed
+    if (x->input_mode == 2) return std::clamp(note, lowest, lowest + x->range - 1);
     return note;
 }
 
@@ -229,7 +230,8 @@ void* multislider_new() {
 void multislider_free(t_multislider* x) { delete[] x->values; }
 
 void multislider_store(t_multislider* x, long index, double value) {
-    double clipped = std::clamp(value, std::min(x->min, x->max), std::max(x->min, x->max));
+    double low = x->min, high = x->max;  // copies: the record is packed
+    double clipped = std::clamp(value, std::min(low, high), std::max(low, high));
     if (x->float_type)
         atom_setfloat(&x->values[index], clipped);
     else

@@ -130,7 +130,7 @@ void umenu_splice(t_umenu* x, long from, long to, long argc, const t_atom* argv)
     x->atoms = atoms;
     x->starts = starts;
     x->count = static_cast<int32_t>(count);
-    x->chosen = std::clamp(x->chosen, 0, std::max(x->count - 1, 0));
+    x->chosen = std::clamp(static_cast<int32_t>(x->chosen), 0, std::max(x->count - 1, 0));
 }
 
 // The item's text, then its index.
@@ -284,7 +284,7 @@ void radiogroup_list(t_radiogroup* x, t_symbol*, long argc, t_atom* argv) {
 void radiogroup_size(t_radiogroup* x, long size) {
     x->size = static_cast<int32_t>(std::clamp(size, 1L, static_cast<long>(kMostRadioButtons)));
     x->checked &= all_boxes(x);
-    x->chosen = std::min(x->chosen, x->size - 1);
+    x->chosen = std::min(static_cast<int32_t>(x->chosen), x->size - 1);
 }
 void radiogroup_itemtype(t_radiogroup* x, long type) { x->check_boxes = type == 1; }
 void radiogroup_flagmode(t_radiogroup* x, long on) { x->flag_mode = on != 0; }
