@@ -9,7 +9,7 @@ namespace sprung {
 void register_standard_objects(Kernel& kernel) {
     using namespace objects;
     for (auto classes : {timing_classes(), interface_classes(), message_box_classes(), routing_classes(),
-                         list_classes(), counting_classes(), number_classes(), math_classes(), random_classes(),
+                         list_classes(), counting_classes(), number_classes(), math_classes(), random_classes(), expr_classes(),
                          zl_classes(), storage_classes(), text_classes()})
         for (const ClassEntry& entry : classes) kernel.add_builtin_class(entry.name, entry.entry);
 }
