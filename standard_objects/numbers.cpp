@@ -1,8 +1,8 @@
-// Objects that hold a number: int/i, float/f, the number boxes number and
-// flonum, and the two-operand operators (+ - * / !- !/ %, the comparisons
-// > < >= <= == != and the logic && ||), whose left inlet is hot and right
-// inlet cold. An operator is int or float by its creation argument: int
-// arithmetic wraps at 32 bits and truncates toward 0. As in the host, an int
+// Objects that hold a number: int/i, float/f, and the two-operand operators
+// (+ - * / !- !/ %, the comparisons > < >= <= == != and the logic && ||),
+// whose left inlet is hot and right inlet cold. An operator is int or float
+// by its creation argument: int arithmetic wraps at 32 bits and truncates
+// toward 0. As in the host, an int
 // division by 0 gives the dividend, a float one -2147483648, and a remainder
 // by 0 gives 0; comparisons and logic always send an int, 1 or 0.
 #include "standard_objects/classes.h"
@@ -14,11 +14,10 @@ namespace sprung::objects {
 namespace {
 
 #pragma pack(push, 2)
-// int, float, number and flonum. The value's atom type is the object's kind.
+// int and float. The value's atom type is the object's kind.
 struct t_value {
     t_object header;
     void* outlet;
-    void* tab_outlet;  // number boxes only: the tab key, never sent here
     t_atom value;
 };
 
@@ -58,8 +57,6 @@ t_class* int_class;
 t_class* i_class;
 t_class* float_class;
 t_class* f_class;
-t_class* number_class;
-t_class* flonum_class;
 t_class* add_class;
 t_class* subtract_class;
 t_class* multiply_class;
@@ -125,22 +122,6 @@ int value_object_main() {
     add_value_messages();
     addmess((method)value_send, "send", A_SYM, 0);
     addftx((method)value_store, 1);
-    return 0;
-}
-
-template <t_class** Slot, short Type>
-void* number_box_new() {
-    auto* x = static_cast<t_value*>(newobject(*Slot));
-    x->tab_outlet = outlet_new(x, "bang");
-    x->outlet = outlet_new(x, nullptr);
-    set_zero(&x->value, Type);
-    return x;
-}
-
-template <t_class** Slot, short Type>
-int number_box_main() {
-    setup(Slot, (creator_fn)number_box_new<Slot, Type>, nullptr, sizeof(t_value), nullptr, 0);
-    add_value_messages();
     return 0;
 }
 
@@ -236,8 +217,6 @@ const ClassEntry entries[] = {
     {"i", value_object_main<&i_class, A_LONG>},
     {"float", value_object_main<&float_class, A_FLOAT>},
     {"f", value_object_main<&f_class, A_FLOAT>},
-    {"number", number_box_main<&number_class, A_LONG>},
-    {"flonum", number_box_main<&flonum_class, A_FLOAT>},
     {"+", operator_main<&add_class, add>},
     {"-", operator_main<&subtract_class, subtract>},
     {"*", operator_main<&multiply_class, multiply>},

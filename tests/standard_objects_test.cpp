@@ -235,7 +235,8 @@ TEST_F(StandardObjects, LoadbangButtonToggle) {
     toggle.send_int(5);
     toggle.send_float(0);
     toggle.send("set", {1});
-    EXPECT_EQ(toggle.take(), (Sends{int_out(0, 1), int_out(0, 0), int_out(0, 1), int_out(0, 0)}));
+    // A number goes through as it is: 5 turns it on and sends 5.
+    EXPECT_EQ(toggle.take(), (Sends{int_out(0, 1), int_out(0, 0), int_out(0, 5), int_out(0, 0)}));
     toggle.bang();
     EXPECT_EQ(toggle.take(), (Sends{int_out(0, 0)}));
 }
@@ -649,7 +650,8 @@ TEST_F(StandardObjects, SelectBangsTheMatchAndPassesTheRest) {
         {{"symbol", {"foo"}}, {bang_out(1)}},
         {{"float", {2.5}}, {bang_out(2)}},
         {{"int", {2}}, {int_out(3, 2)}},
-        {{"float", {1.5}}, {float_out(3, 1.5)}},
+        {{"float", {1.5}}, {bang_out(0)}},  // truncated to meet the int key
+        {{"float", {3.5}}, {float_out(3, 3.5)}},
         {{"bar", {}}, {{3, "bar", {}}}},
         {{"foo", {1}}, {{3, "foo", {1}}}},
         {{"bang", {}}, {bang_out(3)}},
@@ -659,7 +661,7 @@ TEST_F(StandardObjects, SelectBangsTheMatchAndPassesTheRest) {
         send_input(sel, in);
         EXPECT_EQ(sel.take(), expected);
     }
-    EXPECT_EQ(inlet_count(sel.object()), 1);
+    EXPECT_EQ(inlet_count(sel.object()), 2);
 }
 
 TEST_F(StandardObjects, SelectWithOneKeyTakesANewKeyOnTheRight) {
@@ -687,10 +689,10 @@ TEST_F(StandardObjects, GateOpensOneOutletOrNone) {
     gate.bang(1);
     gate.send_float(1.7);
     gate.send("list", {1, 2}, 1);
-    gate.send_int(-1);
+    gate.send_int(-1);  // the leftmost
     gate.bang(1);
     EXPECT_EQ(gate.take(),
-              (Sends{float_out(1, 0.1), {1, "foo", {1}}, bang_out(1), list_out(0, {1, 2})}));
+              (Sends{float_out(1, 0.1), {1, "foo", {1}}, bang_out(1), list_out(0, {1, 2}), bang_out(0)}));
     gate.send("foo");
     EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{error_line(
                                     "gate: the left inlet takes the number of the outlet to open, not \"foo\"")}));
