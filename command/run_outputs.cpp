@@ -9,10 +9,11 @@
 namespace sprung::view {
 namespace {
 
-RunRecorder::Options recorder_options(const OutputOptions& options) {
+RunRecorder::Options recorder_options(const OutputOptions& options, RunPlan plan) {
     RunRecorder::Options result;
     result.frames = !options.page.empty() || !options.picture.empty();
     result.frame_budget = options.frames;
+    result.plan = plan;
     for (const std::string& text : options.samples) result.samples.push_back(parse_sample_source(text));
     return result;
 }
@@ -43,7 +44,7 @@ void add_output_options(CLI::App& run, OutputOptions& options) {
         ->type_name("HZ")
         ->check(CLI::Range(1, 1000000))
         ->needs(wav);
-    run.add_option("--frames", options.frames, "At most N frames in --view and --svg: a longer run is thinned (default 1000)")
+    run.add_option("--frames", options.frames, "N frames in --view and --svg, evenly spread over the run, the last one kept (default 1000)")
         ->type_name("N")
         ->check(CLI::Range(std::size_t{2}, std::size_t{10000000}));
     run.add_flag("--quiet", options.quiet, "No progress bar");
@@ -55,7 +56,7 @@ RunOutputs::RunOutputs(Runner& runner, const OutputOptions& options, std::string
       page_(output_file(options.page)),
       picture_(output_file(options.picture)),
       sound_(output_file(options.sound)),
-      recorder_(runner, recorder_options(options)) {
+      recorder_(runner, recorder_options(options, plan)) {
     // Logical time is shown in seconds, so that its rate reads as a speed.
     const double total = plan.in_steps ? plan.amount : plan.amount / 1000;
     progress_ = std::make_shared<Progress>(total, plan.in_steps ? "steps" : "s", !options.quiet);

@@ -29,13 +29,6 @@ struct OutputOptions {
 // Adds the options above to the run command.
 void add_output_options(CLI::App& run_command, OutputOptions& options);
 
-// How much a run is to do, for the progress bar: steps, or logical
-// milliseconds of a run by the patch's clocks.
-struct RunPlan {
-    double amount;
-    bool in_steps;
-};
-
 class RunOutputs {
 public:
     // Checks the options against the loaded patch, makes the output files'

@@ -363,7 +363,7 @@ RunRecorder::RunRecorder(Runner& runner, Options options) : state_(std::make_sha
             state.roles[box].probe = static_cast<int>(p);
             state.probes.emplace_back(box, probe_readers().at(layout.probes[p].class_name));
         }
-        state.recorder.emplace(std::move(layout), options.frame_budget);
+        state.recorder.emplace(std::move(layout), options.frame_budget, options.plan);
     }
     std::shared_ptr<State> shared = state_;
     runner.observe_sends([shared](const BoxSend& send) { shared->on_send(send); });
