@@ -18,6 +18,13 @@ RunRecorder::Options recorder_options(const OutputOptions& options, RunPlan plan
     return result;
 }
 
+std::vector<std::string> written_paths(const OutputOptions& options) {
+    std::vector<std::string> paths;
+    for (const std::string* path : {&options.page, &options.picture, &options.sound})
+        if (!path->empty()) paths.push_back(*path);
+    return paths;
+}
+
 std::optional<OutputFile> output_file(const std::string& path) {
     if (path.empty()) return std::nullopt;
     return std::optional<OutputFile>(std::in_place, path);
@@ -47,11 +54,12 @@ void add_output_options(CLI::App& run, OutputOptions& options) {
     run.add_option("--frames", options.frames, "N frames in --view and --svg, evenly spread over the run, the last one kept (default 1000)")
         ->type_name("N")
         ->check(CLI::Range(std::size_t{2}, std::size_t{10000000}));
-    run.add_flag("--quiet", options.quiet, "No progress bar");
+    run.add_flag("--quiet", options.quiet, "No progress bar, and no closing line of what the run did");
 }
 
 RunOutputs::RunOutputs(Runner& runner, const OutputOptions& options, std::string title, RunPlan plan)
     : title_(std::move(title)),
+      paths_(written_paths(options)),
       rate_(options.rate),
       page_(output_file(options.page)),
       picture_(output_file(options.picture)),
@@ -67,6 +75,8 @@ RunOutputs::RunOutputs(Runner& runner, const OutputOptions& options, std::string
 }
 
 RunOutputs::~RunOutputs() = default;
+
+std::vector<std::string> RunOutputs::paths() const { return paths_; }
 
 void RunOutputs::write() {
     progress_->finish();

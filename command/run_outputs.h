@@ -41,9 +41,12 @@ public:
     // Writes every file asked for, each whole or not at all. Throws
     // std::runtime_error.
     void write();
+    // The paths of the files it writes, in the order of their options.
+    std::vector<std::string> paths() const;
 
 private:
     std::string title_;
+    std::vector<std::string> paths_;
     int rate_;
     std::optional<OutputFile> page_, picture_, sound_;
     RunRecorder recorder_;
