@@ -81,11 +81,14 @@ struct Mass {
     int dimensions;          // 1, 2 or 3
 };
 
-// A link or spring drawn between two masses (indices into `masses`).
+// A link or spring drawn between two masses (indices into `masses`), shaded
+// by how far it is stretched or compressed against its rest length (not
+// shaded when that is 0 or less).
 struct Link {
     std::string id;
     std::string class_name;
     std::size_t first, second;
+    float rest_length = 0;
 };
 
 // A pusher's shape or a probe's region, by the box that has it.
