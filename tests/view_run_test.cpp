@@ -238,6 +238,18 @@ TEST(ViewCommand, EveryExampleMakesAPictureWithOneMarkPerMass) {
     EXPECT_GE(examples, 5u);
 }
 
+TEST(ViewCommand, TheReadmePicturesAreWhatTheExamplesMake) {
+    // The README shows examples/NAME.svg; scripts/main.sh makes them anew.
+    for (const char* name : {"curtain", "ball", "string"}) {
+        TempDir dir;
+        std::filesystem::path patch = std::filesystem::path(SPRUNG_EXAMPLES_DIR) / (std::string(name) + ".maxpat");
+        const CommandResult result = run_sprung({"run", patch.string(), "--svg", "still.svg", "--quiet"}, dir.path());
+        ASSERT_EQ(result.status, 0) << name << result.err;
+        EXPECT_EQ(read_text(dir / "still.svg"), read_text(patch.replace_extension(".svg")))
+            << name << ": run scripts/main.sh to make the README's pictures again";
+    }
+}
+
 TEST(ViewCommand, BadOutputOptionsStopBeforeTheRunAndWriteNothing) {
     struct Case {
         std::vector<std::string> args;
