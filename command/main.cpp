@@ -1,6 +1,7 @@
 // The `sprung` command: runs a patch file without the host, or lists the
 // classes it can load.
 #include "run_outputs.h"
+#include "run_sends.h"
 #include "sprung/runner.h"
 
 #include <CLI/CLI.hpp>
@@ -17,23 +18,6 @@ namespace {
 constexpr int run_failed = 1;
 constexpr int usage_error = 2;
 
-// "5s", "1.5s" or "250ms" as milliseconds.
-std::optional<double> parse_duration(std::string_view text) {
-    double scale = 1;
-    if (text.ends_with("ms")) {
-        text.remove_suffix(2);
-    } else if (text.ends_with("s")) {
-        text.remove_suffix(1);
-        scale = 1000;
-    } else {
-        return std::nullopt;
-    }
-    double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(value >= 0)) return std::nullopt;
-    return value * scale;
-}
-
 struct RunArguments {
     std::string patch;
     long steps = -1;
@@ -42,7 +26,9 @@ struct RunArguments {
     std::string trace;
     std::vector<std::string> trace_boxes;
     std::vector<std::string> plugin_dirs;
+    uint32_t seed = sprung::RunnerOptions{}.seed;
     sprung::view::OutputOptions outputs;
+    std::vector<sprung::command::BoxSendOption> sends;
 };
 
 void print_console_line(const sprung::ConsoleLine& line) {
@@ -59,9 +45,15 @@ std::vector<std::filesystem::path> search_path(const std::vector<std::string>& d
 }
 
 int run(const RunArguments& args) {
+    try {
+        sprung::view::check_distinct_outputs(args.trace, args.outputs);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "sprung: " << e.what() << '\n';
+        return usage_error;
+    }
     std::optional<double> duration;
     if (!args.duration.empty()) {
-        duration = parse_duration(args.duration);
+        duration = sprung::command::parse_duration(args.duration);
         if (!duration) {
             std::cerr << "sprung: --duration " << args.duration << ": expected a time such as 5s or 250ms\n";
             return usage_error;
@@ -70,6 +62,7 @@ int run(const RunArguments& args) {
     sprung::RunnerOptions options;
     options.plugin_dirs = search_path(args.plugin_dirs);
     options.console = print_console_line;
+    options.seed = args.seed;
     std::optional<sprung::Runner> runner;
     try {
         runner.emplace(args.patch, std::move(options));
@@ -114,7 +107,9 @@ int run(const RunArguments& args) {
     const bool by_steps = args.steps >= 0 || (!duration && !runner->has_clock());
     const double amount = by_steps ? (args.steps >= 0 ? args.steps : 1000) : duration.value_or(10000);
     std::optional<sprung::view::RunOutputs> outputs;
+    std::optional<sprung::command::ScheduledSends> sends;
     try {
+        sends.emplace(*runner, args.sends, sprung::view::RunPlan{amount, by_steps});
         outputs.emplace(*runner, args.outputs, std::filesystem::path(args.patch).filename().string(),
                         sprung::view::RunPlan{amount, by_steps});
     } catch (const std::exception& e) {
@@ -122,12 +117,7 @@ int run(const RunArguments& args) {
         return usage_error;
     }
 
-    runner->load();
-    if (by_steps) {
-        for (long i = 0; i < static_cast<long>(amount) && !runner->failed(); ++i) runner->step();
-    } else {
-        runner->run_for(amount, args.realtime);
-    }
+    sends->run(*runner, args.realtime);
     std::cout.flush();
     if (runner->failed()) return run_failed;
     // The trace is renamed into place last, so that a failed output leaves no
@@ -201,7 +191,7 @@ int main(int argc, char** argv) {
     run_command->add_flag("--realtime", args.realtime, "Pace the clocks with the wall clock")->excludes(steps);
     CLI::Option* trace = run_command
                              ->add_option("--trace", args.trace,
-                                          "Write one JSON line per message that a box sends to FILE")
+                                          "Write one JSON line per message that a box sends to FILE (- for standard output)")
                              ->type_name("FILE");
     run_command->add_option("--trace-box", args.trace_boxes, "Trace only this box (repeatable)")
         ->type_name("ID")
@@ -211,7 +201,10 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
+    run_command->add_option("--seed", args.seed, "Seed the draws of random, drunk and decide (default 1)")
+        ->type_name("N");
     sprung::view::add_output_options(*run_command, args.outputs);
+    sprung::command::add_send_options(*run_command, args.sends);
 
     std::vector<std::string> class_dirs;
     CLI::App* classes_command =

@@ -57,6 +57,18 @@ void add_output_options(CLI::App& run, OutputOptions& options) {
     run.add_flag("--quiet", options.quiet, "No progress bar, and no closing line of what the run did");
 }
 
+void check_distinct_outputs(const std::string& trace, const OutputOptions& options) {
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--trace", &trace}, {"--view", &options.page}, {"--svg", &options.picture}, {"--wav", &options.sound}};
+    for (auto first = std::begin(outputs); first != std::end(outputs); ++first)
+        for (auto second = std::next(first); second != std::end(outputs); ++second)
+            if (!first->second->empty() && !second->second->empty() &&
+                OutputFile::same_file(*first->second, *second->second))
+                throw std::invalid_argument(std::string(first->first) + " " + *first->second + " and " +
+                                            second->first + " " + *second->second +
+                                            " name one file: give each output a file of its own");
+}
+
 RunOutputs::RunOutputs(Runner& runner, const OutputOptions& options, std::string title, RunPlan plan)
     : title_(std::move(title)),
       paths_(written_paths(options)),

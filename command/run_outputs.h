@@ -29,6 +29,10 @@ struct OutputOptions {
 // Adds the options above to the run command.
 void add_output_options(CLI::App& run_command, OutputOptions& options);
 
+// Throws std::invalid_argument when two outputs, the trace among them, name
+// one file: one would replace the other.
+void check_distinct_outputs(const std::string& trace, const OutputOptions& options);
+
 class RunOutputs {
 public:
     // Checks the options against the loaded patch, makes the output files'

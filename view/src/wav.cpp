@@ -39,7 +39,7 @@ void write_wav(OutputFile& output, int sample_rate, const std::vector<std::vecto
     info.samplerate = sample_rate;
     info.channels = static_cast<int>(samples.size());
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(output.temporary_path().c_str(), SFM_WRITE, &info);
+    SNDFILE* file = sf_open_fd(output.descriptor(), SFM_WRITE, &info, SF_FALSE);
     if (!file) throw refuse(sf_strerror(nullptr));
     std::vector<float> interleaved(length * samples.size());
     for (std::size_t i = 0; i < length; ++i)

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <functional>
 #include <memory>
 #include <span>
@@ -70,6 +72,8 @@ struct RunnerOptions {
     std::function<void(const ConsoleLine&)> console;
     // A cord loop that nests deeper than this is stopped.
     int max_depth = 1000;
+    // Seeds the draws of random, drunk and decide, so that a run repeats.
+    uint32_t seed = 1;
 };
 
 // `first`, then the plug-in folder beside the host library (lib/sprung/plugins
@@ -157,27 +161,45 @@ private:
 void append_trace_line(std::string& out, const Runner& runner, const BoxSend& send);
 
 // A file that appears whole or not at all: written to a temporary file next
-// to `path`, renamed onto it by commit(), removed when dropped uncommitted.
+// to its target, renamed onto the target by commit(), removed when dropped
+// uncommitted or when the program is stopped by SIGINT, SIGTERM, SIGHUP or
+// SIGPIPE. The target is `path` with symbolic links followed, so a link stays
+// and what it points to is replaced. A target that is not a regular file (a
+// device, a FIFO, an open descriptor's name under /proc such as /dev/stdout)
+// is written in place, as it goes; "-" is standard output.
 class OutputFile {
 public:
-    // Throws std::runtime_error when the temporary file cannot be made.
+    // Throws std::runtime_error, saying why, when the file cannot be written.
     explicit OutputFile(std::filesystem::path path);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // For writers that open the file themselves by its name.
-    const std::filesystem::path& temporary_path() const { return temporary_; }
     const std::filesystem::path& path() const { return path_; }
-    // The temporary file, opened on first use; closed by commit().
-    std::ofstream& stream();
-    // Throws std::runtime_error when writing failed; the target is unchanged.
+    // Opened by the constructor; closed by commit().
+    std::ostream& stream() { return *out_; }
+    // The same file as a descriptor, for writers that write through one
+    // (after what stream() was given); stays open until commit().
+    int descriptor();
+    // Throws std::runtime_error, with the system's reason, when writing
+    // failed; then the target is unchanged (unless written in place).
     void commit();
 
+    // Whether two output paths name one file, spelt differently or through
+    // links, so that one output would replace the other.
+    static bool same_file(const std::filesystem::path& a, const std::filesystem::path& b);
+
 private:
+    class DescriptorBuffer;
+
     std::filesystem::path path_;
-    std::filesystem::path temporary_;
-    std::ofstream stream_;
+    std::filesystem::path target_;     // `path_` with links followed
+    std::filesystem::path temporary_;  // empty when written in place
+    int fd_ = -1;
+    int pending_slot_ = -1;  // in the table of temporaries a signal removes
+    std::unique_ptr<DescriptorBuffer> buffer_;
+    std::unique_ptr<std::ostream> file_stream_;
+    std::ostream* out_ = nullptr;
     bool committed_ = false;
 };
 
