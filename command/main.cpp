@@ -1,5 +1,6 @@
 // The `sprung` command: runs a patch file without the host, or lists the
 // classes it can load.
+#include "help.h"
 #include "run_outputs.h"
 #include "run_sends.h"
 #include "sprung/runner.h"
@@ -21,6 +22,8 @@ struct RunArguments {
     long steps = -1;
     std::string duration;
     bool realtime = false;
+    bool transport = false;
+    std::optional<double> tempo;
     std::string trace;
     std::vector<std::string> trace_boxes;
     std::vector<std::string> plugin_dirs;
@@ -110,7 +113,9 @@ int run(const RunArguments& args) {
         return usage_error;
     }
 
+    if (args.transport || args.tempo) runner->start_transport(args.tempo.value_or(120));
     sends->run(*runner, args.realtime);
+    runner->close();
     std::cout.flush();
     if (runner->failed()) return run_failed;
     // The trace is renamed into place last, so that a failed output leaves no
@@ -126,19 +131,9 @@ int run(const RunArguments& args) {
 }
 
 int list(const std::vector<std::string>& plugin_dirs) {
-    for (const sprung::ClassSummary& summary : sprung::list_classes(search_path(plugin_dirs))) {
-        std::cout << summary.name;
-        if (!summary.problem.empty()) {
-            std::cout << ": cannot be loaded: " << summary.problem << '\n';
-            continue;
-        }
-        if (summary.inlets >= 0)
-            std::cout << " (" << summary.inlets << (summary.inlets == 1 ? " inlet, " : " inlets, ")
-                      << summary.outlets << (summary.outlets == 1 ? " outlet)" : " outlets)");
-        std::cout << ':';
-        for (const std::string& message : summary.messages) std::cout << ' ' << message;
-        std::cout << '\n';
-    }
+    const sprung::reference::ReferenceShelf shelf = sprung::command::read_shelf();
+    for (const sprung::ClassSummary& summary : sprung::list_classes(search_path(plugin_dirs)))
+        std::cout << sprung::command::class_line(summary, shelf.find(summary.name)) << '\n';
     return 0;
 }
 
@@ -153,7 +148,8 @@ int main(int argc, char** argv) {
     RunArguments args;
     CLI::App* run_command = app.add_subcommand(
         "run", "Load a patch, send loadbang, then run it: by steps when it has no clock (1000 by default), "
-               "by its clocks in logical time when it has one (10s by default).");
+               "by its clocks in logical time when it has one (10s by default); at the end send closebang and "
+               "freebang.");
     run_command->add_option("PATCH", args.patch, "The patch file (.maxpat)")->required();
     CLI::Option* steps = run_command
                              ->add_option("--steps", args.steps,
@@ -176,6 +172,12 @@ int main(int argc, char** argv) {
         ->type_name("TIME")
         ->excludes(steps);
     run_command->add_flag("--realtime", args.realtime, "Pace the clocks with the wall clock")->excludes(steps);
+    run_command->add_flag("--transport", args.transport,
+                          "Run the host's transport from the start, at 120 bpm unless --tempo says; without it, "
+                          "tempo-relative times (metro 4n, delay 8nd, 480 ticks) do not run");
+    run_command->add_option("--tempo", args.tempo, "Run the transport from the start at BPM quarter notes a minute")
+        ->type_name("BPM")
+        ->check(CLI::PositiveNumber);
     CLI::Option* trace = run_command
                              ->add_option("--trace", args.trace,
                                           "Write one JSON line per message that a box sends to FILE (- for standard output)")
@@ -200,6 +202,8 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
+    sprung::command::HelpArguments help_args;
+    CLI::App* help_command = sprung::command::add_help_command(app, help_args);
 
     try {
         app.parse(argc, argv);
@@ -214,5 +218,6 @@ int main(int argc, char** argv) {
         return usage_error;
     }
     if (*run_command) return run(args);
+    if (*help_command) return sprung::command::help(help_args);
     return list(class_dirs);
 }

@@ -1,0 +1,73 @@
+// Times as the timing objects take them, and the transport that the
+// tempo-relative ones follow.
+#pragma once
+
+#include "standard_objects/object_tools.h"
+#include "standard_objects/standard_objects.h"
+
+#include <optional>
+#include <vector>
+
+namespace sprung::objects {
+
+// Milliseconds, or ticks of the transport (480 to a quarter note) for note
+// values, ticks and bars.beats.units.
+struct TimeValue {
+    double amount;
+    bool in_ticks;
+};
+
+// The time a message spells: `250`, `250 ms`, `2 hz`, `240 ticks`,
+// `11025 samples` (at 44100 a second), `4n` `8nd` `16nt` (1n … 128n), a
+// bars.beats.units interval (`1.1.0` or `1 1 0`) or `hh:mm:ss.ms`. None when
+// it is no time.
+std::optional<TimeValue> read_time(const Incoming& message);
+
+// The same from creation arguments.
+std::optional<TimeValue> read_time(long argc, t_atom* argv);
+
+// The time in milliseconds; none for a tempo-relative time while the
+// transport is stopped, so that the object does not run.
+std::optional<double> time_in_ms(const TimeValue& time);
+
+// Milliseconds as ticks of the transport; none while it is stopped.
+std::optional<double> ms_in_ticks(double ms);
+
+// Rows of `width` atoms waiting for their logical time, earliest first, rows
+// due at one time in the order they came (pipe's values, makenote's
+// note-offs). A clock of the owner is kept set for the earliest.
+class TimedRows {
+public:
+    TimedRows(long width, t_clock* clock) : width_(width), clock_(clock) {}
+
+    long width() const { return width_; }
+    void add(double delay, const t_atom* row);
+    // Takes out every row due now, for `send` to send them in order: a row
+    // sent may bring another one in.
+    template <class Send>
+    void send_due(Send send);
+    // Every row is due now.
+    void make_all_due();
+    void clear();
+
+private:
+    long take_due(t_atom* into);
+    long count_due() const;
+    void set_clock();
+
+    long width_;
+    t_clock* clock_;
+    std::vector<double> due_;
+    std::vector<t_atom> rows_;
+};
+
+double logical_now();
+
+template <class Send>
+void TimedRows::send_due(Send send) {
+    ScratchAtoms taken(count_due() * width_);
+    long count = take_due(taken.data());
+    for (long i = 0; i < count; ++i) send(taken.data() + i * width_);
+}
+
+}  // namespace sprung::objects
