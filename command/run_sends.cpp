@@ -89,7 +89,7 @@ void add_send_options(CLI::App& run, std::vector<BoxSendOption>& sends) {
            "--at",
            [&sends](const std::string& when) {
                if (sends.empty() || sends.back().step || sends.back().time)
-                   throw CLI::ValidationError("--at " + when, "must follow the --click or --send it times");
+                   throw CLI::ValidationError("--at " + when, "must follow a --click or --send that has no --at yet");
                BoxSendOption& send = sends.back();
                if (std::optional<long> step = whole_text_number<long>(when); step && *step >= 0)
                    send.step = step;
@@ -106,11 +106,13 @@ void add_send_options(CLI::App& run, std::vector<BoxSendOption>& sends) {
         ->allow_extra_args(false);
 }
 
-ScheduledSends::ScheduledSends(const Runner& runner, std::vector<BoxSendOption> sends, view::RunPlan plan)
+ScheduledSends::ScheduledSends(const Runner& runner, std::string_view patch, std::vector<BoxSendOption> sends,
+                               view::RunPlan plan)
     : plan_(plan) {
     for (const BoxSendOption& send : sends) {
         std::ptrdiff_t box = runner.find_box(send.box);
-        if (box < 0) throw std::invalid_argument(send.option + ": the patch has no box " + send.box);
+        if (box < 0)
+            throw std::invalid_argument(send.option + ": " + std::string(patch) + " has no box " + send.box);
         const PatchBox& target = runner.boxes()[static_cast<std::size_t>(box)];
         int inlets = inlet_count(target.object);
         if (send.inlet >= inlets)
@@ -147,8 +149,13 @@ void ScheduledSends::send(Runner& runner, const Pending& pending) const {
 void ScheduledSends::run(Runner& runner, bool realtime) {
     runner.load();
     auto next = sends_.begin();
+    // Each send is an event of its own: what it leaves waiting for the end of
+    // the event (defer, delay 0) runs before the next.
     auto send_due = [&](double moment) {
-        for (; next != sends_.end() && next->moment <= moment && !runner.failed(); ++next) send(runner, *next);
+        for (; next != sends_.end() && next->moment <= moment && !runner.failed(); ++next) {
+            send(runner, *next);
+            runner.kernel().advance_to(runner.time());
+        }
     };
     send_due(0);
     if (plan_.in_steps) {

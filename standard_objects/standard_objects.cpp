@@ -13,7 +13,8 @@ void register_standard_objects(Kernel& kernel) {
     for (auto classes : {timing_classes(), control_classes(), midi_classes(), interface_classes(),
                          message_box_classes(), routing_classes(), list_classes(), counting_classes(), number_classes(), math_classes(),
                          random_classes(), zl_classes(), storage_classes(), text_classes(), slider_classes(),
-                         value_box_classes(), live_classes(), preset_classes()})
+                         value_box_classes(), live_classes(), preset_classes(),
+                         expr_classes()})
         for (const ClassEntry& entry : classes) kernel.add_builtin_class(entry.name, entry.entry);
 }
 
@@ -23,7 +24,7 @@ constexpr auto kBoxClasses = std::to_array<std::string_view>({
     "message", "button", "toggle", "number", "flonum", "led", "textbutton", "ubutton", "slider", "uslider",
     "hslider", "dial", "kslider", "nslider", "multislider", "umenu", "ubumenu", "radiogroup", "matrixctrl",
     "function", "gswitch", "gswitch2", "preset", "live.numbox", "live.dial", "live.slider", "live.toggle",
-    "live.button", "live.text", "live.menu"});
+    "live.button", "live.text", "live.menu", "live.tab"});
 
 // Boxes that only show or edit something for the user's eyes and hands.
 constexpr auto kDisplayBoxes = std::to_array<std::string_view>({

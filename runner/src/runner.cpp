@@ -63,6 +63,7 @@ struct Runner::Impl {
 
     std::string source;
     std::size_t max_patch_size;
+    std::filesystem::path folder;  // the patch file's, when it was read from one
     Kernel kernel;
     std::vector<PatchBox> boxes;
     std::vector<PatchCord> cords;
@@ -77,6 +78,7 @@ struct Runner::Impl {
     t_object_info* create_object(const FileBox& box, const std::string& id);
     void send_saved_settings(t_object_info* object, const FileBox& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
+    void read_coll_file(t_object_info* object, const FileBox& box);
     void check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of);
     void add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of, std::size_t from,
                      int outlet, std::vector<std::pair<std::size_t, int>>& targets, std::size_t depth) const;
@@ -144,6 +146,25 @@ void Runner::Impl::send_saved_settings(
     }
 }
 
+// A coll named NAME reads the file NAME beside the patch, as the host reads
+// it from its search path at load, unless a second argument other than 0
+// says not to or the patch keeps its contents (embed).
+void Runner::Impl::read_coll_file(t_object_info* object, const FileBox& box) {
+    if (folder.empty() || class_name(object) != "coll") return;
+    std::vector<t_atom> atoms = parse_atoms(box.text);
+    if (atoms.size() < 2 || atoms[1].a_type != A_SYM || (atoms.size() > 2 && atom_getfloat(&atoms[2]) != 0)) return;
+    for (const patch::SavedSetting& setting : box.settings)
+        if (setting.name == "store" ||
+            (setting.name == "embed" && !setting.values.empty() && setting.values[0] != patch::SavedSetting::Value(0LL)))
+            return;
+    std::filesystem::path file = folder / atom_getsym(&atoms[1])->s_name;
+    std::error_code not_there;
+    if (!std::filesystem::is_regular_file(file, not_there)) return;
+    t_atom path;
+    atom_setsym(&path, gensym(file.string().c_str()));
+    kernel.send(object, 0, gensym("read"), std::span(&path, 1));
+}
+
 namespace {
 
 int inlets_of(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
@@ -188,17 +209,18 @@ std::string count_text(int count, const char* noun) {
 }  // namespace
 
 void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of) {
-    {
-        for (const FileCord& cord : file.cords) {
-            int outlets = outlets_of(file, object_of, boxes, cord.from);
-            if (cord.outlet >= static_cast<std::uint64_t>(outlets))
-                fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.from) +
-                     " has no outlet " + std::to_string(cord.outlet) + "; it has " + count_text(outlets, "outlet"));
-            int inlets = inlets_of(file, object_of, boxes, cord.to);
-            if (cord.inlet >= static_cast<std::uint64_t>(inlets))
-                fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.to) +
-                     " has no inlet " + std::to_string(cord.inlet) + "; it has " + count_text(inlets, "inlet"));
-        }
+    for (const FileCord& cord : file.cords) {
+        // A display box (comment, swatch, lcd, ...) carries nothing either way.
+        if (file.boxes[cord.from].kind == FileBox::Kind::ignored || file.boxes[cord.to].kind == FileBox::Kind::ignored)
+            continue;
+        int outlets = outlets_of(file, object_of, boxes, cord.from);
+        if (cord.outlet >= static_cast<std::uint64_t>(outlets))
+            fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.from) +
+                 " has no outlet " + std::to_string(cord.outlet) + "; it has " + count_text(outlets, "outlet"));
+        int inlets = inlets_of(file, object_of, boxes, cord.to);
+        if (cord.inlet >= static_cast<std::uint64_t>(inlets))
+            fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.to) +
+                 " has no inlet " + std::to_string(cord.inlet) + "; it has " + count_text(inlets, "inlet"));
     }
 }
 
@@ -260,6 +282,7 @@ void Runner::Impl::build(PatchFile file) {
         t_object_info* object = create_object(box, id);
         set_label(object, id);
         send_saved_settings(object, box, messages_of);
+        read_coll_file(object, box);
         object_of[i] = static_cast<std::ptrdiff_t>(boxes.size());
         set_index(object, boxes.size());
         // The text is not needed again here: the box keeps it.
@@ -296,6 +319,7 @@ void Runner::Impl::install_send_observer() {
 
 Runner::Runner(const std::filesystem::path& patch_file, RunnerOptions options)
     : Runner(std::make_unique<Impl>(patch_file.string(), std::move(options))) {
+    impl_->folder = std::filesystem::absolute(patch_file).parent_path();
     impl_->build(patch::read_patch_file(patch_file, impl_->max_patch_size));
 }
 
