@@ -56,7 +56,20 @@ void Kernel::add_builtin_class(const std::string& name, int (*entry)()) { impl_-
 void Kernel::Impl::run_entry(const std::string& name, int (*entry)()) {
     loading_name = name;
     class_being_set_up = nullptr;
-    entry();
+    auto failed = [&](const std::string& why) {
+        // A class half set up is not kept.
+        classes.erase(name);
+        class_being_set_up = nullptr;
+        loading_name.clear();
+        throw KernelError("class \"" + name + "\": its main failed: " + why);
+    };
+    try {
+        entry();
+    } catch (const std::exception& e) {
+        failed(e.what());
+    } catch (...) {
+        failed("it threw an exception");
+    }
     class_being_set_up = nullptr;
     loading_name.clear();
 }
