@@ -343,6 +343,29 @@ TEST_F(KernelTest, APlugInThatFailsToSetUpIsRefusedByName) {
     EXPECT_NO_THROW(h.make("probe"));
 }
 
+// Without a depth set, nesting goes as deep as the stack holds: a long
+// acyclic chain runs, and a loop still stops with one line.
+TEST_F(KernelTest, NestingGoesAsDeepAsTheStackHolds) {
+    std::vector<Box> chain;
+    for (int i = 0; i < 3000; ++i) {
+        chain.push_back(h.make("relay"));
+        if (i > 0) h.connect(chain[i - 1], 0, chain[i], 0);
+    }
+    Box end = h.make("probe");
+    h.connect(chain.back(), 0, end, 0);
+    take();
+    chain.front().send("three", {1.f, 2.f, 3.f});
+    EXPECT_FALSE(h.kernel().aborted());
+    EXPECT_EQ(take(), std::vector<std::string>{"three 1.000000 2.000000 3.000000"});
+    Box loop = h.make("relay");
+    h.connect(loop, 0, loop, 0);
+    loop.send("again", {});
+    EXPECT_TRUE(h.kernel().aborted());
+    std::vector<ConsoleLine> lines = h.take_console();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].text.starts_with("relay: message loop stopped after ")) << lines[0].text;
+}
+
 TEST_F(KernelTest, ConsoleTakesPostAndErrorLines) {
     post("value: %f", 1.5);
     error("bad %s", "thing");

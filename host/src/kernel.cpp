@@ -1,6 +1,7 @@
 #include "internal.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cstring>
@@ -36,6 +37,16 @@ Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make
     impl_->previous = g_current;
     impl_->dirs = std::move(plugin_dirs);
     impl_->symbols = &common_symbols();
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
+        void* low = nullptr;
+        std::size_t size = 0;
+        if (pthread_attr_getstack(&attributes, &low, &size) == 0) {
+            impl_->stack_low = reinterpret_cast<std::uintptr_t>(low);
+            impl_->stack_reserve = std::min(size / 2, kStackReserve);
+        }
+        pthread_attr_destroy(&attributes);
+    }
     impl_->sink_line.text.reserve(1024);  // the lines that fit on the stack
     g_current = this;
 }
@@ -302,10 +313,10 @@ void Kernel::set_max_depth(int depth) { impl_->max_depth = depth; }
 bool Kernel::aborted() const { return impl_->aborted; }
 
 bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
-    if (depth < max_depth) return false;
+    if (depth < max_depth && !stack_nearly_used()) return false;
     aborted = true;
     self->console(ConsoleLine::Kind::error,
-                  to->label + ": message loop stopped after " + std::to_string(max_depth) + " nested sends");
+                  to->label + ": message loop stopped after " + std::to_string(depth) + " nested sends");
     return true;
 }
 
@@ -326,7 +337,7 @@ inline void Kernel::Impl::handle(Cord& cord, const Message& message) {
 
 inline void Kernel::Impl::deliver(Cord& cord, const Message& message) {
     t_object_info* to = cord.target;
-    if (aborted || (depth >= max_depth && stop_if_too_deep(to))) return;
+    if (aborted || ((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to))) return;
     ++depth;
     switch (cord.route) {
     case Cord::Route::dispatch:
