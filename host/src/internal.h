@@ -196,6 +196,7 @@ struct Kernel::Impl {
     ReceiverTable receivers;
 
     int depth = 0;
+    const t_object_info* receiver = nullptr;  // whose handler runs now, for console lines
     int max_depth = INT_MAX;
     // The stack of the thread that made the kernel: where it starts, and how
     // far above that deliveries stop nesting.
