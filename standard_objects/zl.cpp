@@ -183,10 +183,14 @@ void send_sorted(t_zl* x, const t_atom* a, long count) {
     ScratchAtoms order(count);
     for (long i = 0; i < count; ++i) atom_setlong(&order.data()[i], i);
     bool descending = x->number == -1;
-    std::stable_sort(order.data(), order.data() + count, [&](const t_atom& i, const t_atom& j) {
+    // Equal items keep their order; std::sort, unlike stable_sort, needs no
+    // buffer of its own.
+    std::sort(order.data(), order.data() + count, [&](const t_atom& i, const t_atom& j) {
         const t_atom& p = a[i.a_w.w_long];
         const t_atom& q = a[j.a_w.w_long];
-        return descending ? sorts_before(q, p) : sorts_before(p, q);
+        if (descending ? sorts_before(q, p) : sorts_before(p, q)) return true;
+        if (descending ? sorts_before(p, q) : sorts_before(q, p)) return false;
+        return i.a_w.w_long < j.a_w.w_long;
     });
     ScratchAtoms sorted(count);
     for (long i = 0; i < count; ++i) sorted.data()[i] = a[order.data()[i].a_w.w_long];
