@@ -265,7 +265,11 @@ void Kernel::set_console_sink(std::function<void(const ConsoleLine&)> sink) {
 std::vector<ConsoleLine> Kernel::take_console() { return std::exchange(impl_->console_lines, {}); }
 
 void Kernel::console(ConsoleLine::Kind kind, std::string text) {
-    ConsoleLine line{kind, std::move(text)};
+    console(kind, std::move(text), impl_->receiver);
+}
+
+void Kernel::console(ConsoleLine::Kind kind, std::string text, const t_object_info* source) {
+    ConsoleLine line{kind, std::move(text), source};
     if (impl_->console_sink)
         impl_->console_sink(line);
     else
@@ -292,7 +296,7 @@ bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
     if (depth < max_depth) return false;
     aborted = true;
     self->console(ConsoleLine::Kind::error,
-                  to->label + ": message loop stopped after " + std::to_string(max_depth) + " nested sends");
+                  to->label + ": message loop stopped after " + std::to_string(max_depth) + " nested sends", nullptr);
     return true;
 }
 
@@ -315,6 +319,7 @@ inline void Kernel::Impl::deliver(Cord& cord, const Message& message) {
     t_object_info* to = cord.target;
     if (aborted || (depth >= max_depth && stop_if_too_deep(to))) return;
     ++depth;
+    const t_object_info* sender = std::exchange(receiver, to);
     switch (cord.route) {
     case Cord::Route::dispatch:
         handle(cord, message);
@@ -342,6 +347,7 @@ inline void Kernel::Impl::deliver(Cord& cord, const Message& message) {
         break;
     }
     }
+    receiver = sender;
     --depth;
 }
 
@@ -368,8 +374,7 @@ void Kernel::Impl::send(Outlet* out, const Message& message, SendEvent::Kind kin
 }
 
 void Kernel::Impl::not_understood(t_object_info* to, t_symbol* selector) {
-    self->console(ConsoleLine::Kind::error,
-                  to->cls->name + ": doesn't understand \"" + selector->s_name + "\"");
+    self->console(ConsoleLine::Kind::error, to->cls->name + ": doesn't understand \"" + selector->s_name + "\"", to);
 }
 
 void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cache) {
