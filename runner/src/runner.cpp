@@ -56,7 +56,7 @@ struct Runner::Impl {
     Impl(std::string source_name, RunnerOptions options)
         : source(std::move(source_name)), max_patch_size(options.max_patch_size), kernel(options.plugin_dirs) {
         if (options.console) kernel.set_console_sink(std::move(options.console));
-        kernel.set_max_depth(options.max_depth);
+        if (options.max_depth > 0) kernel.set_max_depth(options.max_depth);
         register_standard_objects(kernel);
         seed_random_draws(options.seed);
     }
