@@ -70,8 +70,9 @@ struct RunnerOptions {
     // Receives every console line, from loading on. When unset the lines are
     // kept by the kernel (kernel().take_console()).
     std::function<void(const ConsoleLine&)> console;
-    // A cord loop that nests deeper than this is stopped.
-    int max_depth = 1000;
+    // A cord loop that nests deeper than this is stopped; 0: as deep as the
+    // stack allows (see Kernel::set_max_depth).
+    int max_depth = 0;
     // Seeds the draws of random, drunk and decide, so that a run repeats.
     uint32_t seed = 1;
 };
