@@ -117,6 +117,7 @@ std::vector<RunnerNetwork> runner_networks() {
             {"ball", example_text("ball.maxpat")},
             {"probes", example_text("probes.maxpat")},
             {"clocked", example_text("clocked.maxpat"), true},
+            {"curtain", example_text("curtain.maxpat")},
             {"generated_string", string_network(40)},
             {"generated_cloth", cloth_network(8, 6)},
             {"generated_grid", grid_network(10, 10)},
