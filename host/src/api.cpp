@@ -52,8 +52,15 @@ void send_event(Outlet* out, SendEvent::Kind kind, t_symbol* message, double num
 
 void send_message(void* outlet, const Message& message, SendEvent::Kind kind) {
     auto* out = static_cast<Outlet*>(outlet);
-    send_event(out, kind, message.selector, message.number, message.argc, message.argv);
     Kernel::Impl& k = out->owner->kernel->impl();
+    if (k.budget_spent) throw MessageBudgetSpent{};
+    if (k.aborted) return;
+    if (k.message_budget == 0) {
+        k.aborted = k.budget_spent = true;
+        throw MessageBudgetSpent{};
+    }
+    --k.message_budget;
+    send_event(out, kind, message.selector, message.number, message.argc, message.argv);
     // Index, not iterator: a receiver may add or remove cords while we send.
     for (size_t i = 0; i < out->cords.size(); ++i) {
         Cord cord = out->cords[i];

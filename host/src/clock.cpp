@@ -80,7 +80,11 @@ void Kernel::advance_to(double ms) {
         schedule.unset(due);
         schedule.now = std::max(schedule.now, due->time);
         // The clock may be freed by its own method: nothing of it is read after.
-        reinterpret_cast<void (*)(t_object*)>(due->fn)(due->owner);
+        try {
+            reinterpret_cast<void (*)(t_object*)>(due->fn)(due->owner);
+        } catch (const MessageBudgetSpent&) {
+            // The kernel is stopped: the next round ends the firing.
+        }
     }
     schedule.now = std::max(schedule.now, ms);
 }

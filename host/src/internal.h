@@ -133,6 +133,11 @@ struct host_object_info {
 
 namespace sprung {
 
+// Thrown by a send once the message budget is spent, through the handlers
+// up to the kernel's entry point, so that an object sending in a loop of its
+// own (uzi) stops at once; every later send throws it again.
+struct MessageBudgetSpent {};
+
 struct Kernel::Impl {
     Kernel* self;
     Kernel* previous;
@@ -154,6 +159,9 @@ struct Kernel::Impl {
     int depth = 0;
     int max_depth = 1000;
     bool aborted = false;
+    // Sends left before the kernel stops; see set_message_budget.
+    std::uint64_t message_budget = UINT64_MAX;
+    bool budget_spent = false;
 
     host_class* require(std::string_view name);
     void run_entry(const std::string& name, int (*entry)());
