@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <optional>
 #include <unordered_set>
@@ -29,6 +30,9 @@ std::optional<double> parse_duration(std::string_view text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(value >= 0)) return std::nullopt;
+    // A run by the clocks must end: no infinite time, nor one that becomes
+    // infinite in milliseconds.
+    if (!std::isfinite(value * scale)) return std::nullopt;
     return value * scale;
 }
 
@@ -40,6 +44,7 @@ struct RunArguments {
     std::string trace;
     std::vector<std::string> trace_boxes;
     std::vector<std::string> plugin_dirs;
+    std::uint64_t max_messages = sprung::default_max_messages;
     sprung::view::OutputOptions outputs;
 };
 
@@ -74,6 +79,7 @@ int run(const RunArguments& args) {
     sprung::RunnerOptions options;
     options.plugin_dirs = search_path(args.plugin_dirs);
     options.console = print_console_line;
+    options.max_messages = args.max_messages;
     std::optional<sprung::Runner> runner;
     try {
         runner.emplace(args.patch, std::move(options));
@@ -128,6 +134,9 @@ int run(const RunArguments& args) {
         runner->run_for(amount, args.realtime);
     }
     std::cout.flush();
+    if (runner->message_bound_reached())
+        std::cerr << "sprung: stopped at step " << runner->step_number() << ": it sent more than "
+                  << args.max_messages << " messages; raise the bound with --max-messages N\n";
     if (runner->failed()) return run_failed;
     // The trace is renamed into place last, so that a failed output leaves no
     // trace behind either.
@@ -204,6 +213,11 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
+    run_command->add_option("--max-messages", args.max_messages,
+                            "Stop the run, as failed, when loading, a step or a clock instant sends more than N "
+                            "messages (default " + std::to_string(sprung::default_max_messages) + ")")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     sprung::view::add_output_options(*run_command, args.outputs);
 
     std::vector<std::string> class_dirs;
