@@ -1,5 +1,6 @@
 // What a patch cannot do to a run: fan out without end past the message
-// bound, in loading, a step or a clock instant.
+// bound, in loading, a step or a clock instant; send a list longer than a
+// message carries.
 #include "runner_support.h"
 
 using namespace sprung;
@@ -106,10 +107,68 @@ TEST(SprungMessageBound, AStoppedRunFailsWithOneLineNamingTheBound) {
 TEST(SprungDuration, OnlyFiniteTimesAreAccepted) {
     TempDir dir;
     write_text(dir / "p.maxpat", PatchText().object("m", "metro 10").text());
-    for (const std::string& duration : {"infs", "infms", "nans", "1e999s", "1e3s", std::string(400, '9') + "s",
+    for (const std::string& duration : std::vector<std::string>{"infs", "infms", "nans", "1e999s", "1e3s", std::string(400, '9') + "s",
                                         "1" + std::string(306, '0') + "s"}) {
         CommandResult result = run_sprung({"run", "p.maxpat", "--duration", duration}, dir.path());
         EXPECT_EQ(result.status, 2) << duration;
         EXPECT_EQ(result.err, "sprung: --duration " + duration + ": expected a time such as 5s or 250ms\n");
     }
+}
+
+namespace {
+
+std::vector<t_atom> numbers(long count) {
+    std::vector<t_atom> atoms(static_cast<std::size_t>(count));
+    for (long i = 0; i < count; ++i) atom_setlong(&atoms[static_cast<std::size_t>(i)], i);
+    return atoms;
+}
+
+std::string words(long count) {
+    std::string text;
+    for (long i = 0; i < count; ++i) text += (i ? " " : "") + std::to_string(i);
+    return text;
+}
+
+const ConsoleLine not_sent_32768{ConsoleLine::Kind::error,
+                                 "a message of 32768 atoms is not sent: one message carries at most 32767"};
+
+}  // namespace
+
+TEST(RunnerLongLists, AMessageBoxOfMoreItemsThanAMessageCarriesIsRefused) {
+    PatchText patch;
+    patch.box("msg", "message", words(40000));
+    try {
+        Runner::from_text(patch.text(), "test.maxpat", {default_plugin_dirs(), {}, 1000});
+        ADD_FAILURE() << "made";
+    } catch (const PatchError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "test.maxpat: box msg: cannot create the message box: message: could not create the object from its "
+                  "arguments");
+    }
+    PatchText largest;
+    largest.box("msg", "message", words(32767)).object("pr", "t l").cord("msg", 0, "pr", 0);
+    auto runner = load(largest);
+    Recorder recorder(*runner);
+    runner->send_bang(0);
+    EXPECT_EQ(recorder.of("msg").at(0).atoms.size(), 32767u);
+    EXPECT_EQ(recorder.of("pr").at(0).atoms.size(), 32767u);
+}
+
+// Grown past what a message carries, the contents are kept but not sent;
+// nothing is cut.
+TEST(RunnerLongLists, ListsThatGrowTooLongAreNotSentNorCut) {
+    PatchText patch;
+    patch.box("msg", "message", "").object("t", "t l").cord("msg", 0, "t", 0);
+    auto runner = load(patch);
+    Recorder recorder(*runner);
+    const std::vector<t_atom> half = numbers(16384);
+    runner->send(0, "append", half);
+    runner->send(0, "append", half);
+    runner->send_bang(0);
+    EXPECT_TRUE(recorder.take().empty());
+    EXPECT_EQ(runner->kernel().take_console(), (std::vector<ConsoleLine>{not_sent_32768}));
+    // A symbol and 32767 atoms are 32768 items as a list.
+    runner->send(1, "foo", numbers(32767));
+    EXPECT_TRUE(recorder.take().empty());
+    EXPECT_EQ(runner->kernel().take_console(), (std::vector<ConsoleLine>{not_sent_32768}));
 }
