@@ -1,12 +1,12 @@
 // The `sprung` command: runs a patch file without the host, or lists the
 // classes it can load.
 #include "run_outputs.h"
+#include "run_sends.h"
 #include "sprung/runner.h"
 
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <cmath>
 #include <iostream>
 #include <optional>
 #include <unordered_set>
@@ -15,26 +15,6 @@ namespace {
 
 constexpr int run_failed = 1;
 constexpr int usage_error = 2;
-
-// "5s", "1.5s" or "250ms" as milliseconds.
-std::optional<double> parse_duration(std::string_view text) {
-    double scale = 1;
-    if (text.ends_with("ms")) {
-        text.remove_suffix(2);
-    } else if (text.ends_with("s")) {
-        text.remove_suffix(1);
-        scale = 1000;
-    } else {
-        return std::nullopt;
-    }
-    double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(value >= 0)) return std::nullopt;
-    // A run by the clocks must end: no infinite time, nor one that becomes
-    // infinite in milliseconds.
-    if (!std::isfinite(value * scale)) return std::nullopt;
-    return value * scale;
-}
 
 struct RunArguments {
     std::string patch;
@@ -45,7 +25,9 @@ struct RunArguments {
     std::vector<std::string> trace_boxes;
     std::vector<std::string> plugin_dirs;
     std::uint64_t max_messages = sprung::default_max_messages;
+    uint32_t seed = sprung::RunnerOptions{}.seed;
     sprung::view::OutputOptions outputs;
+    std::vector<sprung::command::BoxSendOption> sends;
 };
 
 void print_console_line(const sprung::ConsoleLine& line) {
@@ -70,7 +52,7 @@ int run(const RunArguments& args) {
     }
     std::optional<double> duration;
     if (!args.duration.empty()) {
-        duration = parse_duration(args.duration);
+        duration = sprung::command::parse_duration(args.duration);
         if (!duration) {
             std::cerr << "sprung: --duration " << args.duration << ": expected a time such as 5s or 250ms\n";
             return usage_error;
@@ -80,6 +62,7 @@ int run(const RunArguments& args) {
     options.plugin_dirs = search_path(args.plugin_dirs);
     options.console = print_console_line;
     options.max_messages = args.max_messages;
+    options.seed = args.seed;
     std::optional<sprung::Runner> runner;
     try {
         runner.emplace(args.patch, std::move(options));
@@ -119,7 +102,9 @@ int run(const RunArguments& args) {
     const bool by_steps = args.steps >= 0 || (!duration && !runner->has_clock());
     const double amount = by_steps ? (args.steps >= 0 ? args.steps : 1000) : duration.value_or(10000);
     std::optional<sprung::view::RunOutputs> outputs;
+    std::optional<sprung::command::ScheduledSends> sends;
     try {
+        sends.emplace(*runner, args.sends, sprung::view::RunPlan{amount, by_steps});
         outputs.emplace(*runner, args.outputs, std::filesystem::path(args.patch).filename().string(),
                         sprung::view::RunPlan{amount, by_steps});
     } catch (const std::exception& e) {
@@ -127,12 +112,7 @@ int run(const RunArguments& args) {
         return usage_error;
     }
 
-    runner->load();
-    if (by_steps) {
-        for (long i = 0; i < static_cast<long>(amount) && !runner->failed(); ++i) runner->step();
-    } else {
-        runner->run_for(amount, args.realtime);
-    }
+    sends->run(*runner, args.realtime);
     std::cout.flush();
     if (runner->message_bound_reached())
         std::cerr << "sprung: stopped at step " << runner->step_number() << ": it sent more than "
@@ -218,7 +198,10 @@ int main(int argc, char** argv) {
                             "messages (default " + std::to_string(sprung::default_max_messages) + ")")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
+    run_command->add_option("--seed", args.seed, "Seed the draws of random, drunk and decide (default 1)")
+        ->type_name("N");
     sprung::view::add_output_options(*run_command, args.outputs);
+    sprung::command::add_send_options(*run_command, args.sends);
 
     std::vector<std::string> class_dirs;
     CLI::App* classes_command =

@@ -2,7 +2,8 @@
 # needs are installed. As root it installs what is missing; otherwise it
 # prints the one command that does and stops.
 sprung_packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev
-                 nlohmann-json3-dev libsndfile1-dev libcli11-dev libexpat1-dev dpkg-dev)
+                 nlohmann-json3-dev libsndfile1-dev libcli11-dev libexpat1-dev dpkg-dev
+                 libfmt-dev)
 # What only the tests need: the browser that plays the pages back.
 sprung_test_packages=(chromium)
 

@@ -12,11 +12,20 @@ struct ClassEntry {
 };
 
 std::span<const ClassEntry> timing_classes();      // loadbang, metro, delay
-std::span<const ClassEntry> interface_classes();   // button, toggle, number, flonum
+std::span<const ClassEntry> interface_classes();   // button, toggle, led, number, flonum, textbutton, ubutton
+std::span<const ClassEntry> slider_classes();      // slider, dial, kslider, nslider, multislider
+std::span<const ClassEntry> value_box_classes();   // umenu, radiogroup, matrixctrl, function
+std::span<const ClassEntry> live_classes();        // live.numbox, live.dial, live.toggle, live.menu, ...
+std::span<const ClassEntry> preset_classes();      // pattr, autopattr, pattrstorage, preset
 std::span<const ClassEntry> message_box_classes(); // message
-std::span<const ClassEntry> routing_classes();     // trigger, route, select, gate, send, receive, print
-std::span<const ClassEntry> list_classes();        // pack, unpack, prepend, append
+std::span<const ClassEntry> routing_classes();     // trigger, route, select, gate, switch, gswitch, send, ...
+std::span<const ClassEntry> list_classes();        // pack, pak, unpack, prepend, append, join, iter, swap, ...
+std::span<const ClassEntry> zl_classes();          // zl and zl.MODE
+std::span<const ClassEntry> storage_classes();     // value/v, pv, coll
+std::span<const ClassEntry> text_classes();        // sprintf, tosymbol, fromsymbol, regexp
 std::span<const ClassEntry> counting_classes();    // uzi, counter
-std::span<const ClassEntry> number_classes();      // int, float, + - * /
+std::span<const ClassEntry> number_classes();      // int, float, + - * / !- !/ %, comparisons, && ||
+std::span<const ClassEntry> math_classes();        // scale, change, abs, clip, split, accum, round, ...
+std::span<const ClassEntry> random_classes();      // random, drunk, decide
 
 }  // namespace sprung::objects

@@ -21,6 +21,7 @@ struct t_uzi {
 
 struct t_counter {
     t_object header;
+    void** proxies;
     void* count_outlet;
     void* underflow_outlet;
     void* overflow_outlet;
@@ -33,6 +34,8 @@ struct t_counter {
     int16_t going_down;  // up-down counting: the way it goes now
     int16_t underflow;   // the flags as last sent
     int16_t overflow;
+    int16_t carry_bangs;  // the flags are bangs, not 1 and 0
+    int16_t ancient;      // the pre-4 compatibility mode
 };
 #pragma pack(pop)
 
@@ -41,6 +44,9 @@ enum Direction : int16_t { up, down, up_down };
 
 t_class* uzi_class;
 t_class* counter_class;
+
+// count, direction, next count, jump and send, maximum
+constexpr long kCounterInlets = 5;
 
 // Each round sends the index (right outlet), then a bang (left outlet); a
 // full run ends with a bang on the middle outlet.
@@ -63,8 +69,6 @@ void uzi_float(t_uzi* x, double times) {
     uzi_times(x, times);
     uzi_bang(x);
 }
-
-void uzi_break(t_uzi* x) { x->state = idle; }
 
 void uzi_pause(t_uzi* x) {
     if (x->state == running) x->state = paused;
@@ -90,7 +94,8 @@ int uzi_main() {
     addbang((method)uzi_bang);
     addfloat((method)uzi_float);
     addftx((method)uzi_times, 1);
-    addmess((method)uzi_break, "break", 0);
+    // `break` pauses too: a later `resume` goes on from where it stopped.
+    addmess((method)uzi_pause, "break", 0);
     addmess((method)uzi_pause, "pause", 0);
     addmess((method)uzi_resume, "resume", 0);
     addmess((method)uzi_resume, "continue", 0);
@@ -104,16 +109,21 @@ int32_t neighbour(int32_t count, int step) {
 
 int32_t counter_start(const t_counter* x) { return x->direction == down ? x->max : x->min; }
 
-// A flag outlet sends 1 with the count at its end and 0 with the next count.
-void send_flag(void* outlet, int16_t& sent, bool raised) {
+// A flag outlet sends 1 with the count at its end and 0 with the next count;
+// with carry bangs it sends a bang at the end and nothing after.
+void send_flag(const t_counter* x, void* outlet, int16_t& sent, bool raised) {
     if (raised == (sent != 0)) return;
     sent = raised ? 1 : 0;
-    outlet_int(outlet, sent);
+    if (!x->carry_bangs)
+        outlet_int(outlet, sent);
+    else if (raised)
+        outlet_bang(outlet);
 }
 
 // Sends the count, then moves to the next one: up to max then min again,
-// down to min then max again, or up and down between them.
-void counter_bang(t_counter* x) {
+// down to min then max again, or up and down between them. A jam sends no
+// flags and no carry.
+void counter_step(t_counter* x, bool with_flags) {
     int32_t count = x->next;
     bool falling = x->direction == down || (x->direction == up_down && x->going_down);
     bool at_end = falling ? count <= x->min : count >= x->max;
@@ -126,39 +136,96 @@ void counter_bang(t_counter* x) {
     } else {
         x->next = neighbour(count, falling ? -1 : 1);
     }
-    if (at_end) outlet_int(x->carry_outlet, ++x->carries);
-    int16_t overflow = x->overflow;
-    int16_t underflow = x->underflow;
-    send_flag(x->overflow_outlet, overflow, at_end && !falling);
-    send_flag(x->underflow_outlet, underflow, at_end && falling);
-    x->overflow = overflow;
-    x->underflow = underflow;
+    if (with_flags) {
+        if (at_end) outlet_int(x->carry_outlet, ++x->carries);
+        int16_t overflow = x->overflow;
+        int16_t underflow = x->underflow;
+        send_flag(x, x->overflow_outlet, overflow, at_end && !falling);
+        send_flag(x, x->underflow_outlet, underflow, at_end && falling);
+        x->overflow = overflow;
+        x->underflow = underflow;
+    }
     outlet_int(x->count_outlet, count);
+}
+
+void counter_count(t_counter* x) { counter_step(x, true); }
+
+// One count in the given direction, whatever the counter's own.
+template <Direction way>
+void counter_count_towards(t_counter* x) {
+    int16_t direction = x->direction;
+    x->direction = way;
+    counter_count(x);
+    x->direction = direction;
 }
 
 void counter_set(t_counter* x, double next) { x->next = to_int(next); }
 
-// A number at the left inlet is sent at once, and counting goes on from it.
-void counter_float(t_counter* x, double count) {
+void counter_jam(t_counter* x, double count) {
     counter_set(x, count);
-    counter_bang(x);
+    counter_step(x, false);
 }
 
 void counter_reset(t_counter* x) { x->next = counter_start(x); }
 void counter_min(t_counter* x, double min) { x->min = to_int(min); }
 void counter_max(t_counter* x, double max) { x->max = to_int(max); }
 
+void counter_setmin(t_counter* x, double min) {
+    counter_min(x, min);
+    counter_set(x, min);
+}
+
 void counter_direction(t_counter* x, double direction) {
     x->direction = static_cast<int16_t>(std::clamp(to_int(direction), 0, 2));
     x->going_down = x->direction == down;
 }
 
+template <Direction way>
+void counter_set_direction(t_counter* x) { counter_direction(x, way); }
+
+void counter_carryflag(t_counter* x, double bangs) { x->carry_bangs = bangs != 0; }
+template <bool bangs>
+void counter_carry_mode(t_counter* x) { counter_carryflag(x, bangs); }
+void counter_compatmode(t_counter* x, double ancient) { x->ancient = ancient != 0; }
+
+// A bang: counts at the left inlet; turns the direction round at the second;
+// makes the next count start from the minimum at the third; jumps to the
+// minimum (fourth) or the maximum (fifth) and sends it.
+void counter_bang(t_counter* x) {
+    switch (proxy_getinlet(&x->header)) {
+    case 0: return counter_count(x);
+    case 1:
+        if (x->direction == up_down)
+            x->going_down = !x->going_down;
+        else
+            counter_direction(x, x->direction == up ? down : up);
+        return;
+    case 2: return counter_set(x, x->min);
+    case 3: return counter_jam(x, x->min);
+    default: return counter_jam(x, x->max);
+    }
+}
+
+// A number is counted like a bang at the left inlet (its value does not
+// matter); at the others it is the direction, the next count, a count to
+// jump to and send, or the maximum. In the ancient mode the next count and
+// the jump also set the minimum.
+void counter_float(t_counter* x, double value) {
+    long inlet = proxy_getinlet(&x->header);
+    if (x->ancient && (inlet == 2 || inlet == 3)) counter_min(x, value);
+    switch (inlet) {
+    case 0: return counter_count(x);
+    case 1: return counter_direction(x, value);
+    case 2: return counter_set(x, value);
+    case 3: return counter_jam(x, value);
+    default: return counter_max(x, value);
+    }
+}
+
 // counter MAX, counter MIN MAX or counter DIRECTION MIN MAX.
 void* counter_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_counter*>(newobject(counter_class));
-    floatin(x, 3);
-    floatin(x, 2);
-    floatin(x, 1);
+    x->proxies = make_proxies(x, kCounterInlets);
     x->carry_outlet = outlet_new(x, "int");
     x->overflow_outlet = outlet_new(x, "int");
     x->underflow_outlet = outlet_new(x, "int");
@@ -176,17 +243,29 @@ void* counter_new(t_symbol*, long argc, t_atom* argv) {
     return x;
 }
 
+void counter_free(t_counter* x) { free_proxies(x->proxies, kCounterInlets); }
+
 int counter_main() {
-    setup(&counter_class, (creator_fn)counter_new, nullptr, sizeof(t_counter), nullptr, A_GIMME, 0);
+    setup(&counter_class, (creator_fn)counter_new, (method)counter_free, sizeof(t_counter), nullptr, A_GIMME, 0);
     addbang((method)counter_bang);
     addfloat((method)counter_float);
+    addmess((method)counter_count, "next", 0);
+    addmess((method)counter_count_towards<up>, "inc", 0);
+    addmess((method)counter_count_towards<down>, "dec", 0);
     addmess((method)counter_set, "set", A_DEFFLOAT, 0);
+    addmess((method)counter_set, "goto", A_DEFFLOAT, 0);
+    addmess((method)counter_jam, "jam", A_DEFFLOAT, 0);
     addmess((method)counter_reset, "reset", 0);
     addmess((method)counter_min, "min", A_DEFFLOAT, 0);
     addmess((method)counter_max, "max", A_DEFFLOAT, 0);
-    addftx((method)counter_direction, 1);
-    addftx((method)counter_set, 2);
-    addftx((method)counter_max, 3);
+    addmess((method)counter_setmin, "setmin", A_DEFFLOAT, 0);
+    addmess((method)counter_set_direction<up>, "up", 0);
+    addmess((method)counter_set_direction<down>, "down", 0);
+    addmess((method)counter_set_direction<up_down>, "updown", 0);
+    addmess((method)counter_carryflag, "carryflag", A_DEFFLOAT, 0);
+    addmess((method)counter_carry_mode<true>, "carrybang", 0);
+    addmess((method)counter_carry_mode<false>, "carryint", 0);
+    addmess((method)counter_compatmode, "compatmode", A_DEFFLOAT, 0);
     return 0;
 }
 

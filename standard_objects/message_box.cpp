@@ -1,5 +1,6 @@
 // The message box: its contents go out when it gets a message, with `$1` …
-// `$9` replaced by the items of that message. Commas split the contents into
+// `$9` replaced by the items of that message, or of an earlier one for an
+// item it lacks (0 before any). Commas split the contents into
 // messages sent one after the other; after a semicolon, the first word of
 // each part names where the rest goes, as a send to that name.
 #include "standard_objects/classes.h"
@@ -26,6 +27,7 @@ struct t_message_box {
     void* outlet;
     void* proxy;
     Contents* contents;
+    t_atom arguments[9];  // what `$1` … `$9` stand for: the last item n received
 };
 #pragma pack(pop)
 
@@ -68,13 +70,10 @@ void message_prepend(t_message_box* x, t_symbol*, long argc, t_atom* argv) {
     join_contents(x, x->contents->count, x->contents->items, argc, argv, true);
 }
 
-// `$n` is the n-th item of the message that came in; one it does not have is 0.
-t_atom argument(const MessageItem& item, const Incoming& in) {
-    long n = item.atom.a_w.w_long;
-    if (n <= item_count(in)) return item_at(in, n - 1);
-    t_atom zero;
-    atom_setlong(&zero, 0);
-    return zero;
+// Each `$n` keeps its value until a message with an item n comes.
+void keep_arguments(t_message_box* x, const Incoming& in) {
+    long count = std::min<long>(item_count(in), std::size(x->arguments));
+    for (long i = 0; i < count; ++i) x->arguments[i] = item_at(in, i);
 }
 
 // One part of the contents: to the outlet, or after a semicolon to a name.
@@ -95,6 +94,7 @@ void send_part(t_message_box* x, bool to_name, t_symbol*& name, long count, t_at
 }
 
 void message_output(t_message_box* x, const Incoming& in) {
+    keep_arguments(x, in);
     Contents* contents = x->contents;
     ++contents->refs;
     ScratchAtoms scratch(contents->count);
@@ -108,7 +108,7 @@ void message_output(t_message_box* x, const Incoming& in) {
         const MessageItem& item = i < contents->count ? contents->items[i] : end;
         switch (item.kind) {
         case MessageItem::Kind::atom: atoms[count++] = item.atom; break;
-        case MessageItem::Kind::argument: atoms[count++] = argument(item, in); break;
+        case MessageItem::Kind::argument: atoms[count++] = x->arguments[item.atom.a_w.w_long - 1]; break;
         case MessageItem::Kind::comma:
         case MessageItem::Kind::semicolon:
             send_part(x, to_name, name, count, atoms);
@@ -153,6 +153,7 @@ void* message_new(t_symbol*, long argc, t_atom* argv) {
     x->proxy = proxy_new(x, 1, nullptr);
     x->outlet = outlet_new(x, nullptr);
     x->contents = contents_of(0);
+    for (t_atom& argument : x->arguments) atom_setlong(&argument, 0);
     if (from_text) {
         Contents* parsed = contents_of(static_cast<long>(items.size()));
         std::copy(items.begin(), items.end(), parsed->items);

@@ -48,7 +48,7 @@ bool fits_one_message(long count) {
 void send_incoming(void* outlet, const Incoming& message) {
     const Symbols& sym = symbols();
     if (!fits_one_message(message.argc)) return;
-    if (message.selector == sym.bang)
+    if (message.selector == sym.bang && message.argc == 0)
         outlet_bang(outlet);
     else if (message.selector == sym.float_)
         outlet_float(outlet, message.number);
@@ -63,7 +63,8 @@ void send_incoming(void* outlet, const Incoming& message) {
 Incoming message_of_items(long count, t_atom* items) {
     const Symbols& sym = symbols();
     if (count == 0) return {sym.bang, 0, items, 0};
-    if (items[0].a_type == A_SYM) return {atom_getsym(&items[0]), count - 1, items + 1, 0};
+    // `float 0.5` and `int 3` are the number messages they spell.
+    if (items[0].a_type == A_SYM) return incoming(atom_getsym(&items[0]), count - 1, items + 1);
     if (count > 1) return {sym.list, count, items, 0};
     return {items[0].a_type == A_FLOAT ? sym.float_ : sym.int_, 1, items, atom_getfloat(&items[0])};
 }
@@ -95,6 +96,17 @@ void send_number(void* outlet, const t_atom* number) {
         outlet_float(outlet, number->a_w.w_float);
     else
         outlet_int(outlet, number->a_w.w_long);
+}
+
+bool fits_in_message(const char* object, long count) {
+    if (count <= kMostAtoms) return true;
+    error("%s: a message holds %ld items at the most, not %ld; the message is dropped", object, kMostAtoms, count);
+    return false;
+}
+
+void send_list_items(void* outlet, long count, t_atom* items) {
+    if (count == 1 && items[0].a_type == A_SYM) return outlet_anything(outlet, symbols().symbol, 1, items);
+    send_items(outlet, count, items);
 }
 
 ScratchAtoms::ScratchAtoms(long count) : data_(on_stack_) {

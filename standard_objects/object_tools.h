@@ -76,6 +76,16 @@ private:
     t_atom* data_;
 };
 
+// The host counts a message's atoms in a short, so no message holds more.
+constexpr long kMostAtoms = 32767;
+// False, with an error naming the object, when `count` atoms are more than
+// one message holds.
+bool fits_in_message(const char* object, long count);
+
+// Items sent as the host sends a list's pieces: one symbol as `symbol X`,
+// anything else as send_items does.
+void send_list_items(void* outlet, long count, t_atom* items);
+
 // Proxy inlets 1 … count-1 (none when count < 2), to free with free_proxies.
 void** make_proxies(void* object, long count);
 void free_proxies(void** proxies, long count);

@@ -1,11 +1,13 @@
-// Objects that pass messages on: trigger/t, route, select/sel, gate, send/s,
-// receive/r and print.
+// Objects that pass messages on: trigger/t, route, select/sel, gate, switch,
+// gswitch, ggate (the box gswitch2), send/s, receive/r and print.
 #include "standard_objects/classes.h"
 #include "standard_objects/object_tools.h"
 
 #include "sprung/kernel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -33,8 +35,10 @@ struct t_keyed {
     t_object header;
     t_atom* keys;
     void** outlets;  // count + 1, leftmost first
-    void* proxy;     // select with one key: the right inlet sets it
+    void* proxy;     // the right inlet: it replaces the first key
     int32_t count;
+    int32_t match_float;  // select: compare floats as floats, within fuzzy
+    double fuzzy;
 };
 
 struct t_gate {
@@ -43,6 +47,24 @@ struct t_gate {
     void* proxy;
     int32_t count;
     int32_t open;  // 0 closed, else the outlet counted from 1
+};
+
+// switch: data inlets 1 … count, only the open one passes.
+struct t_switch {
+    t_object header;
+    void* outlet;
+    void** proxies;
+    int32_t count;
+    int32_t open;  // 0 closed, else the data inlet counted from 1
+};
+
+// gswitch (two data inlets, one outlet) and ggate (one data inlet, two
+// outlets): the left or the right side passes.
+struct t_two_way {
+    t_object header;
+    void* outlets[2];  // ggate uses both, gswitch the first
+    void* proxies[2];
+    int32_t right;     // 0 left, 1 right
 };
 
 struct t_send {
@@ -68,6 +90,10 @@ t_class* route_class;
 t_class* select_class;
 t_class* sel_class;
 t_class* gate_class;
+t_class* switch_class;
+t_class* gswitch_class;
+t_class* ggate_class;
+t_class* ggate_box_class;
 t_class* send_class;
 t_class* s_class;
 t_class* receive_class;
@@ -77,6 +103,7 @@ t_symbol* int_letter;
 t_symbol* print_symbol;
 
 constexpr int32_t kMostGateOutlets = 100;
+constexpr int32_t kMostSwitchInlets = 100;
 
 // Outlets right to left, each new one going left of the others.
 void** make_outlets(void* object, long count) {
@@ -190,11 +217,36 @@ long find_key(const t_keyed* x, const t_atom& key) {
     return -1;
 }
 
+// select compares a float with an int key after truncating it, unless
+// matchfloat is on; then numbers match within the fuzzy tolerance.
+bool selects(const t_keyed* x, const t_atom& key, const t_atom& input) {
+    if (key.a_type == A_SYM || input.a_type == A_SYM) return same_key(key, input);
+    double wanted = atom_getfloat(&key), got = atom_getfloat(&input);
+    if (x->match_float) return std::fabs(wanted - got) <= x->fuzzy;
+    if (key.a_type == A_LONG && input.a_type == A_FLOAT) got = std::trunc(got);
+    return wanted == got;
+}
+
+// The right inlet: the first item of the message becomes the first key.
+void replace_first_key(t_keyed* x, const Incoming& in) {
+    if (item_count(in) > 0) x->keys[0] = item_at(in, 0);
+}
+
+// Without arguments there is the one key 0. Every route and select has the
+// right inlet that replaces the first key.
 t_keyed* keyed_new(t_class* cls, long argc, t_atom* argv) {
     auto* x = static_cast<t_keyed*>(newobject(cls));
+    t_atom zero;
+    atom_setlong(&zero, 0);
+    if (argc == 0) {
+        argc = 1;
+        argv = &zero;
+    }
     x->count = static_cast<int32_t>(argc);
-    x->keys = new t_atom[std::max(argc, 1L)];
+    x->keys = new t_atom[argc];
     std::copy(argv, argv + argc, x->keys);
+    x->proxy = proxy_new(x, 1, nullptr);
+    x->outlets = make_outlets(x, argc + 1);
     return x;
 }
 
@@ -209,6 +261,7 @@ void keyed_free(t_keyed* x) {
 // A bang's key is the symbol bang.
 void route_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_keyed*>(object);
+    if (proxy_getinlet(object) == 1) return replace_first_key(x, in);
     long count = item_count(in);
     ScratchAtoms items(count);
     for (long i = 0; i < count; ++i) items.data()[i] = item_at(in, i);
@@ -222,11 +275,7 @@ void route_any(t_object* object, const Incoming& in) {
     send_items(x->outlets[found], std::max(count - 1, 0L), items.data() + 1);
 }
 
-void* route_new(t_symbol*, long argc, t_atom* argv) {
-    t_keyed* x = keyed_new(route_class, argc, argv);
-    x->outlets = make_outlets(x, argc + 1);
-    return x;
-}
+void* route_new(t_symbol*, long argc, t_atom* argv) { return keyed_new(route_class, argc, argv); }
 
 int route_main() {
     setup(&route_class, (creator_fn)route_new, (method)keyed_free, sizeof(t_keyed), nullptr, A_GIMME, 0);
@@ -234,55 +283,54 @@ int route_main() {
     return 0;
 }
 
-// select: a number or symbol equal to a key bangs the key's outlet; anything
-// else goes out of the last outlet as it is. With one key, the right inlet
-// sets it.
+// select: a number or symbol equal to a key bangs the first such key's
+// outlet; anything else goes out of the last outlet as it is.
 void select_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_keyed*>(object);
-    if (proxy_getinlet(object) == 1) {
-        if (item_count(in) > 0) x->keys[0] = item_at(in, 0);
-        return;
+    if (proxy_getinlet(object) == 1) return replace_first_key(x, in);
+    if (item_count(in) == 1) {
+        t_atom input = item_at(in, 0);
+        for (long i = 0; i < x->count; ++i)
+            if (selects(x, x->keys[i], input)) return outlet_bang(x->outlets[i]);
     }
-    long found = item_count(in) == 1 ? find_key(x, item_at(in, 0)) : -1;
-    if (found < 0) return send_incoming(x->outlets[x->count], in);
-    outlet_bang(x->outlets[found]);
+    send_incoming(x->outlets[x->count], in);
 }
+
+void select_match_float(t_keyed* x, long on) { x->match_float = on != 0; }
+void select_fuzzy(t_keyed* x, double tolerance) { x->fuzzy = std::fabs(tolerance); }
 
 template <t_class** Slot>
 void* select_new(t_symbol*, long argc, t_atom* argv) {
-    // Without arguments it selects 0.
-    t_atom zero;
-    atom_setlong(&zero, 0);
-    if (argc == 0) {
-        argc = 1;
-        argv = &zero;
-    }
-    t_keyed* x = keyed_new(*Slot, argc, argv);
-    if (argc == 1) x->proxy = proxy_new(x, 1, nullptr);
-    x->outlets = make_outlets(x, argc + 1);
-    return x;
+    return keyed_new(*Slot, argc, argv);
 }
 
 template <t_class** Slot>
 int select_main() {
     setup(Slot, (creator_fn)select_new<Slot>, (method)keyed_free, sizeof(t_keyed), nullptr, A_GIMME, 0);
     add_every_message<select_any>();
+    addmess((method)select_match_float, "matchfloat", A_DEFLONG, 0);
+    addmess((method)select_match_float, "exact", A_DEFLONG, 0);
+    addmess((method)select_fuzzy, "fuzzy", A_DEFFLOAT, 0);
     return 0;
 }
 
-// gate: the left inlet opens an outlet (counted from 1; 0 closes, numbers
-// beyond are clipped); the right inlet's messages leave by the open outlet.
+// gate: the left inlet opens an outlet (counted from 1; 0 closes, a
+// negative number opens the leftmost, numbers beyond the rightmost) and a
+// bang there reports the open outlet; the right inlet's messages leave by
+// the open outlet.
 void gate_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_gate*>(object);
     if (proxy_getinlet(object) == 1) {
         if (x->open > 0) send_incoming(x->outlets[x->open - 1], in);
         return;
     }
+    if (in.selector == symbols().bang) return outlet_int(x->outlets[0], x->open);
     if (!is_number_message(in)) {
         error("gate: the left inlet takes the number of the outlet to open, not \"%s\"", in.selector->s_name);
         return;
     }
-    x->open = std::clamp(to_int(in.number), 0, x->count);
+    int32_t open = to_int(in.number);
+    x->open = open < 0 ? 1 : std::min(open, x->count);
 }
 
 void* gate_new(t_symbol*, long argc, t_atom* argv) {
@@ -293,7 +341,8 @@ void* gate_new(t_symbol*, long argc, t_atom* argv) {
     }
     auto* x = static_cast<t_gate*>(newobject(gate_class));
     x->count = count;
-    x->open = argc > 1 ? std::clamp(to_int(atom_getfloat(&argv[1])), 0, x->count) : 0;
+    int32_t open = argc > 1 ? to_int(atom_getfloat(&argv[1])) : 0;
+    x->open = open < 0 ? 1 : std::min(open, x->count);
     x->proxy = proxy_new(x, 1, nullptr);
     x->outlets = make_outlets(x, x->count);
     return x;
@@ -307,6 +356,93 @@ void gate_free(t_gate* x) {
 int gate_main() {
     setup(&gate_class, (creator_fn)gate_new, (method)gate_free, sizeof(t_gate), nullptr, A_GIMME, 0);
     add_every_message<gate_any>();
+    return 0;
+}
+
+// switch: the left inlet opens a data inlet (counted from 1; 0 closes, a
+// negative number counts as its size, numbers beyond open the rightmost)
+// and a bang there reports the open inlet; only the open inlet's messages
+// leave.
+void switch_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_switch*>(object);
+    long inlet = proxy_getinlet(object);
+    if (inlet > 0) {
+        if (inlet == x->open) send_incoming(x->outlet, in);
+        return;
+    }
+    if (in.selector == symbols().bang) return outlet_int(x->outlet, x->open);
+    if (!is_number_message(in)) {
+        error("switch: the left inlet takes the number of the inlet to open, not \"%s\"", in.selector->s_name);
+        return;
+    }
+    x->open = std::min(std::abs(std::max(to_int(in.number), -INT32_MAX)), x->count);
+}
+
+void* switch_new(t_symbol*, long argc, t_atom* argv) {
+    int32_t count = argc > 0 ? std::max(to_int(atom_getfloat(&argv[0])), 1) : 2;
+    if (count > kMostSwitchInlets) {
+        error("switch: %d data inlets at the most, not %d", kMostSwitchInlets, count);
+        return nullptr;
+    }
+    auto* x = static_cast<t_switch*>(newobject(switch_class));
+    x->count = count;
+    x->open = argc > 1 ? std::min(std::abs(std::max(to_int(atom_getfloat(&argv[1])), -INT32_MAX)), count) : 0;
+    x->proxies = make_proxies(x, count + 1);
+    x->outlet = outlet_new(x, nullptr);
+    return x;
+}
+
+void switch_free(t_switch* x) { free_proxies(x->proxies, x->count + 1); }
+
+int switch_main() {
+    setup(&switch_class, (creator_fn)switch_new, (method)switch_free, sizeof(t_switch), nullptr, A_GIMME, 0);
+    add_every_message<switch_any>();
+    return 0;
+}
+
+// The left inlet of gswitch and ggate: 0 chooses the left side, any other
+// number the right; a bang turns it over.
+void two_way_choose(t_two_way* x, const Incoming& in) {
+    if (in.selector == symbols().bang)
+        x->right = !x->right;
+    else if (is_number_message(in))
+        x->right = to_int(in.number) != 0;
+}
+
+// gswitch: the chosen data inlet passes.
+void gswitch_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_two_way*>(object);
+    long inlet = proxy_getinlet(object);
+    if (inlet == 0) return two_way_choose(x, in);
+    if (inlet - 1 == x->right) send_incoming(x->outlets[0], in);
+}
+
+// ggate: the right inlet's messages leave by the chosen outlet.
+void ggate_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_two_way*>(object);
+    if (proxy_getinlet(object) == 0) return two_way_choose(x, in);
+    send_incoming(x->outlets[x->right], in);
+}
+
+template <t_class** Slot, long DataInlets>
+void* two_way_new(t_symbol*, long argc, t_atom* argv) {
+    auto* x = static_cast<t_two_way*>(newobject(*Slot));
+    for (long inlet = DataInlets; inlet >= 1; --inlet) x->proxies[inlet - 1] = proxy_new(x, inlet, nullptr);
+    for (long i = 2 - DataInlets; i >= 0; --i) x->outlets[i] = outlet_new(x, nullptr);
+    if (argc > 0) x->right = to_int(atom_getfloat(argv)) != 0;
+    return x;
+}
+
+template <long DataInlets>
+void two_way_free(t_two_way* x) {
+    for (long i = 0; i < DataInlets; ++i) freeobject(x->proxies[i]);
+}
+
+template <t_class** Slot, long DataInlets, IncomingHandler H>
+int two_way_main() {
+    setup(Slot, (creator_fn)two_way_new<Slot, DataInlets>, (method)two_way_free<DataInlets>, sizeof(t_two_way),
+          nullptr, A_GIMME, 0);
+    add_every_message<H>();
     return 0;
 }
 
@@ -386,6 +522,10 @@ const ClassEntry entries[] = {
     {"trigger", trigger_main<&trigger_class>}, {"t", trigger_main<&t_short_class>},
     {"route", route_main},                     {"select", select_main<&select_class>},
     {"sel", select_main<&sel_class>},          {"gate", gate_main},
+    {"switch", switch_main},
+    {"gswitch", two_way_main<&gswitch_class, 2, gswitch_any>},
+    {"gswitch2", two_way_main<&ggate_box_class, 1, ggate_any>},
+    {"ggate", two_way_main<&ggate_class, 1, ggate_any>},
     {"send", send_main<&send_class>},          {"s", send_main<&s_class>},
     {"receive", receive_main<&receive_class>}, {"r", receive_main<&r_class>},
     {"print", print_main},

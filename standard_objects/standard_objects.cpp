@@ -9,18 +9,33 @@ namespace sprung {
 void register_standard_objects(Kernel& kernel) {
     using namespace objects;
     for (auto classes : {timing_classes(), interface_classes(), message_box_classes(), routing_classes(),
-                         list_classes(), counting_classes(), number_classes()})
+                         list_classes(), counting_classes(), number_classes(), math_classes(), random_classes(),
+                         zl_classes(), storage_classes(), text_classes(), slider_classes(), value_box_classes(),
+                         live_classes(), preset_classes()})
         for (const ClassEntry& entry : classes) kernel.add_builtin_class(entry.name, entry.entry);
 }
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kBoxClasses = {"message", "button", "toggle", "number", "flonum"};
+constexpr auto kBoxClasses = std::to_array<std::string_view>({
+    "message", "button", "toggle", "number", "flonum", "led", "textbutton", "ubutton", "slider", "uslider",
+    "hslider", "dial", "kslider", "nslider", "multislider", "umenu", "ubumenu", "radiogroup", "matrixctrl",
+    "function", "gswitch", "gswitch2", "preset", "live.numbox", "live.dial", "live.slider", "live.toggle",
+    "live.button", "live.text", "live.menu"});
+
+// Boxes that only show or edit something for the user's eyes and hands.
+constexpr auto kDisplayBoxes = std::to_array<std::string_view>({
+    "comment", "panel", "fpic", "swatch", "hint", "lcd", "textedit", "live.comment", "live.line", "scope~",
+    "meter~", "levelmeter~", "spectroscope~", "number~", "live.scope~", "live.meter~"});
 
 }  // namespace
 
 bool is_standard_box(std::string_view maxclass) {
     return std::find(kBoxClasses.begin(), kBoxClasses.end(), maxclass) != kBoxClasses.end();
+}
+
+bool is_display_box(std::string_view maxclass) {
+    return std::find(kDisplayBoxes.begin(), kDisplayBoxes.end(), maxclass) != kDisplayBoxes.end();
 }
 
 t_object_info* create_box_object(Kernel& kernel, std::string_view maxclass, std::string_view text) {

@@ -1,31 +1,44 @@
 // The host's standard objects, built into the runner: loadbang, metro, delay,
-// button, toggle, message boxes, trigger/t, print, send/s, receive/r, pack,
-// unpack, route, prepend, append, uzi, counter, int/i, float/f, + - * /,
-// select/sel, gate, and the number boxes number and flonum.
+// message boxes, trigger/t, print, send/s, receive/r, pack, unpack, route,
+// prepend, append, uzi, counter, int/i, float/f, + - * /, select/sel, gate,
+// switch, gswitch, ggate, pattr and the other preset objects, and the
+// interface boxes as value holders (button, toggle, number, flonum, slider,
+// umenu, the live.* boxes, ...).
 #pragma once
 
 #include "sprung/kernel.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace sprung {
 
 // Registers every standard object as a built-in class of `kernel`, under its
 // own name and its short name (t, s, r, i, f, sel). The boxes of a patch file
-// that are not `newobj` are registered as the classes "message", "button",
-// "toggle", "number" and "flonum".
+// that are not `newobj` are registered as classes named by their maxclass
+// ("message", "toggle", "umenu", "live.dial", ...).
 //
 // A `loadbang` object sends bang when it gets bang: the runner bangs the
 // loadbang objects itself once the load messages are sent (the class has no
 // "loadbang" message, so it is not fired twice).
 void register_standard_objects(Kernel& kernel);
 
+// random, drunk and decide draw from one generator, restarted by this, so
+// that a run can be repeated: the runner seeds it with each run's seed.
+void seed_random_draws(uint32_t seed);
+
 // True for the patch-box maxclasses made by create_box_object: "message",
-// "button", "toggle", "number" and "flonum".
+// "toggle", "number", "umenu", "gswitch2", "live.menu", ...
 bool is_standard_box(std::string_view maxclass);
 
-// Creates the object of a patch box of one of those maxclasses. `text` is the
-// box's text, used by a message box only: atoms, `$1`…`$9`, commas between
+// True for the maxclasses of boxes that only show something (comment,
+// panel, fpic, swatch, lcd, scope~, ...): a patch loads them and they do
+// nothing.
+bool is_display_box(std::string_view maxclass);
+
+// Creates the object of a patch box of one of those maxclasses; its saved
+// settings reach it afterwards as messages. `text` is the box's text, used
+// by a message box only: atoms, `$1`…`$9`, commas between
 // messages, and `; NAME message` sends, parsed by the message box itself.
 // register_standard_objects must have been called on `kernel`. Throws
 // KernelError for another maxclass.

@@ -113,23 +113,22 @@ TEST_F(StandardObjects, UziCountFromEitherInlet) {
     EXPECT_EQ(uzi.take(), (Sends{bang_out(1)}));
 }
 
-TEST_F(StandardObjects, UziBreakStopsAndPauseResumes) {
-    Box uzi = h.make("uzi 5");
-    Box at_two = h.make("sel 2");
-    Box stop = message("break");
-    h.connect(uzi, 2, at_two, 0);
-    h.connect(at_two, 0, stop, 0);
-    h.connect(stop, 0, uzi, 0);
-    // The round that asked for the break ends with its bang.
-    uzi.bang();
-    EXPECT_EQ(uzi.take(), (Sends{int_out(2, 1), bang_out(0), int_out(2, 2), bang_out(0)}));
-
-    stop.send("set", {"pause"});
-    uzi.bang();
-    EXPECT_EQ(uzi.take(), (Sends{int_out(2, 1), bang_out(0), int_out(2, 2), bang_out(0)}));
-    uzi.send("resume");
-    EXPECT_EQ(uzi.take(), (Sends{int_out(2, 3), bang_out(0), int_out(2, 4), bang_out(0), int_out(2, 5),
-                                 bang_out(0), bang_out(1)}));
+TEST_F(StandardObjects, UziBreakAndPauseBothResume) {
+    for (const char* stop_word : {"break", "pause"}) {
+        SCOPED_TRACE(stop_word);
+        Box uzi = h.make("uzi 5");
+        Box at_two = h.make("sel 2");
+        Box stop = message(stop_word);
+        h.connect(uzi, 2, at_two, 0);
+        h.connect(at_two, 0, stop, 0);
+        h.connect(stop, 0, uzi, 0);
+        // The round that asked for the stop ends with its bang.
+        uzi.bang();
+        EXPECT_EQ(uzi.take(), (Sends{int_out(2, 1), bang_out(0), int_out(2, 2), bang_out(0)}));
+        uzi.send("resume");
+        EXPECT_EQ(uzi.take(), (Sends{int_out(2, 3), bang_out(0), int_out(2, 4), bang_out(0), int_out(2, 5),
+                                     bang_out(0), bang_out(1)}));
+    }
 }
 
 TEST_F(StandardObjects, MetroBangsAtOnceThenEveryIntervalOfLogicalTime) {
@@ -236,7 +235,8 @@ TEST_F(StandardObjects, LoadbangButtonToggle) {
     toggle.send_int(5);
     toggle.send_float(0);
     toggle.send("set", {1});
-    EXPECT_EQ(toggle.take(), (Sends{int_out(0, 1), int_out(0, 0), int_out(0, 1), int_out(0, 0)}));
+    // A number goes through as it is: 5 turns it on and sends 5.
+    EXPECT_EQ(toggle.take(), (Sends{int_out(0, 1), int_out(0, 0), int_out(0, 5), int_out(0, 0)}));
     toggle.bang();
     EXPECT_EQ(toggle.take(), (Sends{int_out(0, 0)}));
 }
@@ -271,6 +271,16 @@ struct MessageCase {
     Sends expected;
 };
 
+// Each `$n` keeps the last item n that came, whatever message brought it.
+TEST_F(StandardObjects, MessageBoxArgumentsKeepTheirLastValue) {
+    Box b = message("$1 $2");
+    b.send("list", {1, 2});
+    b.send_int(7);
+    b.bang();
+    b.send("foo", {});
+    EXPECT_EQ(b.take(), (Sends{list_out(0, {1, 2}), list_out(0, {7, 2}), list_out(0, {7, 2}), {0, "foo", {2}}}));
+}
+
 TEST_F(StandardObjects, MessageBoxSubstitutesArgumentsAndSplitsAtCommas) {
     const std::vector<MessageCase> cases = {
         {"1 2 3", {"bang", {}}, {list_out(0, {1, 2, 3})}},
@@ -288,6 +298,9 @@ TEST_F(StandardObjects, MessageBoxSubstitutesArgumentsAndSplitsAtCommas) {
         {"a $1,b $1", {"int", {5}}, {{0, "a", {5}}, {0, "b", {5}}}},
         {"set $1 $2, bang", {"list", {3, 4}}, {{0, "set", {3, 4}}, bang_out(0)}},
         {"\\$1 \"a b\" \\,", {"bang", {}}, {{0, "$1", {"a b", ","}}}},
+        {"float 0.5", {"bang", {}}, {float_out(0, 0.5)}},
+        {"int 3", {"bang", {}}, {int_out(0, 3)}},
+        {"int 2.7", {"bang", {}}, {int_out(0, 2)}},
         {"$10", {"int", {1}}, {{0, "$10", {}}}},
         {"", {"bang", {}}, {}},
     };
@@ -453,7 +466,8 @@ TEST_F(StandardObjects, PrependAndAppend) {
         {"prepend set", {"foo", {1}}, {{0, "set", {"foo", 1}}}},
         {"prepend set", {"list", {1, 2}}, {{0, "set", {1, 2}}}},
         {"prepend 1", {"list", {2, 3}}, {list_out(0, {1, 2, 3})}},
-        {"prepend a b", {"bang", {}}, {{0, "a", {"b"}}}},
+        {"prepend a b", {"bang", {}}, {{0, "a", {"b", "bang"}}}},
+        {"append a b", {"bang", {}}, {{0, "bang", {"a", "b"}}}},
         {"append 9", {"foo", {}}, {{0, "foo", {9}}}},
         {"append 9", {"int", {1}}, {list_out(0, {1, 9})}},
         {"append x y", {"list", {1, 2}}, {list_out(0, {1, 2, "x", "y"})}},
@@ -501,9 +515,9 @@ TEST_F(StandardObjects, CounterHoldsAtTheEndsOfTheIntRange) {
 
 TEST_F(StandardObjects, CounterJumpsSetsAndResets) {
     Box counter = h.make("counter 5 10");
-    counter.send_int(8);
+    counter.send_int(8);  // counted like a bang: the value does not matter
     counter.bang();
-    EXPECT_EQ(counter.take(), (Sends{int_out(0, 8), int_out(0, 9)}));
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 5), int_out(0, 6)}));
     counter.send("set", {6});
     counter.bang();
     counter.send("reset");
@@ -514,10 +528,57 @@ TEST_F(StandardObjects, CounterJumpsSetsAndResets) {
     counter.send_int(1, 1);  // now counting down
     counter.bang();
     EXPECT_EQ(counter.take(), (Sends{int_out(0, 8)}));
-    counter.send_int(6, 3);  // a new maximum
+    counter.send_int(6, 4);  // a new maximum, from the fifth inlet
     counter.send("reset");
     counter.bang();
     EXPECT_EQ(counter.take(), (Sends{int_out(0, 6)}));
+}
+
+// The third to fifth inlets: a number or a bang there.
+TEST_F(StandardObjects, CounterRightInletsJumpAndReset) {
+    Box counter = h.make("counter 1 8");
+    counter.send_int(5, 3);  // sent at once, no flags; counting goes on from it
+    counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 5), int_out(0, 6)}));
+    counter.bang(4);  // to the maximum, sent at once without the overflow flag
+    counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 8), int_out(0, 1)}));
+    counter.bang(3);  // to the minimum at once
+    counter.bang(2);  // the next count is the minimum
+    counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 1), int_out(0, 1)}));
+    counter.bang(1);  // turns the direction round
+    counter.bang();
+    counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 2), int_out(3, 1), int_out(1, 1), int_out(0, 1)}));
+}
+
+TEST_F(StandardObjects, CounterMessagesAndCarryBangs) {
+    Box counter = h.make("counter 0 2");
+    counter.send("carrybang");
+    for (int i = 0; i < 4; ++i) counter.send("next");
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 0), int_out(0, 1), int_out(3, 1), bang_out(2), int_out(0, 2),
+                                     int_out(0, 0)}));
+    counter.send("jam", {1});
+    counter.send("dec");
+    counter.send("inc");
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 1), int_out(0, 2), int_out(0, 1)}));
+    counter.send("setmin", {1});
+    counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 1)}));
+}
+
+TEST_F(StandardObjects, CounterAncientModeSetsTheMinimumFromTheMiddleInlets) {
+    Box counter = h.make("counter 0 9");
+    counter.send("compatmode", {1});
+    counter.send_int(4, 2);
+    counter.bang();
+    counter.send("down");
+    counter.send("set", {4});
+    counter.bang();
+    counter.bang();  // at the minimum 4 it wraps to the maximum
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 4), int_out(3, 1), int_out(1, 1), int_out(0, 4), int_out(1, 0),
+                                     int_out(0, 9)}));
 }
 
 TEST_F(StandardObjects, ArithmeticIsIntUnlessAnArgumentIsAFloat) {
@@ -533,8 +594,9 @@ TEST_F(StandardObjects, ArithmeticIsIntUnlessAnArgumentIsAFloat) {
         {"/ 2", {"int", {7}}, {int_out(0, 3)}},
         {"/ 2", {"int", {-7}}, {int_out(0, -3)}},
         {"/ 2.", {"int", {7}}, {float_out(0, 3.5)}},
-        {"/ 0", {"int", {7}}, {int_out(0, 0)}},
-        {"/ 0.", {"float", {7.0}}, {float_out(0, 0.0)}},
+        {"/ 0", {"int", {7}}, {int_out(0, 7)}},
+        {"/ 0.", {"float", {7.0}}, {float_out(0, -2147483648.0)}},
+        {"/", {"int", {7}}, {int_out(0, 7)}},
         {"/ -1", {"int", {-2147483647 - 1}}, {int_out(0, -2147483647 - 1)}},
         {"+ 1", {"list", {2, 5}}, {int_out(0, 7)}},
         {"- 1.", {"list", {0.5}}, {float_out(0, -0.5)}},
@@ -588,7 +650,8 @@ TEST_F(StandardObjects, SelectBangsTheMatchAndPassesTheRest) {
         {{"symbol", {"foo"}}, {bang_out(1)}},
         {{"float", {2.5}}, {bang_out(2)}},
         {{"int", {2}}, {int_out(3, 2)}},
-        {{"float", {1.5}}, {float_out(3, 1.5)}},
+        {{"float", {1.5}}, {bang_out(0)}},  // truncated to meet the int key
+        {{"float", {3.5}}, {float_out(3, 3.5)}},
         {{"bar", {}}, {{3, "bar", {}}}},
         {{"foo", {1}}, {{3, "foo", {1}}}},
         {{"bang", {}}, {bang_out(3)}},
@@ -598,7 +661,7 @@ TEST_F(StandardObjects, SelectBangsTheMatchAndPassesTheRest) {
         send_input(sel, in);
         EXPECT_EQ(sel.take(), expected);
     }
-    EXPECT_EQ(inlet_count(sel.object()), 1);
+    EXPECT_EQ(inlet_count(sel.object()), 2);
 }
 
 TEST_F(StandardObjects, SelectWithOneKeyTakesANewKeyOnTheRight) {
@@ -626,10 +689,10 @@ TEST_F(StandardObjects, GateOpensOneOutletOrNone) {
     gate.bang(1);
     gate.send_float(1.7);
     gate.send("list", {1, 2}, 1);
-    gate.send_int(-1);
+    gate.send_int(-1);  // the leftmost
     gate.bang(1);
     EXPECT_EQ(gate.take(),
-              (Sends{float_out(1, 0.1), {1, "foo", {1}}, bang_out(1), list_out(0, {1, 2})}));
+              (Sends{float_out(1, 0.1), {1, "foo", {1}}, bang_out(1), list_out(0, {1, 2}), bang_out(0)}));
     gate.send("foo");
     EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{error_line(
                                     "gate: the left inlet takes the number of the outlet to open, not \"foo\"")}));

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace sprung::patch {
 namespace {
@@ -35,6 +37,43 @@ std::string parse_error_text(std::string_view source, const json::parse_error& e
     std::string_view column = what.substr(comma + 9, colon - comma - 9);
     return std::string(source) + ":" + std::string(line) + ":" + std::string(column) +
            ": malformed JSON: " + std::string(what.substr(colon + 2));
+}
+
+// The settings a box carries besides its layout: the keys at its top level,
+// then those under "saved_object_attributes" and under
+// "saved_attribute_attributes" → "valueof". A value is a number, a string
+// or a list of them; other values (nested objects, lists of lists) are not
+// settings a box object reads.
+std::vector<SavedSetting> saved_settings(const json& box) {
+    static const std::unordered_set<std::string_view> layout = {
+        "id",      "maxclass", "numinlets", "numoutlets", "outlettype", "patching_rect",
+        "presentation_rect", "patcher", "saved_object_attributes", "saved_attribute_attributes"};
+    auto value_of = [](const json& item) -> std::optional<SavedSetting::Value> {
+        if (item.is_number_integer() || item.is_boolean()) return item.get<long long>();
+        if (item.is_number()) return item.get<double>();
+        if (item.is_string()) return item.get<std::string>();
+        return std::nullopt;
+    };
+    std::vector<SavedSetting> settings;
+    auto add_all = [&](const json& object) {
+        if (!object.is_object()) return;
+        for (const auto& [name, saved] : object.items()) {
+            if (layout.contains(name)) continue;
+            SavedSetting setting{name, {}};
+            bool readable = true;
+            for (const json& item : saved.is_array() ? saved : json::array({saved})) {
+                std::optional<SavedSetting::Value> value = value_of(item);
+                readable = readable && value;
+                if (value) setting.values.push_back(std::move(*value));
+            }
+            if (readable) settings.push_back(std::move(setting));
+        }
+    };
+    add_all(box);
+    if (auto inner = box.find("saved_object_attributes"); inner != box.end()) add_all(*inner);
+    if (auto inner = box.find("saved_attribute_attributes"); inner != box.end() && inner->is_object())
+        if (auto valueof = inner->find("valueof"); valueof != inner->end()) add_all(*valueof);
+    return settings;
 }
 
 class Reader {
@@ -99,8 +138,7 @@ private:
         if (is_standard_box(maxclass)) return FileBox::Kind::object;
         if (maxclass == "inlet") return FileBox::Kind::inlet;
         if (maxclass == "outlet") return FileBox::Kind::outlet;
-        // Comments and background panels only decorate a patch.
-        if (maxclass == "comment" || maxclass == "panel") return FileBox::Kind::ignored;
+        if (is_display_box(maxclass)) return FileBox::Kind::ignored;
         fail("box " + id + ": unsupported box type " + in_quotes(maxclass));
     }
 
@@ -128,7 +166,8 @@ private:
             if (!ids.emplace(id_member->get<std::string>(), file_.boxes.size()).second)
                 fail("box " + id + " appears twice");
             std::size_t box_index = file_.boxes.size();
-            file_.boxes.push_back({kind, id, maxclass, text, rect_member(box, id), index});
+            file_.boxes.push_back({kind, id, maxclass, text, rect_member(box, id), index, 0,
+                                   kind == FileBox::Kind::object ? saved_settings(box) : std::vector<SavedSetting>{}});
             file_.cords_from.emplace_back();
             if (kind == FileBox::Kind::inlet) file_.patchers[index].inlets.push_back(box_index);
             if (kind == FileBox::Kind::outlet) file_.patchers[index].outlets.push_back(box_index);

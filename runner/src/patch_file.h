@@ -6,9 +6,18 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace sprung::patch {
+
+// A setting the file saved with a box ("minimum": 0, "items": ["a", ",", "b"]),
+// read as the message `NAME VALUE...` that sets it.
+struct SavedSetting {
+    using Value = std::variant<long long, double, std::string>;
+    std::string name;
+    std::vector<Value> values;
+};
 
 struct FileBox {
     enum class Kind {
@@ -25,6 +34,7 @@ struct FileBox {
     std::array<double, 4> rect{};
     std::size_t patcher;     // the patcher that holds the box
     std::size_t inner = 0;   // subpatcher: the embedded patcher
+    std::vector<SavedSetting> settings;  // object boxes only
 };
 
 // A cord as written: box indexes into PatchFile::boxes, numbers from 0.

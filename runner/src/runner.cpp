@@ -74,6 +74,7 @@ struct Runner::Impl {
         kernel.set_max_depth(options.max_depth);
         kernel.set_message_budget(options.max_messages);
         register_standard_objects(kernel);
+        seed_random_draws(options.seed);
     }
 
     std::string source;
@@ -90,6 +91,8 @@ struct Runner::Impl {
 
     void build(const PatchFile& file);
     t_object_info* create_object(const FileBox& box);
+    void send_saved_settings(t_object_info* object, const FileBox& box,
+                             std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
     void check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of);
     void add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of, std::size_t from,
                      int outlet, std::vector<std::pair<std::size_t, int>>& targets, std::size_t depth) const;
@@ -128,6 +131,30 @@ t_object_info* Runner::Impl::create_object(const FileBox& box) {
         return kernel.create(name, std::span(atoms).subspan(1));
     } catch (const KernelError& e) {
         fail("box " + box.id + ": cannot create " + in_quotes(box.text) + ": " + e.what());
+    }
+}
+
+// Each saved setting whose name the object's class takes as a message is
+// sent to it as that message, before any cord exists; the others (colours,
+// fonts, ...) only matter to the host's display.
+void Runner::Impl::send_saved_settings(
+    t_object_info* object, const FileBox& box,
+    std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of) {
+    if (box.settings.empty()) return;
+    auto [known, added] = messages_of.try_emplace(class_name(object));
+    if (added)
+        for (std::string& message : kernel.class_info(class_name(object)).messages) known->second.insert(message);
+    std::vector<t_atom> atoms;
+    for (const patch::SavedSetting& setting : box.settings) {
+        if (!known->second.contains(setting.name)) continue;
+        atoms.assign(setting.values.size(), t_atom{});
+        for (std::size_t i = 0; i < atoms.size(); ++i) {
+            const auto& value = setting.values[i];
+            if (auto* whole = std::get_if<long long>(&value)) atom_setlong(&atoms[i], static_cast<long>(*whole));
+            else if (auto* number = std::get_if<double>(&value)) atom_setfloat(&atoms[i], *number);
+            else atom_setsym(&atoms[i], gensym(std::get<std::string>(value).c_str()));
+        }
+        kernel.send(object, 0, gensym(setting.name.c_str()), atoms);
     }
 }
 
@@ -235,11 +262,13 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
 
 void Runner::Impl::build(const PatchFile& file) {
     std::vector<std::ptrdiff_t> object_of(file.boxes.size(), -1);
+    std::unordered_map<std::string, std::unordered_set<std::string>> messages_of;
     for (std::size_t i = 0; i < file.boxes.size(); ++i) {
         const FileBox& box = file.boxes[i];
         if (box.kind != FileBox::Kind::object) continue;
         t_object_info* object = create_object(box);
         set_label(object, box.id);
+        send_saved_settings(object, box, messages_of);
         object_of[i] = static_cast<std::ptrdiff_t>(boxes.size());
         set_index(object, boxes.size());
         boxes.push_back({box.id, box.maxclass, class_name(object), box.text, box.rect, object});

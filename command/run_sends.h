@@ -1,0 +1,64 @@
+// The messages that `sprung run` sends to boxes of the patch (--click,
+// --send, each at the step or logical time of the --at after it), and the
+// run that sends them when their moment comes.
+#pragma once
+
+#include "run_outputs.h"
+#include "sprung/runner.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace sprung::command {
+
+// "5s", "1.5s" or "250ms" as milliseconds.
+std::optional<double> parse_duration(std::string_view text);
+
+// One --click or --send as given.
+struct BoxSendOption {
+    std::string option;  // "--click obj-3:1", for error lines
+    std::string box;
+    int inlet = 0;
+    std::string message;  // in box-text form; empty for a click, a bang
+    // When: right after the load when neither is set; else after step N, or
+    // once the clocks due by a logical time have fired.
+    std::optional<long> step;
+    std::optional<double> time;
+};
+
+// Adds --click, --send and --at to the run command. An --at that follows no
+// --click or --send is a usage error.
+void add_send_options(CLI::App& run_command, std::vector<BoxSendOption>& sends);
+
+// The sends, checked against the loaded patch and the run's plan.
+class ScheduledSends {
+public:
+    // Throws std::invalid_argument naming the option when its box, its inlet
+    // or its moment does not fit the patch or the run; nothing was sent.
+    ScheduledSends(const Runner& runner, std::vector<BoxSendOption> sends, view::RunPlan plan);
+
+    // Loads the patch and runs it for the plan, making each send at its
+    // moment, in the order given among sends at the same moment. Stops when
+    // the run fails.
+    void run(Runner& runner, bool realtime);
+
+private:
+    struct Pending {
+        std::size_t box;
+        int inlet;
+        std::vector<t_atom> message;
+        double moment;  // a step number or logical milliseconds, as the plan goes
+    };
+    void send(Runner& runner, const Pending& pending) const;
+
+    std::vector<Pending> sends_;  // by moment
+    view::RunPlan plan_;
+};
+
+}  // namespace sprung::command

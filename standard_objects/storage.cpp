@@ -1,0 +1,350 @@
+// Objects that keep messages under a name: value/v and pv share one message
+// between every object of the same name, coll an indexed store of them.
+#include "standard_objects/classes.h"
+#include "standard_objects/object_tools.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace sprung::objects {
+namespace {
+
+using AtomList = std::vector<t_atom>;
+
+// The message that every value (or pv) of one name holds.
+struct SharedValue {
+    t_symbol* selector = nullptr;  // none: nothing stored yet
+    AtomList atoms;
+    std::vector<t_object*> members;  // the first listens to the name
+};
+
+// One coll entry: its address (an int or a symbol) and its data.
+struct CollEntry {
+    t_atom address;
+    AtomList data;
+};
+
+// What every coll of one name holds.
+struct SharedColl {
+    std::vector<CollEntry> entries;  // int addresses in order, symbol ones after
+    long users = 0;
+};
+
+#pragma pack(push, 2)
+struct t_value {
+    t_object header;
+    void* outlet;
+    SharedValue* shared;
+    t_symbol* name;
+};
+
+struct t_coll {
+    t_object header;
+    void* data_outlet;
+    void* address_outlet;
+    void* done_outlet;
+    void* end_outlet;
+    SharedColl* shared;
+    t_symbol* name;
+    int32_t current;  // the entry next and prev move from; -1 before the first
+};
+#pragma pack(pop)
+
+t_class* value_class;
+t_class* v_class;
+t_class* pv_class;
+t_class* coll_class;
+
+// Shared by name; node-based maps, so that the records stay where they are.
+std::unordered_map<t_symbol*, SharedValue> values;
+std::unordered_map<t_symbol*, SharedValue> private_values;
+std::unordered_map<t_symbol*, SharedColl> colls;
+
+void value_store(SharedValue& shared, t_symbol* selector, long argc, const t_atom* argv) {
+    shared.selector = selector;
+    shared.atoms.assign(argv, argv + argc);
+}
+
+// A message sent to the name (`; NAME message` in a message box).
+void value_remote(t_value* x, t_symbol* selector, long argc, t_atom* argv) {
+    if (fits_in_message("value", argc)) value_store(*x->shared, selector, argc, argv);
+}
+
+void value_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_value*>(object);
+    SharedValue& shared = *x->shared;
+    if (in.selector != symbols().bang) return value_store(shared, in.selector, in.argc, in.argv);
+    if (!shared.selector) return;
+    // A copy: what it reaches may store a new message meanwhile.
+    long count = static_cast<long>(shared.atoms.size());
+    ScratchAtoms atoms(count);
+    std::copy(shared.atoms.begin(), shared.atoms.end(), atoms.data());
+    send_incoming(x->outlet, incoming(shared.selector, count, atoms.data()));
+}
+
+// pv: "status" says how many share its name.
+void pv_status(t_value* x) {
+    post("pv %s: %ld objects share it", x->name->s_name, static_cast<long>(x->shared->members.size()));
+}
+
+// "value NAME [CONTENTS...]": the contents, when given, replace what the name
+// holds.
+template <t_class** Slot, bool Private>
+void* value_new(t_symbol* class_name, long argc, t_atom* argv) {
+    if (argc < 1 || argv[0].a_type != A_SYM) {
+        error("%s: needs a name as its first argument", class_name->s_name);
+        return nullptr;
+    }
+    auto* x = static_cast<t_value*>(newobject(*Slot));
+    x->outlet = outlet_new(x, nullptr);
+    x->name = atom_getsym(&argv[0]);
+    x->shared = &(Private ? private_values : values)[x->name];
+    x->shared->members.push_back(&x->header);
+    if (!Private && x->shared->members.size() == 1) receiver_add(x->name, &x->header, (method)value_remote);
+    if (argc > 1) {
+        Incoming contents = message_of_items(argc - 1, argv + 1);
+        value_store(*x->shared, contents.selector, contents.argc, contents.argv);
+    }
+    return x;
+}
+
+template <bool Private>
+void value_free(t_value* x) {
+    auto& by_name = Private ? private_values : values;
+    std::vector<t_object*>& members = x->shared->members;
+    bool listened = members.front() == &x->header;
+    std::erase(members, &x->header);
+    if (members.empty()) {
+        by_name.erase(x->name);
+    } else if (!Private && listened) {
+        receiver_remove(x->name, &x->header);
+        receiver_add(x->name, members.front(), (method)value_remote);
+    }
+}
+
+template <t_class** Slot, bool Private>
+int value_main() {
+    setup(Slot, (creator_fn)value_new<Slot, Private>, (method)value_free<Private>, sizeof(t_value), nullptr, A_GIMME,
+          0);
+    add_every_message<value_any>();
+    if (Private) addmess((method)pv_status, "status", 0);
+    return 0;
+}
+
+// coll.
+bool same_address(const t_atom& a, const t_atom& b) {
+    if ((a.a_type == A_SYM) != (b.a_type == A_SYM)) return false;
+    return a.a_type == A_SYM ? a.a_w.w_sym == b.a_w.w_sym : a.a_w.w_long == b.a_w.w_long;
+}
+
+// An address from a message item: a float truncated to an int.
+t_atom address_of(const t_atom& item) {
+    t_atom address = item;
+    if (item.a_type == A_FLOAT) atom_setlong(&address, atom_getlong(&item));
+    return address;
+}
+
+long find_entry(const t_coll* x, const t_atom& address) {
+    const auto& entries = x->shared->entries;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (same_address(entries[i].address, address)) return static_cast<long>(i);
+    return -1;
+}
+
+// Where a new int address goes: before the first larger int address.
+std::size_t insertion_point(const t_coll* x, const t_atom& address) {
+    const auto& entries = x->shared->entries;
+    if (address.a_type == A_SYM) return entries.size();
+    auto later = std::find_if(entries.begin(), entries.end(), [&](const CollEntry& entry) {
+        return entry.address.a_type == A_SYM || entry.address.a_w.w_long > address.a_w.w_long;
+    });
+    return static_cast<std::size_t>(later - entries.begin());
+}
+
+void coll_store_at(t_coll* x, const t_atom& address, const t_atom* data, long count) {
+    if (count == 0) return error("coll: storing at an address needs data after it");
+    if (!fits_in_message("coll", count + 1)) return;
+    long found = find_entry(x, address);
+    auto& entries = x->shared->entries;
+    if (found >= 0) return entries[found].data.assign(data, data + count);
+    entries.insert(entries.begin() + static_cast<long>(insertion_point(x, address)), {address, AtomList(data, data + count)});
+}
+
+void coll_send_data(t_coll* x, long index) {
+    const AtomList& data = x->shared->entries[index].data;
+    long count = static_cast<long>(data.size());
+    ScratchAtoms items(count);
+    std::copy(data.begin(), data.end(), items.data());
+    send_list_items(x->data_outlet, count, items.data());
+}
+
+// An entry with its address: the address out of the second outlet first.
+void coll_send_entry(t_coll* x, long index) {
+    t_atom address = x->shared->entries[index].address;
+    send_list_items(x->address_outlet, 1, &address);
+    coll_send_data(x, index);
+}
+
+void coll_look_up(t_coll* x, const t_atom& address) {
+    long found = find_entry(x, address_of(address));
+    if (found >= 0) coll_send_data(x, found);
+}
+
+void coll_step(t_coll* x, long step);
+
+// A number or symbol looks up its address; a list or other message stores
+// its data at the address it starts with.
+void coll_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_coll*>(object);
+    long count = item_count(in);
+    if (in.selector == symbols().bang) return coll_step(x, 1);
+    if (count == 0) return;
+    ScratchAtoms items(count);
+    for (long i = 0; i < count; ++i) items.data()[i] = item_at(in, i);
+    if (count == 1) return coll_look_up(x, items.data()[0]);
+    coll_store_at(x, address_of(items.data()[0]), items.data() + 1, count - 1);
+}
+
+void coll_store(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 1) return error("coll: store needs an address and data");
+    coll_store_at(x, address_of(argv[0]), argv + 1, argc - 1);
+}
+
+// Moves the int addresses from `from` on by `step`.
+void shift_addresses(t_coll* x, long from, long step) {
+    for (CollEntry& entry : x->shared->entries)
+        if (entry.address.a_type == A_LONG && entry.address.a_w.w_long >= from) entry.address.a_w.w_long += step;
+}
+
+void coll_insert(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 2 || argv[0].a_type == A_SYM) return error("coll: insert needs an int address and data");
+    t_atom address = address_of(argv[0]);
+    if (find_entry(x, address) >= 0) shift_addresses(x, address.a_w.w_long, 1);
+    coll_store_at(x, address, argv + 1, argc - 1);
+}
+
+void coll_remove_entry(t_coll* x, const t_atom& address) {
+    long found = find_entry(x, address);
+    if (found < 0) return;
+    x->shared->entries.erase(x->shared->entries.begin() + found);
+    if (x->current >= found) --x->current;
+}
+
+void coll_remove(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc > 0) coll_remove_entry(x, address_of(argv[0]));
+}
+
+// "delete N": remove N and move the int addresses above it down by one.
+void coll_delete(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 1 || argv[0].a_type == A_SYM) return error("coll: delete needs an int address");
+    t_atom address = address_of(argv[0]);
+    coll_remove_entry(x, address);
+    shift_addresses(x, address.a_w.w_long + 1, -1);
+}
+
+void coll_clear(t_coll* x) {
+    x->shared->entries.clear();
+    x->current = -1;
+}
+
+void coll_dump(t_coll* x) {
+    // By index: what it reaches may change the entries.
+    for (std::size_t i = 0; i < x->shared->entries.size(); ++i) coll_send_entry(x, static_cast<long>(i));
+    outlet_bang(x->done_outlet);
+}
+
+// "next" (and bang) and "prev" step through the entries, wrapping round; the
+// last outlet bangs when next wraps to the first.
+void coll_step(t_coll* x, long step) {
+    long count = static_cast<long>(x->shared->entries.size());
+    if (count == 0) return;
+    long next = x->current + step;
+    if (next >= count) {
+        next = 0;
+        outlet_bang(x->end_outlet);
+    }
+    if (next < 0) next = count - 1;
+    x->current = static_cast<int32_t>(next);
+    coll_send_entry(x, next);
+}
+
+void coll_next(t_coll* x) { coll_step(x, 1); }
+void coll_prev(t_coll* x) {
+    if (x->current < 0) x->current = 0;
+    coll_step(x, -1);
+}
+
+// "goto ADDRESS": that entry becomes the current one; no output.
+void coll_goto(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 1) return;
+    long found = find_entry(x, address_of(argv[0]));
+    if (found < 0) return error("coll: goto: no entry has that address");
+    x->current = static_cast<int32_t>(found) - 1;
+}
+
+// "nth ADDRESS I": item I (from 1) of the data at the address.
+void coll_nth(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 2) return error("coll: nth needs an address and an item number");
+    long found = find_entry(x, address_of(argv[0]));
+    long item = atom_getlong(&argv[1]);
+    if (found < 0) return;
+    const AtomList& data = x->shared->entries[found].data;
+    if (item < 1 || item > static_cast<long>(data.size())) return;
+    t_atom value = data[item - 1];
+    send_list_items(x->data_outlet, 1, &value);
+}
+
+void coll_length(t_coll* x) { outlet_int(x->data_outlet, static_cast<long>(x->shared->entries.size())); }
+
+// "coll [NAME [NO-FILE]]": colls of one name share their entries.
+void* coll_new(t_symbol*, long argc, t_atom* argv) {
+    auto* x = static_cast<t_coll*>(newobject(coll_class));
+    x->end_outlet = outlet_new(x, "bang");
+    x->done_outlet = outlet_new(x, "bang");
+    x->address_outlet = outlet_new(x, nullptr);
+    x->data_outlet = outlet_new(x, nullptr);
+    x->name = argc > 0 && argv[0].a_type == A_SYM ? atom_getsym(&argv[0]) : symbols().empty;
+    x->shared = x->name == symbols().empty ? new SharedColl : &colls[x->name];
+    ++x->shared->users;
+    x->current = -1;
+    return x;
+}
+
+void coll_free(t_coll* x) {
+    if (--x->shared->users > 0) return;
+    if (x->name == symbols().empty)
+        delete x->shared;
+    else
+        colls.erase(x->name);
+}
+
+int coll_main() {
+    setup(&coll_class, (creator_fn)coll_new, (method)coll_free, sizeof(t_coll), nullptr, A_GIMME, 0);
+    add_every_message<coll_any>();
+    addmess((method)coll_store, "store", A_GIMME, 0);
+    addmess((method)coll_insert, "insert", A_GIMME, 0);
+    addmess((method)coll_remove, "remove", A_GIMME, 0);
+    addmess((method)coll_delete, "delete", A_GIMME, 0);
+    addmess((method)coll_clear, "clear", 0);
+    addmess((method)coll_dump, "dump", 0);
+    addmess((method)coll_next, "next", 0);
+    addmess((method)coll_prev, "prev", 0);
+    addmess((method)coll_goto, "goto", A_GIMME, 0);
+    addmess((method)coll_nth, "nth", A_GIMME, 0);
+    addmess((method)coll_length, "length", 0);
+    return 0;
+}
+
+const ClassEntry entries[] = {
+    {"value", value_main<&value_class, false>},
+    {"v", value_main<&v_class, false>},
+    {"pv", value_main<&pv_class, true>},
+    {"coll", coll_main},
+};
+
+}  // namespace
+
+std::span<const ClassEntry> storage_classes() { return entries; }
+
+}  // namespace sprung::objects

@@ -1,0 +1,342 @@
+// Objects that turn messages into text and back: sprintf, tosymbol,
+// fromsymbol and regexp.
+#include "standard_objects/classes.h"
+#include "standard_objects/object_tools.h"
+
+#include "sprung/kernel.h"
+
+#include <fmt/args.h>
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace sprung::objects {
+namespace {
+
+enum class Code : int16_t { integer, real, text };
+
+constexpr std::size_t kMostSymbolLength = 2048;
+
+#pragma pack(push, 2)
+struct t_sprintf {
+    t_object header;
+    void* outlet;
+    void** proxies;
+    std::string* format;
+    Code* codes;     // one per inlet
+    t_atom* values;  // what each inlet was given
+    int32_t count;
+    int16_t symbol_out;
+};
+
+struct t_tosymbol {
+    t_object header;
+    void* outlet;
+    t_symbol* separator;
+};
+
+struct t_regexp {
+    t_object header;
+    void* substituted_outlet;
+    void* groups_outlet;
+    void* matched_outlet;
+    void* unmatched_outlet;
+    void* info_outlet;
+    std::regex* pattern;
+    std::string* substitution;  // none: no substitution
+};
+#pragma pack(pop)
+
+t_class* sprintf_class;
+t_class* tosymbol_class;
+t_class* fromsymbol_class;
+t_class* regexp_class;
+t_symbol* symout_word;
+t_symbol* separator_word;
+
+// A message's items as text, joined by `separator`.
+std::string text_of(long count, const t_atom* items, std::string_view separator) {
+    std::string text;
+    for (long i = 0; i < count; ++i) {
+        if (i > 0) text += separator;
+        text += atom_text(items[i]);
+    }
+    return text;
+}
+
+std::string text_of(const Incoming& in, std::string_view separator) {
+    if (in.selector == symbols().bang) return "bang";
+    long count = item_count(in);
+    ScratchAtoms items(count);
+    for (long i = 0; i < count; ++i) items.data()[i] = item_at(in, i);
+    return text_of(count, items.data(), separator);
+}
+
+void send_symbol(void* outlet, const std::string& text) {
+    t_atom symbol;
+    atom_setsym(&symbol, gensym(text.c_str()));
+    outlet_anything(outlet, symbols().symbol, 1, &symbol);
+}
+
+// Text read as a message, as a message box would read it.
+void send_parsed(void* outlet, const std::string& text) {
+    std::vector<t_atom> atoms = parse_atoms(text);
+    if (fits_in_message("sprintf", static_cast<long>(atoms.size())))
+        send_items(outlet, static_cast<long>(atoms.size()), atoms.data());
+}
+
+// The conversions of a C format, one per value it reads; false with the
+// reason when it has one sprintf cannot fill safely.
+bool read_codes(const std::string& format, std::vector<Code>& codes, std::string& problem) {
+    auto any_of = [](char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; };
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') continue;
+        std::size_t start = i++;
+        if (i < format.size() && format[i] == '%') continue;
+        while (i < format.size() && any_of(format[i], "-+ #0")) ++i;
+        while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) ++i;
+        if (i < format.size() && format[i] == '.') ++i;
+        while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) ++i;
+        while (i < format.size() && any_of(format[i], "hlLqjzt")) ++i;
+        char conversion = i < format.size() ? format[i] : '\0';
+        if (any_of(conversion, "diouxXc"))
+            codes.push_back(Code::integer);
+        else if (any_of(conversion, "fFeEgGaA"))
+            codes.push_back(Code::real);
+        else if (conversion == 's')
+            codes.push_back(Code::text);
+        else {
+            problem = "\"" + format.substr(start, i + 1 - start) +
+                      "\" is not a conversion it fills (use %s, %d, %ld, %i, %c, %f, %e, %g, %x, %o or %u, with a "
+                      "width and precision written as numbers)";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each conversion reads the value its inlet holds, converted to its kind;
+// the formatter checks every conversion against the values given.
+void sprintf_send(t_sprintf* x) {
+    fmt::dynamic_format_arg_store<fmt::printf_context> values;
+    for (long i = 0; i < x->count; ++i) {
+        const t_atom& value = x->values[i];
+        switch (x->codes[i]) {
+        case Code::integer: values.push_back(static_cast<long long>(atom_getlong(&value))); break;
+        case Code::real: values.push_back(atom_getfloat(&value)); break;
+        case Code::text:
+            if (value.a_type == A_SYM)
+                values.push_back(atom_getsym(&value)->s_name);
+            else
+                values.push_back(atom_text(value));
+            break;
+        }
+    }
+    std::string text;
+    try {
+        text = fmt::vsprintf(fmt::string_view(*x->format), values);
+    } catch (const fmt::format_error& problem) {
+        return error("sprintf: cannot format \"%s\": %s", x->format->c_str(), problem.what());
+    }
+    if (x->symbol_out) return send_symbol(x->outlet, text);
+    send_parsed(x->outlet, text);
+}
+
+// A message at an inlet fills values from that inlet on; at the left inlet
+// the text then goes out.
+void sprintf_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_sprintf*>(object);
+    long inlet = proxy_getinlet(object);
+    if (in.selector != symbols().bang) {
+        long count = std::min(item_count(in), static_cast<long>(x->count) - inlet);
+        for (long i = 0; i < count; ++i) x->values[inlet + i] = item_at(in, i);
+        if (is_number_message(in) && x->codes[inlet] == Code::real) atom_setfloat(&x->values[inlet], in.number);
+    }
+    if (inlet == 0) sprintf_send(x);
+}
+
+// "sprintf [symout] FORMAT WORDS...": the words joined by spaces are the
+// format; each conversion is an inlet.
+void* sprintf_new(t_symbol*, long argc, t_atom* argv) {
+    bool symbol_out = argc > 0 && argv[0].a_type == A_SYM && atom_getsym(&argv[0]) == symout_word;
+    if (symbol_out) ++argv, --argc;
+    std::string format = text_of(argc, argv, " ");
+    std::vector<Code> codes;
+    std::string problem;
+    if (!read_codes(format, codes, problem)) {
+        error("sprintf: %s", problem.c_str());
+        return nullptr;
+    }
+    auto* x = static_cast<t_sprintf*>(newobject(sprintf_class));
+    x->symbol_out = symbol_out;
+    x->count = static_cast<int32_t>(std::max<std::size_t>(codes.size(), 1));
+    x->format = new std::string(std::move(format));
+    x->codes = new Code[x->count];
+    x->values = new t_atom[x->count];
+    for (long i = 0; i < x->count; ++i) {
+        x->codes[i] = i < static_cast<long>(codes.size()) ? codes[i] : Code::integer;
+        if (x->codes[i] == Code::text)
+            atom_setsym(&x->values[i], symbols().empty);
+        else
+            atom_setlong(&x->values[i], 0);
+    }
+    x->proxies = make_proxies(x, x->count);
+    x->outlet = outlet_new(x, nullptr);
+    return x;
+}
+
+void sprintf_free(t_sprintf* x) {
+    free_proxies(x->proxies, x->count);
+    delete x->format;
+    delete[] x->codes;
+    delete[] x->values;
+}
+
+int sprintf_main() {
+    symout_word = gensym("symout");
+    setup(&sprintf_class, (creator_fn)sprintf_new, (method)sprintf_free, sizeof(t_sprintf), nullptr, A_GIMME, 0);
+    add_every_message<sprintf_any>();
+    return 0;
+}
+
+// "separator [TEXT]": what joins (tosymbol) or splits (fromsymbol) the
+// items; none joins them with nothing between.
+void separator_set(t_tosymbol* x, t_symbol*, long argc, t_atom* argv) {
+    x->separator = argc > 0 ? gensym(atom_text(argv[0]).c_str()) : symbols().empty;
+}
+
+// tosymbol: any message becomes one symbol of its text.
+void tosymbol_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_tosymbol*>(object);
+    std::string text = text_of(in, x->separator->s_name);
+    if (text.size() > kMostSymbolLength)
+        return error("tosymbol: the text is %zu characters long, more than the %zu a symbol holds; it is dropped",
+                     text.size(), kMostSymbolLength);
+    send_symbol(x->outlet, text);
+}
+
+// fromsymbol: a symbol becomes the message its text reads as; numbers and
+// lists pass as they are.
+void fromsymbol_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_tosymbol*>(object);
+    if (in.selector == symbols().bang || is_number_message(in) || in.selector == symbols().list)
+        return send_incoming(x->outlet, in);
+    std::string text = text_of(in, " ");
+    std::string_view separator = x->separator->s_name;
+    if (separator != " " && !separator.empty())
+        for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at + 1))
+            text.replace(at, separator.size(), " ");
+    std::vector<t_atom> atoms = parse_atoms(text);
+    send_items(x->outlet, static_cast<long>(atoms.size()), atoms.data());
+}
+
+template <t_class** Slot>
+void* tosymbol_new(t_symbol*, long, t_atom*) {
+    auto* x = static_cast<t_tosymbol*>(newobject(*Slot));
+    x->outlet = outlet_new(x, nullptr);
+    x->separator = separator_word;
+    return x;
+}
+
+template <t_class** Slot, IncomingHandler Handler>
+int tosymbol_main() {
+    separator_word = gensym(" ");
+    setup(Slot, (creator_fn)tosymbol_new<Slot>, nullptr, sizeof(t_tosymbol), nullptr, A_GIMME, 0);
+    add_every_message<Handler>();
+    addmess((method)separator_set, "separator", A_GIMME, 0);
+    return 0;
+}
+
+// regexp: a message's text searched for the expression. Right to left: the
+// text when nothing matches, else the first match, its groups, and with a
+// substitution the text with every match replaced.
+std::string box_text_expression(long argc, const t_atom* argv) {
+    // The box text doubles backslashes.
+    std::string text = text_of(argc, argv, " ");
+    for (std::size_t at = text.find("\\\\"); at != std::string::npos; at = text.find("\\\\", at + 1)) text.erase(at, 1);
+    return text;
+}
+
+// %1…%9 in a substitution are the groups.
+std::string substitution_format(std::string text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '%' && std::isdigit(static_cast<unsigned char>(text[i + 1]))) text[i] = '$';
+    return text;
+}
+
+// The expression compiled, or none with an error.
+std::optional<std::regex> compiled(const std::string& expression) {
+    try {
+        return std::regex(expression);
+    } catch (const std::regex_error& problem) {
+        error("regexp: \"%s\" is not a regular expression: %s", expression.c_str(), problem.what());
+        return std::nullopt;
+    }
+}
+
+void regexp_re(t_regexp* x, t_symbol*, long argc, t_atom* argv) {
+    if (auto pattern = compiled(box_text_expression(argc, argv))) *x->pattern = std::move(*pattern);
+}
+
+void regexp_substitute(t_regexp* x, t_symbol*, long argc, t_atom* argv) {
+    delete x->substitution;
+    x->substitution = new std::string(substitution_format(text_of(argc, argv, " ")));
+}
+
+void regexp_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_regexp*>(object);
+    std::string subject = text_of(in, " ");
+    std::smatch match;
+    if (!std::regex_search(subject, match, *x->pattern)) return send_parsed(x->unmatched_outlet, subject);
+    std::string groups;
+    for (std::size_t i = 1; i < match.size(); ++i) groups += (i > 1 ? " " : "") + match[i].str();
+    std::string matched = match[0].str();
+    send_parsed(x->matched_outlet, matched);
+    if (match.size() > 1) send_parsed(x->groups_outlet, groups);
+    if (x->substitution) send_parsed(x->substituted_outlet, std::regex_replace(subject, *x->pattern, *x->substitution));
+}
+
+void* regexp_new(t_symbol*, long argc, t_atom* argv) {
+    std::optional<std::regex> pattern = argc > 0 ? compiled(box_text_expression(1, argv)) : std::regex();
+    if (!pattern) return nullptr;
+    auto* x = static_cast<t_regexp*>(newobject(regexp_class));
+    x->info_outlet = outlet_new(x, nullptr);
+    x->unmatched_outlet = outlet_new(x, nullptr);
+    x->matched_outlet = outlet_new(x, nullptr);
+    x->groups_outlet = outlet_new(x, nullptr);
+    x->substituted_outlet = outlet_new(x, nullptr);
+    x->pattern = new std::regex(std::move(*pattern));
+    if (argc > 1) x->substitution = new std::string(substitution_format(text_of(argc - 1, argv + 1, " ")));
+    return x;
+}
+
+void regexp_free(t_regexp* x) {
+    delete x->pattern;
+    delete x->substitution;
+}
+
+int regexp_main() {
+    setup(&regexp_class, (creator_fn)regexp_new, (method)regexp_free, sizeof(t_regexp), nullptr, A_GIMME, 0);
+    add_every_message<regexp_any>();
+    addmess((method)regexp_re, "re", A_GIMME, 0);
+    addmess((method)regexp_substitute, "substitute", A_GIMME, 0);
+    return 0;
+}
+
+const ClassEntry entries[] = {
+    {"sprintf", sprintf_main},
+    {"tosymbol", tosymbol_main<&tosymbol_class, tosymbol_any>},
+    {"fromsymbol", tosymbol_main<&fromsymbol_class, fromsymbol_any>},
+    {"regexp", regexp_main},
+};
+
+}  // namespace
+
+std::span<const ClassEntry> text_classes() { return entries; }
+
+}  // namespace sprung::objects

@@ -1,0 +1,243 @@
+{
+	"patcher": {
+		"fileversion": 1,
+		"appversion": {
+			"major": 8,
+			"minor": 5,
+			"revision": 6,
+			"architecture": "x64",
+			"modernui": 1
+		},
+		"rect": [
+			100.0,
+			100.0,
+			900.0,
+			600.0
+		],
+		"boxes": [
+			{
+				"box": {
+					"id": "lb",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"outlettype": [
+						"bang"
+					],
+					"patching_rect": [
+						40.0,
+						40.0,
+						150.0,
+						22.0
+					],
+					"text": "loadbang"
+				}
+			},
+			{
+				"box": {
+					"id": "t",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 3,
+					"outlettype": [
+						"",
+						"",
+						""
+					],
+					"patching_rect": [
+						210.0,
+						40.0,
+						150.0,
+						22.0
+					],
+					"text": "t b b b"
+				}
+			},
+			{
+				"box": {
+					"id": "mt",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					],
+					"patching_rect": [
+						380.0,
+						40.0,
+						150.0,
+						22.0
+					],
+					"text": "triggers 1"
+				}
+			},
+			{
+				"box": {
+					"id": "m0",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					],
+					"patching_rect": [
+						550.0,
+						40.0,
+						150.0,
+						22.0
+					],
+					"text": "5"
+				}
+			},
+			{
+				"box": {
+					"id": "m1",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					],
+					"patching_rect": [
+						40.0,
+						90.0,
+						150.0,
+						22.0
+					],
+					"text": "6"
+				}
+			},
+			{
+				"box": {
+					"id": "j",
+					"maxclass": "newobj",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"outlettype": [
+						""
+					],
+					"patching_rect": [
+						210.0,
+						90.0,
+						150.0,
+						22.0
+					],
+					"text": "join 2"
+				}
+			},
+			{
+				"box": {
+					"id": "o",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						380.0,
+						90.0,
+						150.0,
+						22.0
+					],
+					"text": "print out"
+				}
+			}
+		],
+		"lines": [
+			{
+				"patchline": {
+					"destination": [
+						"t",
+						0
+					],
+					"source": [
+						"lb",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"mt",
+						0
+					],
+					"source": [
+						"t",
+						2
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m0",
+						0
+					],
+					"source": [
+						"t",
+						1
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m1",
+						0
+					],
+					"source": [
+						"t",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"j",
+						0
+					],
+					"source": [
+						"mt",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"j",
+						0
+					],
+					"source": [
+						"m0",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"j",
+						1
+					],
+					"source": [
+						"m1",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"o",
+						0
+					],
+					"source": [
+						"j",
+						0
+					]
+				}
+			}
+		]
+	}
+}
