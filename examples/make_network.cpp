@@ -5,167 +5,19 @@
 //   make_network cloth N M     a cloth of N x M body2D joined by spring2D,
 //                              pinned at two corners, falling under a
 //                              pushField2D onto a pushWall2D floor
+//   make_network grid N M      N x M body2D, a spring2D between each and its
+//                              right and upper neighbour, no pushers
+//   make_network lattice N M L N x M x L body3D, a spring3D between each and
+//                              its neighbour along x, y and z, no pushers
 // The patch goes to standard output; run it with `sprung run`.
-#include <nlohmann/json.hpp>
+#include "networks.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 namespace {
-
-using nlohmann::json;
-
-// Builds the boxes and cords of one patcher, ids "obj-1", "obj-2", ...
-class Patch {
-public:
-    std::string box(const std::string& maxclass, const std::string& text, double x, double y, int inlets,
-                    int outlets) {
-        std::string id = "obj-" + std::to_string(boxes_.size() + 1);
-        json box = {{"id", id},
-                    {"maxclass", maxclass},
-                    {"numinlets", inlets},
-                    {"numoutlets", outlets},
-                    {"outlettype", json::array()},
-                    {"patching_rect", {x, y, 30.0 + 7.0 * static_cast<double>(text.size()), 22.0}}};
-        for (int i = 0; i < outlets; ++i) box["outlettype"].push_back("");
-        if (!text.empty()) box["text"] = text;
-        boxes_.push_back({{"box", box}});
-        return id;
-    }
-    std::string object(const std::string& text, double x, double y, int inlets, int outlets) {
-        return box("newobj", text, x, y, inlets, outlets);
-    }
-    void cord(const std::string& from, int outlet, const std::string& to, int inlet) {
-        lines_.push_back({{"patchline", {{"source", {from, outlet}}, {"destination", {to, inlet}}}}});
-    }
-    json document() const {
-        return {{"patcher",
-                 {{"fileversion", 1}, {"rect", {40.0, 80.0, 1200.0, 800.0}}, {"boxes", boxes_}, {"lines", lines_}}}};
-    }
-
-private:
-    json boxes_ = json::array();
-    json lines_ = json::array();
-};
-
-std::string number(double value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    std::string s(text, end);
-    // A whole number keeps a decimal point, so that it reads as a float.
-    if (s.find_first_of(".e") == std::string::npos) s += ".";
-    return s;
-}
-
-// N masses carry the string's transverse displacement; N + 1 links join
-// them to each other and to the fixed ends, whose positions stay 0. When the
-// patch has loaded, a message box plucks the string a third along: it
-// displaces every mass into a triangle, sending "dX" to each by its name.
-json string_patch(int n) {
-    Patch patch;
-    const double stiffness = 0.3, damping = 0.05;
-    std::string link_text = "link 0. " + number(stiffness) + " " + number(damping) + " 0.";
-    std::vector<std::string> masses, links;
-    for (int i = 0; i <= n; ++i) links.push_back(patch.object(link_text, 20 + 150.0 * i, 120, 2, 2));
-    for (int i = 0; i < n; ++i)
-        masses.push_back(patch.object("mass m" + std::to_string(i + 1) + " 1. 0.", 95 + 150.0 * i, 240, 1, 3));
-    const int plucked = n / 3 + 1;
-    std::string shape;
-    for (int i = 1; i <= n; ++i) {
-        double d = i <= plucked ? double(i) / plucked : double(n + 1 - i) / (n + 1 - plucked);
-        shape += "; m" + std::to_string(i) + " dX " + number(d);
-    }
-    std::string load = patch.object("loadbang", 20, 20, 1, 1);
-    std::string pluck = patch.box("message", shape, 20, 60, 2, 1);
-    patch.cord(load, 0, pluck, 0);
-    for (int i = 0; i < n; ++i) {
-        // Link i has mass i on its right end, link i + 1 on its left end.
-        patch.cord(masses[i], 0, links[i], 1);
-        patch.cord(masses[i], 0, links[i + 1], 0);
-        patch.cord(links[i], 1, masses[i], 0);
-        patch.cord(links[i + 1], 0, masses[i], 0);
-    }
-    return patch.document();
-}
-
-// N columns and M rows of body2D one unit apart, from (0, 2) up; the two
-// corners of the left column cannot move (bounds shut on their start). Each
-// mass is joined to its right, upper and both diagonal neighbours.
-json cloth_patch(int columns, int rows) {
-    Patch patch;
-    const double bottom = 1, lean = 0.05;
-    std::string field = patch.object("pushField2D gravity 0. -0.002", 20, 20, 1, 1);
-    std::string floor = patch.object("pushWall2D floor -1000. 0. 1000. 0. 2. 0. 0. 0.2 0.1", 220, 20, 1, 1);
-    std::vector<std::string> masses;
-    auto at = [&](int column, int row) -> const std::string& { return masses[row * columns + column]; };
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            double x = column + lean * row, y = bottom + row;
-            bool pinned = row == 0 && (column == 0 || column == columns - 1);
-            std::string text = "body2D p" + std::to_string(column) + "_" + std::to_string(row) + " 1. " + number(x) +
-                               " " + number(y);
-            text += pinned ? " " + number(x) + " " + number(x) + " " + number(y) + " " + number(y)
-                           : " -100000. 100000. -100000. 100000.";
-            text += " 0. 0.01";
-            masses.push_back(patch.object(text, 40 + 260.0 * column, 100 + 160.0 * (rows - 1 - row), 1, 3));
-            patch.cord(field, 0, masses.back(), 0);
-            patch.cord(floor, 0, masses.back(), 0);
-        }
-    }
-    const double stiffness = 0.1, shear = 0.002, damping = 0.05;
-    auto spring = [&](const std::string& a, const std::string& b, double length, double k, double x, double y) {
-        std::string id = patch.object("spring2D s " + number(length) + " " + number(k) + " " + number(damping) +
-                                          " 0.",
-                                      x, y, 2, 2);
-        patch.cord(a, 0, id, 0);
-        patch.cord(b, 0, id, 1);
-        patch.cord(id, 0, a, 0);
-        patch.cord(id, 1, b, 0);
-    };
-    const double diagonal = 1.4142135623730951;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            double x = 40 + 260.0 * column, y = 100 + 160.0 * (rows - 1 - row);
-            if (column + 1 < columns) spring(at(column, row), at(column + 1, row), 1, stiffness, x + 130, y + 40);
-            if (row + 1 < rows) spring(at(column, row), at(column, row + 1), 1, stiffness, x, y - 80);
-            if (column + 1 < columns && row + 1 < rows) {
-                spring(at(column, row), at(column + 1, row + 1), diagonal, shear, x + 130, y - 60);
-                spring(at(column + 1, row), at(column, row + 1), diagonal, shear, x + 130, y - 100);
-            }
-        }
-    }
-    return patch.document();
-}
-
-// Objects one key a line, tab-indented; lists of numbers or strings on one
-// line, as the host writes its patch files.
-void write(std::ostream& out, const json& value, int depth) {
-    auto indent = [&](int level) { out << std::string(static_cast<std::size_t>(level), '\t'); };
-    bool nested = value.is_object() ||
-                  (value.is_array() && std::any_of(value.begin(), value.end(), [](const json& v) {
-                       return v.is_structured();
-                   }));
-    if (!nested) {
-        out << value.dump();
-        return;
-    }
-    out << (value.is_object() ? "{" : "[") << '\n';
-    bool first = true;
-    for (const auto& [key, item] : value.items()) {
-        if (!first) out << ",\n";
-        first = false;
-        indent(depth + 1);
-        if (value.is_object()) out << json(key).dump() << " : ";
-        write(out, item, depth + 1);
-    }
-    out << '\n';
-    indent(depth);
-    out << (value.is_object() ? "}" : "]");
-}
 
 bool read_count(const char* text, int& value) {
     std::string_view s(text);
@@ -174,25 +26,30 @@ bool read_count(const char* text, int& value) {
 }
 
 int usage() {
-    std::cerr << "usage: make_network string N | cloth N M   (counts of at least 2)\n";
+    std::cerr << "usage: make_network string N | cloth N M | grid N M | lattice N M L   (counts of at least 2)\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace sprung::networks;
     if (argc < 3) return usage();
     std::string_view kind = argv[1];
-    int n = 0, m = 0;
-    json patch;
+    int n = 0, m = 0, l = 0;
+    std::string patch;
     if (kind == "string" && argc == 3 && read_count(argv[2], n)) {
-        patch = string_patch(n);
+        patch = string_network(n);
     } else if (kind == "cloth" && argc == 4 && read_count(argv[2], n) && read_count(argv[3], m)) {
-        patch = cloth_patch(n, m);
+        patch = cloth_network(n, m);
+    } else if (kind == "grid" && argc == 4 && read_count(argv[2], n) && read_count(argv[3], m)) {
+        patch = grid_network(n, m);
+    } else if (kind == "lattice" && argc == 5 && read_count(argv[2], n) && read_count(argv[3], m) &&
+               read_count(argv[4], l)) {
+        patch = lattice_network(n, m, l);
     } else {
         return usage();
     }
-    write(std::cout, patch, 0);
-    std::cout << '\n';
+    std::cout << patch;
     return std::cout.good() ? 0 : 1;
 }

@@ -347,7 +347,9 @@ void zl_list(t_zl* x, const t_atom* a, long count) {
     case Mode::join: return send_joined(x, a, count, false);
     case Mode::lace: return send_joined(x, a, count, true);
     case Mode::len: return send_int(x->left_outlet, count);
-    case Mode::nth: return send_item_at(x, a, count, x->number > 0 ? x->number - 1 : x->number);
+    case Mode::nth:
+        // From 1, or from the end when negative; 0 is no item.
+        return send_item_at(x, a, count, x->number > 0 ? x->number - 1 : x->number < 0 ? x->number : count);
     case Mode::mth: return send_item_at(x, a, count, x->number);
     case Mode::rev: {
         ScratchAtoms reversed(count);
@@ -436,7 +438,9 @@ void zl_bang(t_zl* x) {
     case Mode::stream: return send_window(x);
     case Mode::queue:
     case Mode::stack: return send_entry(x);
-    case Mode::reg: return send_list(x->left_outlet, x->stored->data(), static_cast<long>(x->stored->size()));
+    case Mode::reg:
+        if (!x->stored->empty()) send_list(x->left_outlet, x->stored->data(), static_cast<long>(x->stored->size()));
+        return;
     case Mode::change:
         if (x->has_input) send_list(x->left_outlet, x->input->data(), static_cast<long>(x->input->size()));
         return;

@@ -40,32 +40,12 @@ void register_method(host_class* cls, t_symbol* name, method handler, const Sign
     if (name == sym.bang) cls->bang_method = stored;
     if (name == sym.float_) cls->float_method = stored;
     if (name == sym.int_) cls->int_method = stored;
-}
-
-void send_event(Outlet* out, SendEvent::Kind kind, t_symbol* message, double number, short argc,
-                const t_atom* argv) {
-    Kernel::Impl& k = out->owner->kernel->impl();
-    if (k.observer)
-        k.observer(SendEvent{out->owner, out->index, kind, message, number,
-                             std::span<const t_atom>(argv, static_cast<size_t>(argc))});
+    if (name == sym.list) cls->list_method = stored;
 }
 
 void send_message(void* outlet, const Message& message, SendEvent::Kind kind) {
     auto* out = static_cast<Outlet*>(outlet);
-    Kernel::Impl& k = out->owner->kernel->impl();
-    if (k.budget_spent) throw MessageBudgetSpent{};
-    if (k.aborted) return;
-    if (k.message_budget == 0) {
-        k.aborted = k.budget_spent = true;
-        throw MessageBudgetSpent{};
-    }
-    --k.message_budget;
-    send_event(out, kind, message.selector, message.number, message.argc, message.argv);
-    // Index, not iterator: a receiver may add or remove cords while we send.
-    for (size_t i = 0; i < out->cords.size(); ++i) {
-        Cord cord = out->cords[i];
-        k.deliver(cord.target, cord.inlet, message);
-    }
+    out->kernel->send(out, message, kind);
 }
 
 }  // namespace
@@ -151,16 +131,7 @@ void addftx(method handler, short inlet) {
 void* newobject(t_class* cls) {
     Kernel::Impl* k = kernel_impl();
     if (!k || !cls) return nullptr;
-    auto* record = static_cast<t_object*>(std::calloc(1, cls->size));
-    auto* info = new host_object_info;
-    info->kernel = k->self;
-    info->cls = cls;
-    info->record = record;
-    info->label = cls->name;
-    record->o_class = cls;
-    record->o_info = info;
-    k->objects.push_back(info);
-    return record;
+    return k->make_object(cls)->record;
 }
 
 void freeobject(void* object_or_inlet) {
@@ -183,9 +154,13 @@ namespace {
 
 void* add_inlet(void* object, Inlet::Kind kind, long number, int32_t* slot) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
-    auto* inlet = new Inlet{{inlet_marker_class(), nullptr}, owner, kind, number, slot};
+    auto* inlet = owner->kernel->impl().make<Inlet>(t_object{inlet_marker_class(), nullptr}, owner, kind, number, slot);
     // A new inlet goes left of the inlets made before it, right of the leftmost.
     owner->inlets.insert(owner->inlets.begin(), inlet);
+    // Cords keep their inlet numbers, so they now enter by the inlets there.
+    for (Outlet* source : owner->incoming)
+        for (Cord& cord : source->cords)
+            if (cord.target == owner && cord.inlet > 0) cord = cord_to(owner, cord.inlet);
     return inlet;
 }
 
@@ -204,7 +179,8 @@ long proxy_getinlet(t_object* object) { return object->o_info->current_proxy; }
 void* outlet_new(void* object, const char*) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
     // Each new outlet goes left of those made before it.
-    owner->outlets.insert(owner->outlets.begin(), new Outlet{owner, 0, {}});
+    owner->outlets.insert(owner->outlets.begin(), owner->kernel->impl().make<Outlet>(
+        &owner->kernel->impl(), owner, 0, std::pmr::vector<Cord>(&owner->kernel->impl().memory)));
     for (size_t i = 0; i < owner->outlets.size(); ++i) owner->outlets[i]->index = static_cast<int>(i);
     return owner->outlets.front();
 }

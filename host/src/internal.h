@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdarg>
 #include <map>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,22 +57,12 @@ struct host_class {
     const sprung::Method* bang_method = nullptr;
     const sprung::Method* float_method = nullptr;
     const sprung::Method* int_method = nullptr;
+    const sprung::Method* list_method = nullptr;
     std::vector<t_symbol*> message_order;
     std::array<method, sprung::kMaxFloatInlets + 1> float_inlets{};  // addftx, by inlet number
 };
 
 namespace sprung {
-
-struct Cord {
-    t_object_info* target;
-    int inlet;
-};
-
-struct Outlet {
-    t_object_info* owner;
-    int index;  // counted from 0, leftmost first
-    std::vector<Cord> cords;
-};
 
 // An extra inlet. Its header lets freeobject tell it from an object.
 struct Inlet {
@@ -83,7 +74,43 @@ struct Inlet {
     int32_t* slot;       // proxy_new's inlet-number slot, may be null
 };
 
+// A cord, resolved when made to what a delivery needs: the target, how its
+// inlet takes a message (copied from the inlet, so that a delivery does not
+// visit it), and the handler of the last named message that went along it,
+// so that a stream of the same message finds its handler without a look-up.
+// A handler that takes one number (or none, for a bang) as it is, chosen
+// for a message kind when the cord is made; null when the message needs the
+// general dispatch.
+struct DirectCall {
+    method handler = nullptr;
+    bool takes_long = false;
+};
+
+struct Cord {
+    enum class Route { dispatch, floats, proxy };
+    t_object_info* target;
+    int inlet;
+    Route route;
+    long proxy_number;
+    int32_t* proxy_slot;
+    method float_handler;  // a floats inlet's addftx handler, may be null
+    DirectCall on_float, on_int, on_bang;
+    t_symbol* cached_selector = nullptr;
+    const Method* cached_method = nullptr;  // null: not understood
+};
+
+// The cord to an inlet the object has.
+Cord cord_to(t_object_info* target, int inlet);
+
+struct Outlet {
+    Kernel::Impl* kernel;
+    t_object_info* owner;
+    int index;  // counted from 0, leftmost first
+    std::pmr::vector<Cord> cords;
+};
+
 // A message on its way to an inlet. Numbers keep the sender's double.
+// `argc` is as wide as the host API's counts.
 struct Message {
     enum class Kind { bang, float_number, int_number, anything };
     Kind kind;
@@ -102,7 +129,12 @@ struct CommonSymbols {
     t_symbol* empty;
     t_symbol* anything;  // the catch-all handler of messages without their own
 };
-const CommonSymbols& common_symbols();
+// Inline, so that each send does not pay a call for it.
+inline const CommonSymbols& common_symbols() {
+    static const CommonSymbols symbols{gensym("bang"), gensym("float"), gensym("int"),
+                                       gensym("list"), gensym(""),      gensym("anything")};
+    return symbols;
+}
 
 // The marker class of extra inlets.
 t_class* inlet_marker_class();
@@ -110,6 +142,8 @@ t_class* inlet_marker_class();
 // Reads a type code list ended by 0; false when the kernel cannot call it.
 bool read_signature(short first, va_list codes, Signature& out);
 
+// The handler of a named message, or the catch-all; null when neither.
+const Method* find_method(const host_class& cls, t_symbol* selector);
 void invoke_method(const Method& m, t_object* object, t_symbol* selector, short argc,
                    const t_atom* argv);
 void* invoke_creator(const host_class& cls, t_symbol* class_symbol, short argc, const t_atom* argv);
@@ -119,16 +153,18 @@ t_symbol* symbol_from_handle(uint32_t handle);
 
 }  // namespace sprung
 
+// Made in one block with the object's record right after it, so that a
+// delivery finds the class, the proxy number and the record together.
 struct host_object_info {
-    sprung::Kernel* kernel;
-    t_class* cls;
-    t_object* record;
     std::string label;
     std::vector<sprung::Inlet*> inlets;    // extra inlets, from inlet 1 on
     std::vector<sprung::Outlet*> outlets;  // leftmost first
     std::vector<sprung::Outlet*> incoming; // outlets with cords to this object
-    long current_proxy = 0;
     std::size_t index = SIZE_MAX;          // the embedding program's number for it
+    sprung::Kernel* kernel;
+    t_class* cls;
+    t_object* record;
+    long current_proxy = 0;
 };
 
 namespace sprung {
@@ -153,6 +189,7 @@ struct Kernel::Impl {
     std::vector<ConsoleLine> console_lines;
     std::function<void(const SendEvent&)> observer;
 
+    const CommonSymbols* symbols;
     ClockSchedule clocks;
     ReceiverTable receivers;
 
@@ -165,10 +202,42 @@ struct Kernel::Impl {
 
     host_class* require(std::string_view name);
     void run_entry(const std::string& name, int (*entry)());
+    // By inlet number, for the kernel's own sends.
     void deliver(t_object_info* to, int inlet, const Message& message);
-    void dispatch(t_object_info* to, const Message& message);
+    // Along a cord. The cord is read before any handler runs and not after,
+    // since a handler may add or remove cords of the sending outlet.
+    void deliver(Cord& cord, const Message& message);
+    void dispatch(t_object_info* to, const Message& message, Cord& cache);
+    // Through the cord's direct calls when it has one for the kind, else
+    // the general dispatch.
+    void handle(Cord& cord, const Message& message);
+    bool stop_if_too_deep(t_object_info* to);
+    // What an outlet sends: to the observer, then along each cord in turn.
+    void send(Outlet* out, const Message& message, SendEvent::Kind kind);
+    // Objects, inlets, outlets and cords come from pools by size, so that
+    // those made one after another lie one after another.
+    std::pmr::unsynchronized_pool_resource memory;
+    template <class T, class... Args>
+    T* make(Args&&... args) {
+        return new (memory.allocate(sizeof(T), alignof(T))) T{std::forward<Args>(args)...};
+    }
+    template <class T>
+    void dispose(T* item) {
+        item->~T();
+        memory.deallocate(item, sizeof(T), alignof(T));
+    }
+    // The block of an object: the kernel's record, then the plug-in's.
+    static constexpr size_t record_offset = (sizeof(host_object_info) + alignof(std::max_align_t) - 1) /
+                                            alignof(std::max_align_t) * alignof(std::max_align_t);
+    t_object_info* make_object(host_class* cls);
+    void free_object(t_object_info* object);
     void not_understood(t_object_info* to, t_symbol* selector);
     void remove_inlet(Inlet* inlet);
 };
+
+// The record of an object, found from its kernel record without a load.
+inline t_object* record_in_block(t_object_info* object) {
+    return reinterpret_cast<t_object*>(reinterpret_cast<char*>(object) + Kernel::Impl::record_offset);
+}
 
 }  // namespace sprung

@@ -44,7 +44,7 @@ Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make
     impl_->self = this;
     impl_->previous = g_current;
     impl_->dirs = std::move(plugin_dirs);
-    common_symbols();
+    impl_->symbols = &common_symbols();
     g_current = this;
 }
 
@@ -160,11 +160,72 @@ void Kernel::destroy(t_object_info* object) {
     for (Outlet* outlet : object->outlets) {
         for (const Cord& cord : outlet->cords)
             std::erase(cord.target->incoming, outlet);
-        delete outlet;
+        impl_->dispose(outlet);
     }
-    for (Inlet* inlet : object->inlets) delete inlet;
-    std::free(object->record);
-    delete object;
+    for (Inlet* inlet : object->inlets) impl_->dispose(inlet);
+    impl_->free_object(object);
+}
+
+t_object_info* Kernel::Impl::make_object(host_class* cls) {
+    void* block = memory.allocate(record_offset + cls->size, alignof(std::max_align_t));
+    std::memset(block, 0, record_offset + cls->size);
+    auto* info = new (block) host_object_info;
+    info->kernel = self;
+    info->cls = cls;
+    info->record = reinterpret_cast<t_object*>(static_cast<char*>(block) + record_offset);
+    info->label = cls->name;
+    info->record->o_class = cls;
+    info->record->o_info = info;
+    objects.push_back(info);
+    return info;
+}
+
+void Kernel::Impl::free_object(t_object_info* object) {
+    size_t size = record_offset + object->cls->size;
+    object->~host_object_info();
+    memory.deallocate(object, size, alignof(std::max_align_t));
+}
+
+namespace {
+
+DirectCall direct_call(const Method* method) {
+    if (!method) return {};
+    const Signature& sig = method->signature;
+    if (sig.shape != Signature::Shape::typed || sig.leading_symbol || sig.numbers > 1) return {};
+    return {method->handler, sig.longs};
+}
+
+// What a float, an int and a bang call at the object's message table; a
+// number goes to the other number's handler when its own is missing.
+void choose_direct_calls(Cord& cord, const host_class& cls) {
+    const Method* for_float = cls.float_method ? cls.float_method : cls.int_method;
+    const Method* for_int = cls.int_method ? cls.int_method : cls.float_method;
+    if (for_float && for_float->signature.numbers == 1) cord.on_float = direct_call(for_float);
+    if (for_int && for_int->signature.numbers == 1) cord.on_int = direct_call(for_int);
+    if (cls.bang_method && cls.bang_method->signature.numbers == 0) cord.on_bang = direct_call(cls.bang_method);
+}
+
+}  // namespace
+
+Cord cord_to(t_object_info* target, int inlet) {
+    Cord cord{target, inlet, Cord::Route::dispatch, 0, nullptr, nullptr, {}, {}, {}};
+    if (inlet == 0 || target->inlets[inlet - 1]->kind != Inlet::Kind::floats)
+        choose_direct_calls(cord, *target->cls);
+    if (inlet == 0) return cord;
+    const Inlet& in = *target->inlets[inlet - 1];
+    switch (in.kind) {
+    case Inlet::Kind::pass_through: break;
+    case Inlet::Kind::floats:
+        cord.route = Cord::Route::floats;
+        if (in.number >= 0 && in.number <= kMaxFloatInlets) cord.float_handler = target->cls->float_inlets[in.number];
+        break;
+    case Inlet::Kind::proxy:
+        cord.route = Cord::Route::proxy;
+        cord.proxy_number = in.number;
+        cord.proxy_slot = in.slot;
+        break;
+    }
+    return cord;
 }
 
 void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inlet) {
@@ -175,7 +236,7 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
         throw KernelError(label(to) + " has no inlet " + std::to_string(inlet) + " (it has " +
                           std::to_string(inlet_count(to)) + ")");
     Outlet* source = from->outlets[outlet];
-    source->cords.push_back({to, inlet});
+    source->cords.push_back(cord_to(to, inlet));
     if (std::find(to->incoming.begin(), to->incoming.end(), source) == to->incoming.end())
         to->incoming.push_back(source);
 }
@@ -236,50 +297,85 @@ bool Kernel::aborted() const { return impl_->aborted; }
 void Kernel::set_message_budget(std::uint64_t sends) { impl_->message_budget = sends; }
 bool Kernel::budget_spent() const { return impl_->budget_spent; }
 
+bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
+    if (depth < max_depth) return false;
+    aborted = true;
+    self->console(ConsoleLine::Kind::error,
+                  to->label + ": message loop stopped after " + std::to_string(max_depth) + " nested sends");
+    return true;
+}
+
+inline void Kernel::Impl::handle(Cord& cord, const Message& message) {
+    t_object* record = record_in_block(cord.target);
+    const DirectCall* call = message.kind == Message::Kind::float_number ? &cord.on_float
+                             : message.kind == Message::Kind::int_number ? &cord.on_int
+                             : message.kind == Message::Kind::bang       ? &cord.on_bang
+                                                                         : nullptr;
+    if (!call || !call->handler) return dispatch(cord.target, message, cord);
+    if (message.kind == Message::Kind::bang)
+        reinterpret_cast<void (*)(t_object*)>(call->handler)(record);
+    else if (call->takes_long)
+        reinterpret_cast<void (*)(t_object*, long)>(call->handler)(record, to_long(message.number));
+    else
+        reinterpret_cast<void (*)(t_object*, double)>(call->handler)(record, message.number);
+}
+
 void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message) {
-    if (aborted) return;
-    if (depth >= max_depth) {
-        aborted = true;
-        self->console(ConsoleLine::Kind::error,
-                      to->label + ": message loop stopped after " + std::to_string(max_depth) +
-                          " nested sends");
+    if (inlet < 0 || inlet > static_cast<int>(to->inlets.size())) {
+        if (!aborted) stop_if_too_deep(to);
         return;
     }
+    Cord cord = cord_to(to, inlet);
+    deliver(cord, message);
+}
+
+void Kernel::Impl::deliver(Cord& cord, const Message& message) {
+    t_object_info* to = cord.target;
+    if (aborted || (depth >= max_depth && stop_if_too_deep(to))) return;
     ++depth;
-    if (inlet == 0) {
-        dispatch(to, message);
-    } else if (inlet > 0 && inlet <= static_cast<int>(to->inlets.size())) {
-        Inlet* in = to->inlets[inlet - 1];
-        switch (in->kind) {
-        case Inlet::Kind::floats: {
-            bool number = message.kind == Message::Kind::float_number || message.kind == Message::Kind::int_number;
-            method handler = in->number <= kMaxFloatInlets ? to->cls->float_inlets[in->number] : nullptr;
-            if (number && handler)
-                reinterpret_cast<void (*)(t_object*, double)>(handler)(to->record, message.number);
-            else
-                not_understood(to, message.selector);
-            break;
+    switch (cord.route) {
+    case Cord::Route::dispatch:
+        handle(cord, message);
+        break;
+    case Cord::Route::floats:
+        if ((message.kind == Message::Kind::float_number || message.kind == Message::Kind::int_number) &&
+            cord.float_handler)
+            reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(to), message.number);
+        else
+            not_understood(to, message.selector);
+        break;
+    case Cord::Route::proxy: {
+        long saved = to->current_proxy;
+        int32_t* slot = cord.proxy_slot;
+        int32_t saved_slot = 0;
+        int32_t number = static_cast<int32_t>(cord.proxy_number);
+        if (slot) {
+            std::memcpy(&saved_slot, slot, sizeof saved_slot);
+            std::memcpy(slot, &number, sizeof number);
         }
-        case Inlet::Kind::pass_through:
-            dispatch(to, message);
-            break;
-        case Inlet::Kind::proxy: {
-            long saved = to->current_proxy;
-            int32_t saved_slot = 0;
-            int32_t number = static_cast<int32_t>(in->number);
-            if (in->slot) {
-                std::memcpy(&saved_slot, in->slot, sizeof saved_slot);
-                std::memcpy(in->slot, &number, sizeof number);
-            }
-            to->current_proxy = in->number;
-            dispatch(to, message);
-            to->current_proxy = saved;
-            if (in->slot) std::memcpy(in->slot, &saved_slot, sizeof saved_slot);
-            break;
-        }
-        }
+        to->current_proxy = cord.proxy_number;
+        handle(cord, message);
+        to->current_proxy = saved;
+        if (slot) std::memcpy(slot, &saved_slot, sizeof saved_slot);
+        break;
+    }
     }
     --depth;
+}
+
+void Kernel::Impl::send(Outlet* out, const Message& message, SendEvent::Kind kind) {
+    if (budget_spent) throw MessageBudgetSpent{};
+    if (aborted) return;
+    if (message_budget == 0) {
+        aborted = budget_spent = true;
+        throw MessageBudgetSpent{};
+    }
+    --message_budget;
+    if (observer)
+        observer(SendEvent{out->owner, out->index, kind, message.selector, message.number,
+                           std::span<const t_atom>(message.argv, static_cast<size_t>(message.argc))});
+    // Index, not iterator: a receiver may add or remove cords while we send.
+    for (size_t i = 0; i < out->cords.size(); ++i) deliver(out->cords[i], message);
 }
 
 void Kernel::Impl::not_understood(t_object_info* to, t_symbol* selector) {
@@ -287,9 +383,10 @@ void Kernel::Impl::not_understood(t_object_info* to, t_symbol* selector) {
                   to->cls->name + ": doesn't understand \"" + selector->s_name + "\"");
 }
 
-void Kernel::Impl::dispatch(t_object_info* to, const Message& message) {
-    const CommonSymbols& sym = common_symbols();
-    const auto& methods = to->cls->methods;
+void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cache) {
+    const CommonSymbols& sym = *symbols;
+    t_object* record = record_in_block(to);
+    const host_class& cls = *record->o_class;
     Message m = message;
     // A float, int or bang written out as a message is the plain message.
     if (m.kind == Message::Kind::anything) {
@@ -299,13 +396,12 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message) {
         } else if ((m.selector == sym.float_ || m.selector == sym.int_) && one_number) {
             m.kind = m.selector == sym.float_ ? Message::Kind::float_number : Message::Kind::int_number;
             m.number = m.selector == sym.float_ ? atom_getfloat(&m.argv[0]) : atom_getlong(&m.argv[0]);
-        } else if (m.selector == sym.list && m.argc == 1 && one_number && !methods.contains(sym.list)) {
+        } else if (m.selector == sym.list && m.argc == 1 && one_number && !cls.list_method) {
             m.kind = m.argv[0].a_type == A_FLOAT ? Message::Kind::float_number : Message::Kind::int_number;
             m.selector = m.kind == Message::Kind::float_number ? sym.float_ : sym.int_;
             m.number = atom_getfloat(&m.argv[0]);
         }
     }
-    const host_class& cls = *to->cls;
     if (m.kind == Message::Kind::float_number || m.kind == Message::Kind::int_number) {
         bool is_float = m.kind == Message::Kind::float_number;
         const Method* own = is_float ? cls.float_method : cls.int_method;
@@ -317,24 +413,29 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message) {
         const Signature& sig = chosen->signature;
         if (sig.shape == Signature::Shape::typed && !sig.leading_symbol && sig.numbers == 1) {
             if (sig.longs)
-                reinterpret_cast<void (*)(t_object*, long)>(chosen->handler)(to->record, to_long(m.number));
+                reinterpret_cast<void (*)(t_object*, long)>(chosen->handler)(record, to_long(m.number));
             else
-                reinterpret_cast<void (*)(t_object*, double)>(chosen->handler)(to->record, m.number);
+                reinterpret_cast<void (*)(t_object*, double)>(chosen->handler)(record, m.number);
             return;
         }
         t_atom atom;
         if (takes_float) atom_setfloat(&atom, m.number);
         else atom_setlong(&atom, to_long(m.number));
-        return invoke_method(*chosen, to->record, takes_float ? sym.float_ : sym.int_, 1, &atom);
+        return invoke_method(*chosen, record, takes_float ? sym.float_ : sym.int_, 1, &atom);
     }
     if (m.kind == Message::Kind::bang) {
         if (!cls.bang_method) return not_understood(to, sym.bang);
-        return invoke_method(*cls.bang_method, to->record, sym.bang, 0, nullptr);
+        return invoke_method(*cls.bang_method, record, sym.bang, 0, nullptr);
     }
-    auto found = methods.find(m.selector);
-    if (found == methods.end()) found = methods.find(sym.anything);
-    if (found == methods.end()) return not_understood(to, m.selector);
-    invoke_method(found->second, to->record, m.selector, m.argc, m.argv);
+    // The cache is written before the handler runs, while the cord is still
+    // where the sender found it.
+    if (cache.cached_selector != m.selector) {
+        cache.cached_method = find_method(cls, m.selector);
+        cache.cached_selector = m.selector;
+    }
+    const Method* found = cache.cached_method;
+    if (!found) return not_understood(to, m.selector);
+    invoke_method(*found, record, m.selector, m.argc, m.argv);
 }
 
 void Kernel::Impl::remove_inlet(Inlet* inlet) {
@@ -348,7 +449,7 @@ void Kernel::Impl::remove_inlet(Inlet* inlet) {
             if (c.target == owner && c.inlet > index) --c.inlet;
     }
     owner->inlets.erase(found);
-    delete inlet;
+    dispose(inlet);
 }
 
 const std::string& class_name(const t_object_info* object) { return object->cls->name; }

@@ -2,6 +2,7 @@
 // optional symbol followed by up to eight numbers, all floats or all ints.
 #include "internal.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace sprung {
@@ -80,11 +81,12 @@ auto with_arity(int n, Call&& call) {
 }
 
 // The typed arguments of a list: a missing one is 0 (the empty symbol), a
-// symbol given for a number is 0.
+// symbol given for a number is 0. Numbers are read as the handler takes
+// them, floats or ints.
+template <class Number>
 struct TypedArguments {
     t_symbol* symbol;
-    double floats[kMaxTypedNumbers];
-    long longs[kMaxTypedNumbers];
+    Number numbers[kMaxTypedNumbers];
 
     TypedArguments(const Signature& sig, short argc, const t_atom* argv) {
         int first = 0;
@@ -95,8 +97,10 @@ struct TypedArguments {
         }
         for (int i = 0; i < sig.numbers; ++i) {
             int at = first + i;
-            floats[i] = at < argc ? atom_getfloat(&argv[at]) : 0.0;
-            longs[i] = at < argc ? atom_getlong(&argv[at]) : 0;
+            if constexpr (std::is_same_v<Number, long>)
+                numbers[i] = at < argc ? atom_getlong(&argv[at]) : 0;
+            else
+                numbers[i] = at < argc ? atom_getfloat(&argv[at]) : 0.0;
         }
     }
 };
@@ -110,15 +114,25 @@ void invoke_method(const Method& m, t_object* object, t_symbol* selector, short 
             object, selector, argc, const_cast<t_atom*>(argv));
         return;
     }
-    TypedArguments args(sig, argc, argv);
+    if (sig.numbers == 0 && !sig.leading_symbol) {
+        reinterpret_cast<void (*)(t_object*)>(m.handler)(object);
+        return;
+    }
+    auto call = [&]<class Number>(TypedArguments<Number> args) {
+        with_arity<Number>(sig.numbers, [&](auto seq) {
+            call_numbers<Number>(m.handler, object, args.symbol, sig.leading_symbol, args.numbers, seq);
+        });
+    };
     if (sig.longs)
-        with_arity<long>(sig.numbers, [&](auto seq) {
-            call_numbers<long>(m.handler, object, args.symbol, sig.leading_symbol, args.longs, seq);
-        });
+        call(TypedArguments<long>(sig, argc, argv));
     else
-        with_arity<double>(sig.numbers, [&](auto seq) {
-            call_numbers<double>(m.handler, object, args.symbol, sig.leading_symbol, args.floats, seq);
-        });
+        call(TypedArguments<double>(sig, argc, argv));
+}
+
+const Method* find_method(const host_class& cls, t_symbol* selector) {
+    auto found = cls.methods.find(selector);
+    if (found == cls.methods.end()) found = cls.methods.find(common_symbols().anything);
+    return found == cls.methods.end() ? nullptr : &found->second;
 }
 
 void* invoke_creator(const host_class& cls, t_symbol* class_symbol, short argc, const t_atom* argv) {
@@ -126,14 +140,13 @@ void* invoke_creator(const host_class& cls, t_symbol* class_symbol, short argc, 
     if (sig.shape == Signature::Shape::gimme)
         return reinterpret_cast<void* (*)(t_symbol*, long, t_atom*)>(cls.creator)(
             class_symbol, argc, const_cast<t_atom*>(argv));
-    TypedArguments args(sig, argc, argv);
-    if (sig.longs)
-        return with_arity<long>(sig.numbers, [&](auto seq) {
-            return create_numbers<long>(cls.creator, args.symbol, sig.leading_symbol, args.longs, seq);
+    auto create = [&]<class Number>(TypedArguments<Number> args) {
+        return with_arity<Number>(sig.numbers, [&](auto seq) {
+            return create_numbers<Number>(cls.creator, args.symbol, sig.leading_symbol, args.numbers, seq);
         });
-    return with_arity<double>(sig.numbers, [&](auto seq) {
-        return create_numbers<double>(cls.creator, args.symbol, sig.leading_symbol, args.floats, seq);
-    });
+    };
+    if (sig.longs) return create(TypedArguments<long>(sig, argc, argv));
+    return create(TypedArguments<double>(sig, argc, argv));
 }
 
 }  // namespace sprung

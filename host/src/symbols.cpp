@@ -47,11 +47,6 @@ t_symbol* symbol_from_handle(uint32_t handle) {
     return handle < entries.size() ? &entries[handle].symbol : common_symbols().empty;
 }
 
-const CommonSymbols& common_symbols() {
-    static const CommonSymbols symbols{gensym("bang"), gensym("float"), gensym("int"),
-                                       gensym("list"), gensym(""), gensym("anything")};
-    return symbols;
-}
 
 namespace {
 

@@ -365,6 +365,9 @@ RunRecorder::RunRecorder(Runner& runner, Options options) : state_(std::make_sha
         }
         state.recorder.emplace(std::move(layout), options.frame_budget);
     }
+    // Nothing to record: the run is not observed at all, so its sends cost
+    // no call.
+    if (!state.recorder && state.sources.empty()) return;
     std::shared_ptr<State> shared = state_;
     runner.observe_sends([shared](const BoxSend& send) { shared->on_send(send); });
     runner.observe_ticks([shared] { shared->on_tick(); });

@@ -1,0 +1,56 @@
+// Steps of networks built by the generator, loaded and stepped by the runner
+// as `sprung run --steps` does with nothing to record; and the plain-array
+// reference of the planar grid. Items are mass-steps.
+#include "grid_reference.h"
+#include "networks.h"
+#include "sprung/runner.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void run_steps(benchmark::State& state, const std::string& patch, long masses) {
+    auto runner = sprung::Runner::from_text(patch, "generated", {sprung::default_plugin_dirs(), {}, 1000});
+    runner->load();
+    runner->step();
+    for (auto _ : state) runner->step();
+    if (runner->failed()) state.SkipWithError("the run failed");
+    state.SetItemsProcessed(state.iterations() * masses);
+}
+
+void BM_StringStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    run_steps(state, sprung::networks::string_network(n), n);
+}
+BENCHMARK(BM_StringStep)->Arg(100)->Arg(1000)->Arg(100000);
+
+void BM_GridStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    run_steps(state, sprung::networks::grid_network(n, n), static_cast<long>(n) * n);
+}
+BENCHMARK(BM_GridStep)->Arg(32)->Arg(100);
+
+void BM_LatticeStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    run_steps(state, sprung::networks::lattice_network(n, n, n), static_cast<long>(n) * n * n);
+}
+BENCHMARK(BM_LatticeStep)->Arg(10)->Arg(22);
+
+void BM_PlainGridStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    sprung::bench::GridReference grid(n, n);
+    grid.step();
+    for (auto _ : state) {
+        grid.step();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(grid.x(0));
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+BENCHMARK(BM_PlainGridStep)->Arg(32)->Arg(100);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,261 @@
+// The list objects where a patch cannot show it well: every zl mode, the
+// limit on a message's length, refused formats, shared storage as objects
+// come and go, and what each inlet does.
+#include "harness.h"
+#include "standard_objects/standard_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace sprung;
+using namespace sprung::testing;
+
+namespace {
+
+using Sends = std::vector<Sent>;
+using Lines = std::vector<ConsoleLine>;
+
+Sent bang_out(int outlet) { return {outlet, "bang", {}}; }
+Sent int_out(int outlet, long value) { return {outlet, "int", {value}}; }
+Sent float_out(int outlet, double value) { return {outlet, "float", {value}}; }
+Sent list_out(int outlet, std::vector<Value> atoms) { return {outlet, "list", std::move(atoms)}; }
+Sent symbol_out(int outlet, std::string symbol) { return {outlet, "symbol", {std::move(symbol)}}; }
+
+// A message into an inlet: bang, int, float or a named one.
+struct Input {
+    std::string message;
+    std::vector<Value> atoms = {};
+    int inlet = 0;
+};
+
+void send_input(Box& b, const Input& in) {
+    if (in.message == "bang")
+        b.bang(in.inlet);
+    else if (in.message == "int")
+        b.send_int(static_cast<long>(in.atoms[0].number), in.inlet);
+    else if (in.message == "float")
+        b.send_float(in.atoms[0].number, in.inlet);
+    else
+        b.send(in.message, in.atoms, in.inlet);
+}
+
+// One object, messages in order, everything it sends, and no console line.
+struct Case {
+    std::string object;
+    std::vector<Input> in;
+    Sends expected;
+};
+
+class StandardLists : public ::testing::Test {
+protected:
+    StandardLists() { register_standard_objects(h.kernel()); }
+
+    void run(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.object);
+            Box b = h.make(c.object);
+            for (const Input& in : c.in) send_input(b, in);
+            EXPECT_EQ(b.take(), c.expected);
+            EXPECT_EQ(h.take_console(), Lines{});
+            h.destroy(b);
+        }
+    }
+
+    // The creation is refused with this error.
+    void expect_refused(std::string_view text, const std::string& line) {
+        SCOPED_TRACE(std::string(text));
+        EXPECT_THROW(h.kernel().create(text), KernelError);
+        EXPECT_EQ(h.take_console(), Lines{error_line(line)});
+    }
+
+    Harness h;
+};
+
+TEST_F(StandardLists, ZlModes) {
+    run({
+        {"zl group 2", {{"list", {1, 2, 3}}, {"bang"}}, {list_out(0, {1, 2}), int_out(0, 3)}},
+        {"zl iter 2", {{"list", {1, "a", 3}}}, {list_out(0, {1, "a"}), int_out(0, 3)}},
+        {"zl join 9", {{"list", {1, 2}}}, {list_out(0, {1, 2, 9})}},
+        {"zl len", {{"bang"}, {"foo", {1}}}, {int_out(0, 0), int_out(0, 2)}},
+        {"zl nth -1", {{"list", {1, 2, 3}}}, {int_out(0, 3)}},
+        {"zl nth 0", {{"list", {1, 2}}}, {list_out(1, {1, 2})}},
+        {"zl mth 1", {{"list", {"a", "b"}}}, {symbol_out(0, "b")}},
+        {"zl ecils 5", {{"list", {1, 2}}}, {list_out(1, {1, 2})}},
+        {"zl slice 0", {{"list", {1, 2}}}, {list_out(1, {1, 2})}},
+        {"zl rot -1", {{"list", {1, 2, 3}}}, {list_out(0, {2, 3, 1})}},
+        {"zl sum", {{"list", {1, "x", 2}}}, {float_out(0, 3.0)}},
+        {"zl median", {{"list", {5, 1, 3}}, {"list", {4, 1, 2, 3}}}, {int_out(0, 3), float_out(0, 2.5)}},
+        {"zl sub 9", {{"list", {1, 2}}}, {int_out(0, 0)}},
+        {"zl compare 1 2 3", {{"list", {1, 5, 3, 4}}, {"list", {1, 2, 3}}}, {list_out(0, {2, 4}), int_out(0, 0)}},
+        {"zl indexmap 2 0", {{"list", {"a", "b", "c"}}}, {{0, "c", {"a"}}}},
+        {"zl lookup a b", {{"int", {5}}, {"int", {1}}}, {symbol_out(0, "b")}},
+        {"zl unique 2", {{"list", {1, 2, 3}}}, {list_out(0, {1, 3})}},
+        {"zl swap 0 2", {{"list", {1, 2, 3}}}, {list_out(0, {3, 2, 1})}},
+        {"zl delace", {{"int", {7}}}, {int_out(0, 7)}},
+        {"zl change", {{"bang"}, {"int", {1}}, {"bang"}}, {int_out(1, 1), int_out(0, 1), int_out(0, 1)}},
+        {"zl stream -2", {{"list", {1, 2, 3}}}, {int_out(1, 1), list_out(0, {3, 2})}},
+        {"zl reg", {{"list", {1, 2}, 1}, {"zlclear"}, {"bang"}}, {}},
+        {"zl queue", {{"bang"}}, {}},
+        {"zl rev", {{"bang"}, {"list", {1, 2}}, {"bang"}}, {list_out(0, {2, 1}), list_out(0, {2, 1})}},
+        {"zl sort", {{"int", {-1}, 1}, {"list", {"b", 2, "a"}}},
+         {list_out(1, {0, 2, 1}), {0, "b", {"a", 2}}}},
+        {"zl 3 group", {{"list", {1, 2, 3}}}, {list_out(0, {1, 2, 3})}},
+        {"zl rev", {{"mode", {"len"}}, {"list", {4, 5}}}, {int_out(0, 2)}},
+        {"zl.nth 2", {{"mode", {"slice", 1}}, {"list", {4, 5}}}, {int_out(1, 5), int_out(0, 4)}},
+    });
+}
+
+TEST_F(StandardLists, ZlScrambleKeepsEveryItem) {
+    Box zl = h.make("zl scramble");
+    zl.send("list", {1, 2, 3, 4, 5, 6, 7, 8});
+    Sends sent = zl.take();
+    ASSERT_EQ(sent.size(), 1u);
+    std::vector<double> items;
+    for (const Value& v : sent[0].atoms) items.push_back(v.number);
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(items, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(StandardLists, ZlRefusesListsLongerThanItsSize) {
+    Box zl = h.make("zl 2 rev");
+    zl.send("list", {1, 2, 3});
+    EXPECT_EQ(zl.take(), Sends{});
+    EXPECT_EQ(h.take_console(),
+              (Lines{error_line("zl rev: a list of 3 items is longer than its maximum size 2; give a larger size (up to "
+                                "32767) as zl's first argument or with zlmaxsize")}));
+    zl.send("zlmaxsize", {3});
+    zl.send("list", {1, 2, 3});
+    EXPECT_EQ(zl.take(), (Sends{list_out(0, {3, 2, 1})}));
+
+    Box join = h.make("zl 3 join 1 2");
+    join.send("list", {3, 4});
+    EXPECT_EQ(join.take(), Sends{});
+    EXPECT_EQ(h.take_console().size(), 1u);
+}
+
+TEST_F(StandardLists, ZlRefusedCreations) {
+    expect_refused("zl", "zl: needs a mode after its size, such as group, iter, join, len, nth or slice");
+    expect_refused("zl 10 frobnicate", "zl: needs a mode after its size, such as group, iter, join, len, nth or slice");
+    expect_refused("zl 40000 len", "zl: the maximum size must be 1 to 32767, not 40000");
+}
+
+TEST_F(StandardLists, NoMessageLongerThanTheHostCounts) {
+    Box append = h.make("prepend x");
+    std::vector<Value> many(32767, Value(1));
+    append.send("list", many);
+    EXPECT_EQ(append.take(), Sends{});
+    EXPECT_EQ(h.take_console(),
+              (Lines{error_line("prepend: a message holds 32767 items at the most, not 32768; the message is dropped")}));
+    many.pop_back();
+    append.send("list", many);
+    Sends sent = append.take();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].atoms.size(), 32766u);
+}
+
+TEST_F(StandardLists, PackAndUnpackSlots) {
+    run({
+        {"pack s 0", {{"int", {3}}, {"symbol", {"a"}}, {"float", {2.9}, 1}, {"bang"}},
+         {list_out(0, {"", 0}), list_out(0, {"a", 0}), list_out(0, {"a", 2})}},
+        {"pak 0. s", {{"float", {0.5}}, {"int", {1}, 1}}, {list_out(0, {0.5f, ""}), list_out(0, {0.5f, ""})}},
+        {"unpack s 0", {{"int", {4}}, {"bang"}}, {symbol_out(0, ""), symbol_out(0, "")}},
+        {"unpack 0 0", {{"bang"}, {"list", {1, 2, 3}}, {"bang"}},
+         {int_out(1, 2), int_out(0, 1), int_out(1, 2), int_out(0, 1)}},
+    });
+    Box unpack = h.make("unpack 0 0");
+    unpack.send("list", {"a", 1});
+    EXPECT_EQ(unpack.take(), (Sends{int_out(1, 1)}));
+    EXPECT_EQ(h.take_console(), (Lines{error_line("unpack: item 1 must be a number")}));
+}
+
+TEST_F(StandardLists, JoinUnjoinIterSwapBucketBag) {
+    run({
+        {"join 3", {{"triggers", {-1}}, {"list", {"a", "b"}, 2}, {"bang"}},
+         {list_out(0, {0, 0, "a", "b"}), list_out(0, {0, 0, "a", "b"})}},
+        {"unjoin 2", {{"outsize", {2}}, {"list", {1, 2, 3}}}, {int_out(1, 3), list_out(0, {1, 2})}},
+        {"iter", {{"float", {1.5}}, {"bang"}}, {float_out(0, 1.5), float_out(0, 1.5f)}},
+        {"swap", {{"float", {2.5}, 1}, {"bang"}}, {int_out(1, 0), int_out(0, 2)}},
+        {"fswap 3", {{"int", {1}}}, {float_out(1, 1.0), float_out(0, 3.0)}},
+        {"bucket 2 1", {{"int", {5}}}, {int_out(0, 5), int_out(1, 0)}},
+        {"bucket 2", {{"set", {7}}, {"freeze"}, {"int", {1}}, {"thaw"}, {"roll"}},
+         {int_out(1, 1), int_out(0, 7)}},
+        {"bag", {{"list", {3, 1}}, {"list", {4, 1}}, {"list", {3, 0}}, {"send", {4}}, {"send", {3}}, {"clear"}, {"bang"}},
+         {int_out(0, 4)}},
+    });
+}
+
+TEST_F(StandardLists, ThreshSendsWhenTheGapPasses) {
+    Box thresh = h.make("thresh 20");
+    thresh.send_int(1);
+    h.kernel().advance_to(15);
+    thresh.send("list", {2, 3});
+    h.kernel().advance_to(34);
+    EXPECT_EQ(thresh.take(), Sends{});
+    h.kernel().advance_to(35);
+    EXPECT_EQ(thresh.take(), (Sends{list_out(0, {1, 2, 3})}));
+    thresh.send_int(9);
+    h.kernel().advance_to(60);
+    EXPECT_EQ(thresh.take(), (Sends{int_out(0, 9)}));
+}
+
+TEST_F(StandardLists, ValueOutlivesTheObjectThatListened) {
+    Box first = h.make("v shared 1");
+    Box second = h.make("v shared");
+    Box other = h.make("pv shared");
+    h.destroy(first);
+    h.send_to_name("shared", "list", {5, 6});
+    second.bang();
+    other.bang();
+    EXPECT_EQ(second.take(), (Sends{list_out(0, {5, 6})}));
+    EXPECT_EQ(other.take(), Sends{});
+    expect_refused("value", "value: needs a name as its first argument");
+}
+
+TEST_F(StandardLists, CollMessages) {
+    run({
+        {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"insert", {1, "z"}}, {"dump"}},
+         {int_out(1, 1), symbol_out(0, "z"), int_out(1, 2), symbol_out(0, "a"), int_out(1, 3), symbol_out(0, "b"),
+          bang_out(2)}},
+        {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"list", {3, "c"}}, {"delete", {2}}, {"length"}, {"int", {2}}},
+         {int_out(0, 2), symbol_out(0, "c")}},
+        {"coll", {{"list", {1, "a"}}, {"store", {"k", 4, 5}}, {"next"}, {"next"}, {"next"}, {"prev"}},
+         {int_out(1, 1), symbol_out(0, "a"), symbol_out(1, "k"), list_out(0, {4, 5}), bang_out(3), int_out(1, 1),
+          symbol_out(0, "a"), symbol_out(1, "k"), list_out(0, {4, 5})}},
+        {"coll", {{"list", {1, "a", "b"}}, {"nth", {1, 2}}, {"remove", {1}}, {"float", {1.7}}}, {symbol_out(0, "b")}},
+        {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"goto", {2}}, {"bang"}}, {int_out(1, 2), symbol_out(0, "b")}},
+    });
+}
+
+TEST_F(StandardLists, SprintfFormats) {
+    run({
+        {"sprintf %c%c", {{"int", {105}, 1}, {"int", {104}}}, {{0, "hi", {}}}},
+        {"sprintf symout %s-%d", {{"list", {2.5, 7}}}, {symbol_out(0, "2.5-7")}},
+        {"sprintf %d%% %s", {{"bang"}}, {{0, "0%", {}}}},
+        {"sprintf %5.1f", {{"int", {2}}}, {float_out(0, 2.0f)}},
+        {"sprintf %x", {{"float", {255.9}}}, {{0, "ff", {}}}},
+    });
+    expect_refused("sprintf %*d", "sprintf: \"%*\" is not a conversion it fills (use %s, %d, %ld, %i, %c, %f, %e, "
+                                  "%g, %x, %o or %u, with a width and precision written as numbers)");
+    expect_refused("sprintf %1$s", "sprintf: \"%1$\" is not a conversion it fills (use %s, %d, %ld, %i, %c, %f, %e, "
+                                   "%g, %x, %o or %u, with a width and precision written as numbers)");
+    expect_refused("sprintf %n", "sprintf: \"%n\" is not a conversion it fills (use %s, %d, %ld, %i, %c, %f, %e, "
+                                 "%g, %x, %o or %u, with a width and precision written as numbers)");
+}
+
+TEST_F(StandardLists, SymbolsAndText) {
+    run({
+        {"tosymbol", {{"separator"}, {"list", {1, 2, 3}}}, {symbol_out(0, "123")}},
+        {"tosymbol", {{"bang"}, {"float", {0.5}}}, {symbol_out(0, "bang"), symbol_out(0, "0.5")}},
+        {"fromsymbol", {{"symbol", {"bang"}}, {"int", {3}}, {"symbol", {"foo 1"}}},
+         {bang_out(0), int_out(0, 3), {0, "foo", {1}}}},
+        {"fromsymbol", {{"separator", {","}}, {"symbol", {"1,2"}}}, {list_out(0, {1, 2})}},
+        {"regexp b+", {{"substitute", {"X"}}, {"symbol", {"abbc"}}}, {{2, "bb", {}}, {0, "aXc", {}}}},
+        {"regexp (a)(b)? %2%1", {{"symbol", {"ab"}}}, {{2, "ab", {}}, {1, "a", {"b"}}, {0, "ba", {}}}},
+    });
+    expect_refused("regexp (", "regexp: \"(\" is not a regular expression: Mismatched '(' and ')' in regular expression");
+}
+
+}  // namespace
