@@ -21,6 +21,8 @@ struct RunArguments {
     long steps = -1;
     std::string duration;
     bool realtime = false;
+    bool transport = false;
+    std::optional<double> tempo;
     std::string trace;
     std::vector<std::string> trace_boxes;
     std::vector<std::string> plugin_dirs;
@@ -112,7 +114,9 @@ int run(const RunArguments& args) {
         return usage_error;
     }
 
+    if (args.transport || args.tempo) runner->start_transport(args.tempo.value_or(120));
     sends->run(*runner, args.realtime);
+    runner->close();
     std::cout.flush();
     if (runner->message_bound_reached())
         std::cerr << "sprung: stopped at step " << runner->step_number() << ": it sent more than "
@@ -158,7 +162,8 @@ int main(int argc, char** argv) {
     RunArguments args;
     CLI::App* run_command = app.add_subcommand(
         "run", "Load a patch, send loadbang, then run it: by steps when it has no clock (1000 by default), "
-               "by its clocks in logical time when it has one (10s by default).");
+               "by its clocks in logical time when it has one (10s by default); at the end send closebang and "
+               "freebang.");
     run_command->add_option("PATCH", args.patch, "The patch file (.maxpat)")->required();
     CLI::Option* steps = run_command
                              ->add_option("--steps", args.steps,
@@ -181,6 +186,12 @@ int main(int argc, char** argv) {
         ->type_name("TIME")
         ->excludes(steps);
     run_command->add_flag("--realtime", args.realtime, "Pace the clocks with the wall clock")->excludes(steps);
+    run_command->add_flag("--transport", args.transport,
+                          "Run the host's transport from the start, at 120 bpm unless --tempo says; without it, "
+                          "tempo-relative times (metro 4n, delay 8nd, 480 ticks) do not run");
+    run_command->add_option("--tempo", args.tempo, "Run the transport from the start at BPM quarter notes a minute")
+        ->type_name("BPM")
+        ->check(CLI::PositiveNumber);
     CLI::Option* trace = run_command
                              ->add_option("--trace", args.trace,
                                           "Write one JSON line per message that a box sends to FILE (- for standard output)")

@@ -13,6 +13,13 @@
 
 namespace sprung {
 
+// The host's transport, which tempo-relative times (note values, ticks)
+// follow: they pass only while it runs.
+struct Transport {
+    bool running = false;
+    double tempo = 120;  // quarter notes a minute
+};
+
 // Registers every standard object as a built-in class of `kernel`, under its
 // own name and its short name (t, s, r, i, f, sel). The boxes of a patch file
 // that are not `newobj` are registered as classes named by their maxclass
@@ -20,8 +27,12 @@ namespace sprung {
 //
 // A `loadbang` object sends bang when it gets bang: the runner bangs the
 // loadbang objects itself once the load messages are sent (the class has no
-// "loadbang" message, so it is not fired twice).
+// "loadbang" message, so it is not fired twice). The transport is stopped
+// until set_transport starts it.
 void register_standard_objects(Kernel& kernel);
+
+// The transport that the timing objects follow from now on.
+void set_transport(const Transport& transport);
 
 // random, drunk and decide draw from one generator, restarted by this, so
 // that a run can be repeated: the runner seeds it with each run's seed.

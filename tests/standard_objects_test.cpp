@@ -16,13 +16,6 @@ using namespace sprung::testing;
 
 namespace {
 
-using Sends = std::vector<Sent>;
-
-Sent bang_out(int outlet) { return {outlet, "bang", {}}; }
-Sent int_out(int outlet, long value) { return {outlet, "int", {value}}; }
-Sent float_out(int outlet, double value) { return {outlet, "float", {value}}; }
-Sent list_out(int outlet, std::vector<Value> atoms) { return {outlet, "list", std::move(atoms)}; }
-
 class StandardObjects : public ::testing::Test {
 protected:
     StandardObjects() { register_standard_objects(h.kernel()); }

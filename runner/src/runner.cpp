@@ -100,6 +100,9 @@ struct Runner::Impl {
         for (auto& observer : tick_observers) observer();
         kernel.set_message_budget(max_messages);
     }
+    // Sends `message` to every object whose class has it, in file order.
+    void send_to_takers(const char* message);
+    void finish_instant();
     void install_send_observer();
 };
 
@@ -324,22 +327,38 @@ std::ptrdiff_t Runner::find_box(std::string_view id) const {
     return found == boxes.end() ? -1 : found - boxes.begin();
 }
 
+void Runner::Impl::send_to_takers(const char* message) {
+    t_symbol* selector = gensym(message);
+    std::unordered_map<std::string, bool> takes;
+    for (const PatchBox& box : boxes) {
+        auto [known, added] = takes.try_emplace(box.class_name, false);
+        if (added) {
+            ClassInfo info = kernel.class_info(box.class_name);
+            known->second = std::find(info.messages.begin(), info.messages.end(), message) != info.messages.end();
+        }
+        if (known->second) kernel.send(box.object, 0, selector, {});
+    }
+}
+
+// What waits for the end of the current event (defer, delay 0) runs now.
+void Runner::Impl::finish_instant() { kernel.advance_to(kernel.logical_time()); }
+
 void Runner::load() {
     Impl& im = *impl_;
     im.step = 0;
-    t_symbol* loadbang = gensym("loadbang");
-    std::unordered_map<std::string, bool> takes_loadbang;
-    for (const PatchBox& box : im.boxes) {
-        auto [known, added] = takes_loadbang.try_emplace(box.class_name, false);
-        if (added) {
-            ClassInfo info = im.kernel.class_info(box.class_name);
-            known->second = std::find(info.messages.begin(), info.messages.end(), "loadbang") != info.messages.end();
-        }
-        if (known->second) im.kernel.send(box.object, 0, loadbang, {});
-    }
+    im.send_to_takers("loadbang");
     for (const PatchBox& box : im.boxes)
         if (box.class_name == "loadbang") im.kernel.send_bang(box.object, 0);
+    im.finish_instant();
     im.tick();
+}
+
+void Runner::close() {
+    Impl& im = *impl_;
+    if (im.kernel.aborted()) return;
+    im.send_to_takers("closebang");
+    im.send_to_takers("freebang");
+    im.finish_instant();
 }
 
 void Runner::step() {
@@ -347,8 +366,11 @@ void Runner::step() {
     if (im.kernel.aborted()) return;
     ++im.step;
     for (t_object_info* object : im.step_order) im.kernel.send_bang(object, 0);
+    im.finish_instant();
     im.tick();
 }
+
+void Runner::start_transport(double tempo) { set_transport(Transport{true, tempo}); }
 
 bool Runner::has_clock() const { return impl_->kernel.has_clocks(); }
 

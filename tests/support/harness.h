@@ -101,6 +101,13 @@ private:
     std::vector<std::pair<const t_object_info*, Sent>> sent_;
 };
 
+// Sent builders for expectations.
+using Sends = std::vector<Sent>;
+inline Sent bang_out(int outlet) { return {outlet, "bang", {}}; }
+inline Sent int_out(int outlet, long value) { return {outlet, "int", {value}}; }
+inline Sent float_out(int outlet, double value) { return {outlet, "float", {value}}; }
+inline Sent list_out(int outlet, std::vector<Value> atoms) { return {outlet, "list", std::move(atoms)}; }
+
 // Console line builders for expectations.
 inline ConsoleLine post_line(std::string text) { return {ConsoleLine::Kind::post, std::move(text)}; }
 inline ConsoleLine error_line(std::string text) { return {ConsoleLine::Kind::error, std::move(text)}; }

@@ -118,16 +118,25 @@ public:
     std::ptrdiff_t find_box(std::string_view id) const;
 
     // Sends "loadbang" to every object whose class has that message, in file
-    // order, then bangs every `loadbang` object, in file order. Step 0.
+    // order, then bangs every `loadbang` object, in file order; then what
+    // waits for the end of that (defer, delay 0) runs. Step 0.
     void load();
+    // The end of the run: sends "closebang", then "freebang", to every
+    // object whose class has it, in file order, as the host does when a patch
+    // closes; then what waits for the end of that runs.
+    void close();
     // One step: bangs every link, spring2D and spring3D, then every pusher,
     // then every mass, body2D and body3D, then every gauge, each group in file
-    // order. Counts steps from 1.
+    // order; then what waits for the end of the step runs. Counts steps from 1.
     void step();
     // Runs the patch's clocks for `milliseconds` of logical time; with
     // `realtime` each instant waits for the wall clock to reach it.
     // Every instant at which clocks fire counts as one step.
     void run_for(double milliseconds, bool realtime = false);
+    // Starts the host's transport at `tempo` quarter notes a minute; until
+    // then it is stopped. Tempo-relative times (metro 4n, delay 8n) pass
+    // only while it runs.
+    void start_transport(double tempo = 120);
     // True when the patch holds a clock (metro, delay).
     bool has_clock() const;
 

@@ -1,0 +1,133 @@
+#include "standard_objects/time_values.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace sprung::objects {
+namespace {
+
+Transport transport_now;
+
+constexpr double kTicksPerQuarter = 480;
+constexpr double kTicksPerWhole = 4 * kTicksPerQuarter;
+constexpr double kTicksPerBar = kTicksPerWhole;  // 4/4
+constexpr double kSampleRate = 44100;
+constexpr double kMsPerMinute = 60000;
+
+
+struct Units {
+    t_symbol* ms;
+    t_symbol* hz;
+    t_symbol* ticks;
+    t_symbol* samples;
+};
+
+const Units& units() {
+    static const Units looked_up{gensym("ms"), gensym("hz"), gensym("ticks"), gensym("samples")};
+    return looked_up;
+}
+
+// A number of 0 or more at the start of `text`, which moves past it.
+template <class Number>
+std::optional<double> leading_number(std::string_view& text) {
+    Number value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end == text.data() || value < 0) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return static_cast<double>(value);
+}
+
+// `4n`, `8nd`, `16nt`: a whole note is 1920 ticks, dotted ×1.5, triplet ×2/3.
+std::optional<TimeValue> note_value(std::string_view text) {
+    std::optional<double> division = leading_number<int>(text);
+    if (!division || !text.starts_with('n')) return std::nullopt;
+    int whole = static_cast<int>(*division);
+    if (whole < 1 || whole > 128 || (whole & (whole - 1)) != 0) return std::nullopt;
+    text.remove_prefix(1);
+    double ticks = kTicksPerWhole / whole;
+    if (text == "d") return TimeValue{ticks * 1.5, true};
+    if (text == "t") return TimeValue{ticks * 2 / 3, true};
+    if (text.empty()) return TimeValue{ticks, true};
+    return std::nullopt;
+}
+
+// Three numbers joined by a separator, whole but for the last of a clock
+// time: `1.2.0`, `00:01:30.250`.
+bool split_three(std::string_view text, char separator, bool fraction_last, double* parts) {
+    for (int i = 0; i < 3; ++i) {
+        std::optional<double> part =
+            i == 2 && fraction_last ? leading_number<double>(text) : leading_number<long>(text);
+        if (!part) return false;
+        parts[i] = *part;
+        if (i == 2) break;
+        if (!text.starts_with(separator)) return false;
+        text.remove_prefix(1);
+    }
+    return text.empty();
+}
+
+std::optional<TimeValue> bars_beats_units(double bars, double beats, double ticks) {
+    return TimeValue{bars * kTicksPerBar + beats * kTicksPerQuarter + ticks, true};
+}
+
+std::optional<TimeValue> word_time(std::string_view text) {
+    if (std::optional<TimeValue> note = note_value(text)) return note;
+    double parts[3];
+    if (split_three(text, '.', false, parts)) return bars_beats_units(parts[0], parts[1], parts[2]);
+    if (split_three(text, ':', true, parts)) return TimeValue{(parts[0] * 60 + parts[1]) * 60000 + parts[2] * 1000, false};
+    return std::nullopt;
+}
+
+bool transport_runs() { return transport_now.running && transport_now.tempo > 0; }
+
+bool is_number(const t_atom& atom) { return atom.a_type == A_LONG || atom.a_type == A_FLOAT; }
+
+std::optional<TimeValue> number_with_unit(double number, t_symbol* unit) {
+    const Units& u = units();
+    if (unit == u.ms) return TimeValue{number, false};
+    if (unit == u.hz) return number > 0 ? std::optional<TimeValue>(TimeValue{1000 / number, false}) : std::nullopt;
+    if (unit == u.ticks) return TimeValue{number, true};
+    if (unit == u.samples) return TimeValue{number * 1000 / kSampleRate, false};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TimeValue> read_time(const Incoming& message) {
+    long count = item_count(message);
+    t_atom items[3];
+    if (count < 1 || count > 3) return std::nullopt;
+    for (long i = 0; i < count; ++i) items[i] = item_at(message, i);
+    if (count == 1) {
+        if (is_number(items[0])) return TimeValue{atom_getfloat(&items[0]), false};
+        return word_time(atom_getsym(&items[0])->s_name);
+    }
+    if (count == 2 && is_number(items[0]) && items[1].a_type == A_SYM)
+        return number_with_unit(atom_getfloat(&items[0]), atom_getsym(&items[1]));
+    if (count == 3 && is_number(items[0]) && is_number(items[1]) && is_number(items[2]))
+        return bars_beats_units(atom_getfloat(&items[0]), atom_getfloat(&items[1]), atom_getfloat(&items[2]));
+    return std::nullopt;
+}
+
+std::optional<TimeValue> read_time(long argc, t_atom* argv) {
+    return read_time(Incoming{symbols().list, argc, argv, 0});
+}
+
+std::optional<double> time_in_ms(const TimeValue& time) {
+    if (!time.in_ticks) return time.amount;
+    if (!transport_runs()) return std::nullopt;
+    return time.amount * kMsPerMinute / (transport_now.tempo * kTicksPerQuarter);
+}
+
+std::optional<double> ms_in_ticks(double ms) {
+    if (!transport_runs()) return std::nullopt;
+    return ms * transport_now.tempo * kTicksPerQuarter / kMsPerMinute;
+}
+
+}  // namespace sprung::objects
+
+namespace sprung {
+
+void set_transport(const Transport& transport) { objects::transport_now = transport; }
+
+}  // namespace sprung
