@@ -295,6 +295,10 @@ void coll_nth(t_coll* x, t_symbol*, long argc, t_atom* argv) {
     send_list_items(x->data_outlet, 1, &value);
 }
 
+// The loader gives a coll saved with its contents their entries as store
+// messages; whether it keeps them in the patch has no meaning here.
+void coll_embed(t_coll*, long) {}
+
 void coll_length(t_coll* x) { outlet_int(x->data_outlet, static_cast<long>(x->shared->entries.size())); }
 
 // "coll [NAME [NO-FILE]]": colls of one name share their entries.
@@ -333,6 +337,7 @@ int coll_main() {
     addmess((method)coll_goto, "goto", A_GIMME, 0);
     addmess((method)coll_nth, "nth", A_GIMME, 0);
     addmess((method)coll_length, "length", 0);
+    addmess((method)coll_embed, "embed", A_LONG, 0);
     return 0;
 }
 

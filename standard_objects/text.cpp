@@ -98,11 +98,23 @@ bool read_codes(const std::string& format, std::vector<Code>& codes, std::string
         if (format[i] != '%') continue;
         std::size_t start = i++;
         if (i < format.size() && format[i] == '%') continue;
+        // A width or precision: false when it is more than any symbol holds.
+        auto read_size = [&] {
+            std::size_t size = 0;
+            for (; i < format.size() && std::isdigit(static_cast<unsigned char>(format[i])); ++i)
+                size = std::min(size * 10 + static_cast<std::size_t>(format[i] - '0'), kMostSymbolLength + 1);
+            return size <= kMostSymbolLength;
+        };
         while (i < format.size() && any_of(format[i], "-+ #0")) ++i;
-        while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) ++i;
+        bool sizes_fit = read_size();
         if (i < format.size() && format[i] == '.') ++i;
-        while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) ++i;
+        sizes_fit = read_size() && sizes_fit;
         while (i < format.size() && any_of(format[i], "hlLqjzt")) ++i;
+        if (!sizes_fit) {
+            problem = "the width and precision in \"" + format.substr(start, i + 1 - start) + "\" must be at most " +
+                      std::to_string(kMostSymbolLength);
+            return false;
+        }
         char conversion = i < format.size() ? format[i] : '\0';
         if (any_of(conversion, "diouxXc"))
             codes.push_back(Code::integer);

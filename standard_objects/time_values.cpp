@@ -1,5 +1,6 @@
 #include "standard_objects/time_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -122,6 +123,49 @@ std::optional<double> time_in_ms(const TimeValue& time) {
 std::optional<double> ms_in_ticks(double ms) {
     if (!transport_runs()) return std::nullopt;
     return ms * transport_now.tempo * kTicksPerQuarter / kMsPerMinute;
+}
+
+double logical_now() {
+    double time = 0;
+    clock_getftime(&time);
+    return time;
+}
+
+void TimedRows::add(double delay, const t_atom* row) {
+    double due = logical_now() + std::max(delay, 0.0);
+    auto place = std::upper_bound(due_.begin(), due_.end(), due);
+    std::ptrdiff_t index = place - due_.begin();
+    due_.insert(place, due);
+    rows_.insert(rows_.begin() + index * width_, row, row + width_);
+    set_clock();
+}
+
+long TimedRows::count_due() const {
+    return std::upper_bound(due_.begin(), due_.end(), logical_now()) - due_.begin();
+}
+
+long TimedRows::take_due(t_atom* into) {
+    long count = count_due();
+    std::copy(rows_.begin(), rows_.begin() + count * width_, into);
+    due_.erase(due_.begin(), due_.begin() + count);
+    rows_.erase(rows_.begin(), rows_.begin() + count * width_);
+    set_clock();
+    return count;
+}
+
+void TimedRows::make_all_due() { std::fill(due_.begin(), due_.end(), logical_now()); }
+
+void TimedRows::clear() {
+    due_.clear();
+    rows_.clear();
+    set_clock();
+}
+
+void TimedRows::set_clock() {
+    if (due_.empty())
+        clock_unset(clock_);
+    else
+        clock_fdelay(clock_, due_.front() - logical_now());
 }
 
 }  // namespace sprung::objects

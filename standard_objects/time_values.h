@@ -6,6 +6,7 @@
 #include "standard_objects/standard_objects.h"
 
 #include <optional>
+#include <vector>
 
 namespace sprung::objects {
 
@@ -31,5 +32,42 @@ std::optional<double> time_in_ms(const TimeValue& time);
 
 // Milliseconds as ticks of the transport; none while it is stopped.
 std::optional<double> ms_in_ticks(double ms);
+
+// Rows of `width` atoms waiting for their logical time, earliest first, rows
+// due at one time in the order they came (pipe's values, makenote's
+// note-offs). A clock of the owner is kept set for the earliest.
+class TimedRows {
+public:
+    TimedRows(long width, t_clock* clock) : width_(width), clock_(clock) {}
+
+    long width() const { return width_; }
+    void add(double delay, const t_atom* row);
+    // Takes out every row due now, for `send` to send them in order: a row
+    // sent may bring another one in.
+    template <class Send>
+    void send_due(Send send);
+    // Every row is due now.
+    void make_all_due();
+    void clear();
+
+private:
+    long take_due(t_atom* into);
+    long count_due() const;
+    void set_clock();
+
+    long width_;
+    t_clock* clock_;
+    std::vector<double> due_;
+    std::vector<t_atom> rows_;
+};
+
+double logical_now();
+
+template <class Send>
+void TimedRows::send_due(Send send) {
+    ScratchAtoms taken(count_due() * width_);
+    long count = take_due(taken.data());
+    for (long i = 0; i < count; ++i) send(taken.data() + i * width_);
+}
 
 }  // namespace sprung::objects

@@ -24,18 +24,12 @@ struct t_ticker {
     int16_t running;  // metro: started and not stopped
 };
 
-// Values in flight, ordered by the time they are due: `width` atoms each.
-struct Pending {
-    std::vector<double> due;
-    std::vector<t_atom> values;
-};
-
 struct t_pipe {
     t_object header;
     void** proxies;
     void** outlets;
     t_atom* slots;  // the values the next schedule sends; their types are the outlets'
-    Pending* pending;
+    TimedRows* in_flight;
     t_clock* clock;
     TimeValue delay;
     int32_t width;
@@ -104,12 +98,6 @@ constexpr double kShortestInterval = 1;
 constexpr double kDefaultInterval = 5;
 constexpr double kDefaultGrain = 20;
 constexpr long kLineInlets = 3;
-
-double now() {
-    double time = 0;
-    clock_getftime(&time);
-    return time;
-}
 
 void not_understood(const char* name, const Incoming& in) {
     error("%s: doesn't understand \"%s\"", name, in.selector->s_name);
@@ -260,38 +248,12 @@ void pipe_send(t_pipe* x, const t_atom* values) {
     }
 }
 
-void pipe_set_clock(t_pipe* x) {
-    if (x->pending->due.empty())
-        clock_unset(x->clock);
-    else
-        clock_fdelay(x->clock, x->pending->due.front() - now());
-}
-
-// Sends what is due, earliest first, each in arrival order among equals.
 void pipe_tick(t_pipe* x) {
-    Pending& pending = *x->pending;
-    const double time = now();
-    std::size_t due = 0;
-    while (due < pending.due.size() && pending.due[due] <= time) ++due;
-    // Taken out first: a value sent may come back in.
-    ScratchAtoms sending(static_cast<long>(due) * x->width);
-    std::copy(pending.values.begin(), pending.values.begin() + due * x->width, sending.data());
-    pending.due.erase(pending.due.begin(), pending.due.begin() + due);
-    pending.values.erase(pending.values.begin(), pending.values.begin() + due * x->width);
-    pipe_set_clock(x);
-    for (std::size_t i = 0; i < due; ++i) pipe_send(x, sending.data() + i * x->width);
+    x->in_flight->send_due([x](const t_atom* values) { pipe_send(x, values); });
 }
 
 void pipe_schedule(t_pipe* x) {
-    std::optional<double> delay = time_in_ms(x->delay);
-    if (!delay) return;
-    Pending& pending = *x->pending;
-    double due = now() + std::max(*delay, 0.0);
-    auto place = std::upper_bound(pending.due.begin(), pending.due.end(), due);
-    std::ptrdiff_t index = place - pending.due.begin();
-    pending.due.insert(place, due);
-    pending.values.insert(pending.values.begin() + index * x->width, x->slots, x->slots + x->width);
-    pipe_set_clock(x);
+    if (std::optional<double> delay = time_in_ms(x->delay)) x->in_flight->add(*delay, x->slots);
 }
 
 // A number into a number slot keeps the slot's type; a symbol only goes into
@@ -328,14 +290,10 @@ void pipe_any(t_object* object, const Incoming& in) {
     if (inlet == 0 && stored) pipe_schedule(x);
 }
 
-void pipe_clear(t_pipe* x) {
-    x->pending->due.clear();
-    x->pending->values.clear();
-    clock_unset(x->clock);
-}
+void pipe_clear(t_pipe* x) { x->in_flight->clear(); }
 
 void pipe_flush(t_pipe* x) {
-    for (double& due : x->pending->due) due = now();
+    x->in_flight->make_all_due();
     pipe_tick(x);
 }
 
@@ -356,15 +314,15 @@ void* pipe_new(t_symbol*, long argc, t_atom* argv) {
     x->outlets = new void*[values];
     for (long i = values - 1; i >= 0; --i)
         x->outlets[i] = outlet_new(x, x->slots[i].a_type == A_FLOAT ? "float" : nullptr);
-    x->pending = new Pending;
     x->clock = clock_new(x, (method)pipe_tick);
+    x->in_flight = new TimedRows(values, x->clock);
     return x;
 }
 
 void pipe_free(t_pipe* x) {
     freeobject(x->clock);
     free_proxies(x->proxies, x->width + 1);
-    delete x->pending;
+    delete x->in_flight;
     delete[] x->outlets;
     delete[] x->slots;
 }
@@ -448,7 +406,7 @@ void line_send(t_line* x) {
 double grain_of(double grain) { return grain >= 1 ? grain : kDefaultGrain; }
 
 void line_schedule_tick(t_line* x) {
-    double remaining = x->duration - (now() - x->started);
+    double remaining = x->duration - (logical_now() - x->started);
     clock_fdelay(x->clock, std::min(x->grain, remaining));
 }
 
@@ -471,7 +429,7 @@ void line_next_segment(t_line* x) {
         }
         x->from = x->value;
         x->target = target;
-        x->started = now();
+        x->started = logical_now();
         x->duration = time;
         x->ramping = 1;
         return line_schedule_tick(x);
@@ -481,7 +439,7 @@ void line_next_segment(t_line* x) {
 }
 
 void line_tick(t_line* x) {
-    double elapsed = now() - x->started;
+    double elapsed = logical_now() - x->started;
     if (elapsed >= x->duration) {
         x->value = x->target;
         line_send(x);
@@ -544,13 +502,13 @@ void line_pause(t_line* x) {
     if (!x->ramping || x->paused) return;
     clock_unset(x->clock);
     x->paused = 1;
-    x->paused_at = now();
+    x->paused_at = logical_now();
 }
 
 void line_resume(t_line* x) {
     if (!x->paused) return;
     x->paused = 0;
-    x->started += now() - x->paused_at;
+    x->started += logical_now() - x->paused_at;
     line_schedule_tick(x);
 }
 
@@ -595,10 +553,10 @@ int line_main() {
 void timer_any(t_object* object, const Incoming&) {
     auto* x = reinterpret_cast<t_stopwatch*>(object);
     if (proxy_getinlet(object) == 0) {
-        x->started = now();
+        x->started = logical_now();
         return;
     }
-    double elapsed = now() - x->started;
+    double elapsed = logical_now() - x->started;
     outlet_float(x->ticks_outlet, ms_in_ticks(elapsed).value_or(0));
     outlet_float(x->ms_outlet, elapsed);
 }
@@ -608,7 +566,7 @@ void* timer_new() {
     x->proxy = proxy_new(x, 1, nullptr);
     x->ticks_outlet = outlet_new(x, "float");
     x->ms_outlet = outlet_new(x, "float");
-    x->started = now();
+    x->started = logical_now();
     return x;
 }
 

@@ -241,6 +241,7 @@ TEST_F(StandardLists, SprintfFormats) {
                                   "%g, %x, %o or %u, with a width and precision written as numbers)");
     expect_refused("sprintf %1$s", "sprintf: \"%1$\" is not a conversion it fills (use %s, %d, %ld, %i, %c, %f, %e, "
                                    "%g, %x, %o or %u, with a width and precision written as numbers)");
+    expect_refused("sprintf %.99999999999f", "sprintf: the width and precision in \"%.99999999999f\" must be at most 2048");
     expect_refused("sprintf %n", "sprintf: \"%n\" is not a conversion it fills (use %s, %d, %ld, %i, %c, %f, %e, "
                                  "%g, %x, %o or %u, with a width and precision written as numbers)");
 }

@@ -70,6 +70,20 @@ std::vector<SavedSetting> saved_settings(const json& box) {
         }
     };
     add_all(box);
+    // A coll that keeps its contents in the patch saves them as
+    // "coll_data": {"data": [{"key": K, "value": [...]}, ...]}; each entry is
+    // stored again as "store K VALUE...".
+    if (auto data = box.find("coll_data"); data != box.end() && data->is_object())
+        for (const json& entry : data->value("data", json::array())) {
+            if (!entry.is_object() || !entry.contains("key") || !entry.contains("value")) continue;
+            std::optional<SavedSetting::Value> key = value_of(entry["key"]);
+            if (!key) continue;
+            SavedSetting store{"store", {std::move(*key)}};
+            const json& saved = entry["value"];
+            for (const json& item : saved.is_array() ? saved : json::array({saved}))
+                if (auto value = value_of(item)) store.values.push_back(std::move(*value));
+            settings.push_back(std::move(store));
+        }
     if (auto inner = box.find("saved_object_attributes"); inner != box.end()) add_all(*inner);
     if (auto inner = box.find("saved_attribute_attributes"); inner != box.end() && inner->is_object())
         if (auto valueof = inner->find("valueof"); valueof != inner->end()) add_all(*valueof);
