@@ -1,5 +1,6 @@
 // The `sprung` command: runs a patch file without the host, or lists the
 // classes it can load.
+#include "help.h"
 #include "run_outputs.h"
 #include "run_sends.h"
 #include "sprung/runner.h"
@@ -135,19 +136,9 @@ int run(const RunArguments& args) {
 }
 
 int list(const std::vector<std::string>& plugin_dirs) {
-    for (const sprung::ClassSummary& summary : sprung::list_classes(search_path(plugin_dirs))) {
-        std::cout << summary.name;
-        if (!summary.problem.empty()) {
-            std::cout << ": cannot be loaded: " << summary.problem << '\n';
-            continue;
-        }
-        if (summary.inlets >= 0)
-            std::cout << " (" << summary.inlets << (summary.inlets == 1 ? " inlet, " : " inlets, ")
-                      << summary.outlets << (summary.outlets == 1 ? " outlet)" : " outlets)");
-        std::cout << ':';
-        for (const std::string& message : summary.messages) std::cout << ' ' << message;
-        std::cout << '\n';
-    }
+    const sprung::reference::ReferenceShelf shelf = sprung::command::read_shelf();
+    for (const sprung::ClassSummary& summary : sprung::list_classes(search_path(plugin_dirs)))
+        std::cout << sprung::command::class_line(summary, shelf.find(summary.name)) << '\n';
     return 0;
 }
 
@@ -221,6 +212,8 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
+    sprung::command::HelpArguments help_args;
+    CLI::App* help_command = sprung::command::add_help_command(app, help_args);
 
     try {
         app.parse(argc, argv);
@@ -235,5 +228,6 @@ int main(int argc, char** argv) {
         return usage_error;
     }
     if (*run_command) return run(args);
+    if (*help_command) return sprung::command::help(help_args);
     return list(class_dirs);
 }

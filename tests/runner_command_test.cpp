@@ -304,12 +304,13 @@ TEST_F(SprungCommand, PluginFoldersGivenFirstAreSearchedFirst) {
 TEST_F(SprungCommand, ClassesListsEveryClassWithInletsOutletsAndMessages) {
     CommandResult result = sprung({"classes"});
     EXPECT_EQ(result.status, 0) << result.err;
-    for (const char* line : {"mass (1 inlet, 3 outlets): bang float setM setX dX reset resetF setXmin setXmax "
-                             "loadbang\n",
-                             "\nlink (2 inlets, 2 outlets): bang float reset resetL resetF setD setD2 setK setL "
-                             "setLmin setLmax tellmeeverything\n"})
+    // A class with a reference page shows its digest after its name.
+    for (const char* line : {"\nmass - Point mass on one coordinate (1 inlet, 3 outlets): bang float setM setX dX "
+                             "reset resetF setXmin setXmax loadbang\n",
+                             "\nlink - Spring-damper between two positions on one coordinate (2 inlets, 2 outlets): "
+                             "bang float reset resetL resetF setD setD2 setK setL setLmin setLmax tellmeeverything\n"})
         EXPECT_NE(result.out.find(line), std::string::npos) << line;
-    for (const char* name : {"\nbody2D (", "\nspring3D (", "\npushBall3D (", "\nprobeTube3D (", "\nmetro (",
+    for (const char* name : {"\nbody2D - ", "\nspring3D - ", "\npushBall3D - ", "\nprobeTube3D - ", "\nmetro (",
                              "\nt (", "\nmessage ("})
         EXPECT_NE(result.out.find(name), std::string::npos) << name;
 }

@@ -1,13 +1,12 @@
 // Text helpers of the writers.
 #pragma once
 
+#include "sprung/view.h"
+
 #include <string>
 #include <string_view>
 
 namespace sprung::view {
-
-// `text` safe inside markup content and attribute values.
-std::string escape_markup(std::string_view text);
 
 // The shortest decimal that reads back as the same float; "null" for a
 // value that is not a finite number (for JSON).

@@ -12,6 +12,9 @@
 
 namespace sprung::view {
 
+// `text` safe inside markup (HTML, SVG) content and attribute values.
+std::string escape_markup(std::string_view text);
+
 // One self-contained HTML page (scripts and styles inline, nothing fetched)
 // that plays the recording back.
 std::string page_html(const Recording& recording, std::string_view title);
