@@ -151,8 +151,13 @@ void ScheduledSends::send(Runner& runner, const Pending& pending) const {
 void ScheduledSends::run(Runner& runner, bool realtime) {
     runner.load();
     auto next = sends_.begin();
+    // Each send is an event of its own: what it leaves waiting for the end of
+    // the event (defer, delay 0) runs before the next.
     auto send_due = [&](double moment) {
-        for (; next != sends_.end() && next->moment <= moment && !runner.failed(); ++next) send(runner, *next);
+        for (; next != sends_.end() && next->moment <= moment && !runner.failed(); ++next) {
+            send(runner, *next);
+            runner.kernel().advance_to(runner.time());
+        }
     };
     send_due(0);
     if (plan_.in_steps) {

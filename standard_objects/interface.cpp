@@ -2,6 +2,7 @@
 // textbutton, ubutton and the number boxes number and flonum. With no mouse
 // a click is a bang; `set` stores without output.
 #include "standard_objects/classes.h"
+#include "standard_objects/initial_value.h"
 #include "standard_objects/object_tools.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ struct t_toggle {
     t_object header;
     void* outlet;
     int32_t state;
+    InitialValue initial;
 };
 
 // number and flonum. The value's atom type is the box's kind; absent limits
@@ -33,6 +35,7 @@ struct t_number_box {
     t_atom value;
     double minimum;
     double maximum;
+    InitialValue initial;
 };
 
 // textbutton: a button (mode 0) or a toggle (mode 1) with a label.
@@ -100,6 +103,7 @@ int toggle_main() {
     addbang((method)toggle_bang);
     addfloat((method)toggle_float);
     addmess((method)toggle_set, "set", A_DEFFLOAT, 0);
+    add_initial_value_messages<t_toggle, &t_toggle::initial, toggle_float>();
     return 0;
 }
 
@@ -131,7 +135,8 @@ void* number_box_new() {
 void number_box_store(t_number_box* x, double value) {
     // An int box truncates first, so that its limits hold for what it sends.
     if (x->value.a_type == A_LONG) value = to_int(value);
-    store_number(&x->value, std::max(std::min(value, x->maximum), x->minimum));
+    double low = x->minimum, high = x->maximum;  // copies: the record is packed
+    store_number(&x->value, std::max(std::min(value, high), low));
 }
 
 void number_box_bang(t_number_box* x) { send_number(x->outlet, &x->value); }
@@ -169,6 +174,7 @@ int number_box_main() {
     addmess((method)number_box_store, "set", A_DEFFLOAT, 0);
     for (const char* name : {"min", "minimum"}) addmess((method)number_box_min, name, A_GIMME, 0);
     for (const char* name : {"max", "maximum"}) addmess((method)number_box_max, name, A_GIMME, 0);
+    add_initial_value_messages<t_number_box, &t_number_box::initial, number_box_float>();
     return 0;
 }
 

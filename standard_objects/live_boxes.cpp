@@ -1,10 +1,11 @@
 // The live.* boxes as value holders: live.numbox, live.dial, live.slider,
-// live.toggle, live.button, live.text and live.menu. Each holds one
+// live.toggle, live.button, live.text, live.menu and live.tab. Each holds one
 // parameter value kept in its range (parameter_mmin … parameter_mmax), an
 // int one rounded, an enum one an index into its items. With
 // parameter_initial_enable on, the initial value is restored and sent at
 // load.
 #include "standard_objects/classes.h"
+#include "standard_objects/initial_value.h"
 #include "standard_objects/object_tools.h"
 
 #include "sprung/kernel.h"
@@ -27,10 +28,9 @@ struct t_live {
     double value;
     double min;
     double max;
-    double initial;
+    InitialValue initial;
     int32_t item_count;
     int32_t type;
-    int32_t initial_enabled;
     int32_t button_mode;  // live.text: 1 button, 0 toggle
 };
 #pragma pack(pop)
@@ -42,6 +42,7 @@ t_class* live_toggle_class;
 t_class* live_button_class;
 t_class* live_text_class;
 t_class* live_menu_class;
+t_class* live_tab_class;
 
 // The layout of a box: which outlets it has and what it holds at first.
 struct LiveLayout {
@@ -66,7 +67,8 @@ void* live_new() {
 void live_free(t_live* x) { delete[] x->items; }
 
 double live_clamp(const t_live* x, double value) {
-    double low = std::min(x->min, x->max), high = std::max(x->min, x->max);
+    double min = x->min, max = x->max;  // copies: the record is packed
+    double low = std::min(min, max), high = std::max(min, max);
     if (x->type != float_parameter) value = std::round(value);
     return std::clamp(value, low, high);
 }
@@ -77,7 +79,9 @@ void live_output(t_live* x) {
         double span = x->max - x->min;
         outlet_float(x->normalized_outlet, span == 0 ? 0 : (x->value - x->min) / span);
     }
-    if (x->item_outlet && x->item_count > 0) send_items(x->item_outlet, 1, &x->items[to_int(x->value)]);
+    // A saved range may reach past the items.
+    int32_t item = to_int(x->value);
+    if (x->item_outlet && item >= 0 && item < x->item_count) send_items(x->item_outlet, 1, &x->items[item]);
     if (x->type == float_parameter)
         outlet_float(x->value_outlet, x->value);
     else
@@ -95,13 +99,8 @@ void live_list(t_live* x, t_symbol*, long argc, t_atom* argv) {
     if (argc > 0) live_float(x, atom_getfloat(argv));
 }
 
-void live_init(t_live* x) { live_float(x, x->initial); }
+void live_init(t_live* x) { live_float(x, x->initial.value); }
 void live_rawfloat(t_live* x, double share) { live_float(x, x->min + share * (x->max - x->min)); }
-
-// At load, the initial value when the box restores it.
-void live_loadbang(t_live* x) {
-    if (x->initial_enabled) live_init(x);
-}
 
 void live_mmin(t_live* x, double min) {
     x->min = min;
@@ -114,10 +113,6 @@ void live_mmax(t_live* x, double max) {
 void live_type(t_live* x, long type) {
     x->type = static_cast<int32_t>(std::clamp(type, 0L, 2L));
     live_set(x, x->value);
-}
-void live_initial_enable(t_live* x, long on) { x->initial_enabled = on != 0; }
-void live_initial(t_live* x, t_symbol*, long argc, t_atom* argv) {
-    if (argc > 0) x->initial = atom_getfloat(argv);
 }
 
 // The items of an enum parameter; the range becomes their indexes.
@@ -152,13 +147,11 @@ void add_parameter_messages() {
     addmess((method)live_float, "assign", A_DEFFLOAT, 0);
     addmess((method)live_init, "init", 0);
     addmess((method)live_rawfloat, "rawfloat", A_DEFFLOAT, 0);
-    addmess((method)live_loadbang, "loadbang", 0);
     addmess((method)live_mmin, "parameter_mmin", A_DEFFLOAT, 0);
     addmess((method)live_mmax, "parameter_mmax", A_DEFFLOAT, 0);
     addmess((method)live_type, "parameter_type", A_DEFLONG, 0);
-    addmess((method)live_initial_enable, "parameter_initial_enable", A_DEFLONG, 0);
-    addmess((method)live_initial, "parameter_initial", A_GIMME, 0);
     addmess((method)live_enum, "parameter_enum", A_GIMME, 0);
+    add_initial_value_messages<t_live, &t_live::initial, live_float>();
 }
 
 // live.numbox, live.dial and live.slider: a number stores and sends.
@@ -206,9 +199,11 @@ int live_button_main() {
     return 0;
 }
 
-// live.menu: an index chooses an item; the item's text chooses it too.
+// live.menu and live.tab: an index chooses an item; the item's text chooses
+// it too.
+template <t_class** Slot>
 int live_menu_main() {
-    setup(&live_menu_class, (creator_fn)live_new<&live_menu_class, LiveLayout{true, true, enum_parameter, 0}>,
+    setup(Slot, (creator_fn)live_new<Slot, LiveLayout{true, true, enum_parameter, 0}>,
           (method)live_free, sizeof(t_live), nullptr, 0);
     addbang((method)live_output);
     addfloat((method)live_float);
@@ -226,7 +221,8 @@ const ClassEntry entries[] = {
     {"live.toggle", live_toggle_main<&live_toggle_class>},
     {"live.text", live_toggle_main<&live_text_class>},
     {"live.button", live_button_main},
-    {"live.menu", live_menu_main},
+    {"live.menu", live_menu_main<&live_menu_class>},
+    {"live.tab", live_menu_main<&live_tab_class>},
 };
 
 }  // namespace

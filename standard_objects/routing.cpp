@@ -330,7 +330,7 @@ void gate_any(t_object* object, const Incoming& in) {
         return;
     }
     int32_t open = to_int(in.number);
-    x->open = open < 0 ? 1 : std::min(open, x->count);
+    x->open = open < 0 ? 1 : std::min(open, static_cast<int32_t>(x->count));
 }
 
 void* gate_new(t_symbol*, long argc, t_atom* argv) {
@@ -342,7 +342,7 @@ void* gate_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_gate*>(newobject(gate_class));
     x->count = count;
     int32_t open = argc > 1 ? to_int(atom_getfloat(&argv[1])) : 0;
-    x->open = open < 0 ? 1 : std::min(open, x->count);
+    x->open = open < 0 ? 1 : std::min(open, static_cast<int32_t>(x->count));
     x->proxy = proxy_new(x, 1, nullptr);
     x->outlets = make_outlets(x, x->count);
     return x;
@@ -375,7 +375,7 @@ void switch_any(t_object* object, const Incoming& in) {
         error("switch: the left inlet takes the number of the inlet to open, not \"%s\"", in.selector->s_name);
         return;
     }
-    x->open = std::min(std::abs(std::max(to_int(in.number), -INT32_MAX)), x->count);
+    x->open = std::min(std::abs(std::max(to_int(in.number), -INT32_MAX)), static_cast<int32_t>(x->count));
 }
 
 void* switch_new(t_symbol*, long argc, t_atom* argv) {

@@ -2,6 +2,7 @@
 // kslider, nslider and multislider. A number stores (within the range) and
 // sends; bang sends what is held; `set` stores without output.
 #include "standard_objects/classes.h"
+#include "standard_objects/initial_value.h"
 #include "standard_objects/object_tools.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ struct t_slider {
     double min;
     double mult;
     int32_t float_output;
+    InitialValue initial;
 };
 
 // kslider and nslider: the last pitch and velocity; in poly mode the notes
@@ -125,6 +127,7 @@ int slider_main() {
     addmess((method)slider_min, "min", A_DEFFLOAT, 0);
     addmess((method)slider_mult, "mult", A_DEFFLOAT, 0);
     addmess((method)slider_float_output, "floatoutput", A_DEFLONG, 0);
+    add_initial_value_messages<t_slider, &t_slider::initial, slider_float>();
     return 0;
 }
 
@@ -143,7 +146,8 @@ void* keyboard_new() {
 int32_t keyboard_pitch(const t_keyboard* x, double pitch) {
     int32_t note = to_int(pitch);
     if (x->input_mode == 1) return std::clamp(note, 0, 127);
-    if (x->input_mode == 2) return std::clamp(note, x->offset, x->offset + x->range - 1);
+    int32_t lowest = x->offset;  // a copy: the record is packed
+    if (x->input_mode == 2) return std::clamp(note, lowest, lowest + x->range - 1);
     return note;
 }
 
@@ -226,7 +230,8 @@ void* multislider_new() {
 void multislider_free(t_multislider* x) { delete[] x->values; }
 
 void multislider_store(t_multislider* x, long index, double value) {
-    double clipped = std::clamp(value, std::min(x->min, x->max), std::max(x->min, x->max));
+    double low = x->min, high = x->max;  // copies: the record is packed
+    double clipped = std::clamp(value, std::min(low, high), std::max(low, high));
     if (x->float_type)
         atom_setfloat(&x->values[index], clipped);
     else

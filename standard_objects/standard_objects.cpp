@@ -23,7 +23,7 @@ constexpr auto kBoxClasses = std::to_array<std::string_view>({
     "message", "button", "toggle", "number", "flonum", "led", "textbutton", "ubutton", "slider", "uslider",
     "hslider", "dial", "kslider", "nslider", "multislider", "umenu", "ubumenu", "radiogroup", "matrixctrl",
     "function", "gswitch", "gswitch2", "preset", "live.numbox", "live.dial", "live.slider", "live.toggle",
-    "live.button", "live.text", "live.menu"});
+    "live.button", "live.text", "live.menu", "live.tab"});
 
 // Boxes that only show or edit something for the user's eyes and hands.
 constexpr auto kDisplayBoxes = std::to_array<std::string_view>({

@@ -3,7 +3,13 @@
 #include "standard_objects/classes.h"
 #include "standard_objects/object_tools.h"
 
+#include "sprung/kernel.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -295,6 +301,52 @@ void coll_nth(t_coll* x, t_symbol*, long argc, t_atom* argv) {
     send_list_items(x->data_outlet, 1, &value);
 }
 
+// The entries of a coll file, "ADDRESS, DATA...;" each; false with the
+// reason when the text is not one.
+bool read_coll_text(const std::string& text, std::vector<CollEntry>& entries, std::string& problem) {
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find(';', start), text.size());
+        std::string_view entry = std::string_view(text).substr(start, end - start);
+        start = end + 1;
+        if (entry.find_first_not_of(" \t\r\n") == std::string_view::npos) continue;
+        ++number;
+        std::size_t comma = entry.find(',');
+        std::vector<t_atom> address = parse_atoms(entry.substr(0, comma));
+        std::vector<t_atom> data = comma == std::string_view::npos ? std::vector<t_atom>{} : parse_atoms(entry.substr(comma + 1));
+        if (address.size() != 1 || data.empty() || address[0].a_type == A_FLOAT) {
+            problem = "entry " + std::to_string(number) + " is not \"ADDRESS, DATA...;\" with an int or a word as its address";
+            return false;
+        }
+        if (data.size() > static_cast<std::size_t>(kMostAtoms - 1)) {
+            problem = "entry " + std::to_string(number) + " holds more than " + std::to_string(kMostAtoms - 1) + " items";
+            return false;
+        }
+        entries.push_back({address[0], AtomList(data.begin(), data.end())});
+    }
+    return true;
+}
+
+// "read FILE": the file's entries replace the coll's; a file that cannot be
+// read changes nothing. The third outlet bangs when it is read.
+void coll_read(t_coll* x, t_symbol* file) {
+    std::error_code not_there;
+    if (!std::filesystem::is_regular_file(file->s_name, not_there))
+        return error("coll: cannot read the file \"%s\": there is no such file", file->s_name);
+    std::ifstream in(file->s_name, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in) return error("coll: cannot read the file \"%s\"", file->s_name);
+    std::vector<CollEntry> entries;
+    std::string problem;
+    if (!read_coll_text(text.str(), entries, problem))
+        return error("coll: the file \"%s\" is not a coll file: %s", file->s_name, problem.c_str());
+    coll_clear(x);
+    for (const CollEntry& entry : entries)
+        coll_store_at(x, entry.address, entry.data.data(), static_cast<long>(entry.data.size()));
+    outlet_bang(x->done_outlet);
+}
+
 // The loader gives a coll saved with its contents their entries as store
 // messages; whether it keeps them in the patch has no meaning here.
 void coll_embed(t_coll*, long) {}
@@ -338,6 +390,7 @@ int coll_main() {
     addmess((method)coll_nth, "nth", A_GIMME, 0);
     addmess((method)coll_length, "length", 0);
     addmess((method)coll_embed, "embed", A_LONG, 0);
+    addmess((method)coll_read, "read", A_SYM, 0);
     return 0;
 }
 

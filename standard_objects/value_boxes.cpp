@@ -3,6 +3,7 @@
 // settings of the box (items, size, rows and columns, breakpoints) or from
 // messages; `set` stores without output.
 #include "standard_objects/classes.h"
+#include "standard_objects/initial_value.h"
 #include "standard_objects/object_tools.h"
 
 #include "sprung/kernel.h"
@@ -25,6 +26,7 @@ struct t_umenu {
     long* starts;   // item i is atoms[starts[i]] … atoms[starts[i + 1]]
     int32_t count;
     int32_t chosen;
+    InitialValue initial;
 };
 
 // radiogroup: one chosen button (-1 none), or check boxes as bits.
@@ -128,7 +130,7 @@ void umenu_splice(t_umenu* x, long from, long to, long argc, const t_atom* argv)
     x->atoms = atoms;
     x->starts = starts;
     x->count = static_cast<int32_t>(count);
-    x->chosen = std::clamp(x->chosen, 0, std::max(x->count - 1, 0));
+    x->chosen = std::clamp(static_cast<int32_t>(x->chosen), 0, std::max(x->count - 1, 0));
 }
 
 // The item's text, then its index.
@@ -225,6 +227,7 @@ int umenu_main() {
     addmess((method)umenu_count, "count", 0);
     for (const char* name : {"checkitem", "enableitem", "clearchecks"})
         addmess((method)umenu_display_only, name, A_GIMME, 0);
+    add_initial_value_messages<t_umenu, &t_umenu::initial, umenu_float>();
     return 0;
 }
 
@@ -281,7 +284,7 @@ void radiogroup_list(t_radiogroup* x, t_symbol*, long argc, t_atom* argv) {
 void radiogroup_size(t_radiogroup* x, long size) {
     x->size = static_cast<int32_t>(std::clamp(size, 1L, static_cast<long>(kMostRadioButtons)));
     x->checked &= all_boxes(x);
-    x->chosen = std::min(x->chosen, x->size - 1);
+    x->chosen = std::min(static_cast<int32_t>(x->chosen), x->size - 1);
 }
 void radiogroup_itemtype(t_radiogroup* x, long type) { x->check_boxes = type == 1; }
 void radiogroup_flagmode(t_radiogroup* x, long on) { x->flag_mode = on != 0; }

@@ -190,6 +190,22 @@ TEST_F(InterfaceBoxes, LiveBoxesKeepTheirParameterRange) {
     });
 }
 
+TEST_F(InterfaceBoxes, ParameterBoxesSendTheirInitialValueAtLoad) {
+    const std::vector<In> initial_three = {{"parameter_initial", {3}}, {"parameter_initial_enable", {1}},
+                                           {"loadbang"}};
+    run({
+        {"toggle", initial_three, {int_out(0, 3)}},
+        {"flonum", initial_three, {float_out(0, 3)}},
+        {"slider", initial_three, {int_out(0, 3)}},
+        {"number", {{"maximum", {2}}, {"parameter_initial", {3}}, {"parameter_initial_enable", {1}}, {"loadbang"}},
+         {int_out(0, 2)}},
+        {"umenu", {{"items", {"a", ",", "b"}}, {"parameter_initial", {1}}, {"parameter_initial_enable", {1}},
+                   {"loadbang"}},
+         {{1, "b", {}}, int_out(0, 1)}},
+        {"number", {{"parameter_initial", {3}}, {"loadbang"}}, {}},
+    });
+}
+
 TEST_F(InterfaceBoxes, PattrHoldsAValueAndRestoresTheSavedOneAtLoad) {
     run({
         {"pattr", {bang(), {"loadbang"}, whole(4), {"set", {"a", "b"}}, bang()},

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,28 @@ TEST_F(StandardLists, CollMessages) {
         {"coll", {{"list", {1, "a", "b"}}, {"nth", {1, 2}}, {"remove", {1}}, {"float", {1.7}}}, {symbol_out(0, "b")}},
         {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"goto", {2}}, {"bang"}}, {int_out(1, 2), symbol_out(0, "b")}},
     });
+}
+
+TEST_F(StandardLists, CollReadsAFileOrChangesNothing) {
+    std::filesystem::path good = std::filesystem::path(::testing::TempDir()) / "coll_good.txt";
+    std::filesystem::path bad = std::filesystem::path(::testing::TempDir()) / "coll_bad.txt";
+    std::ofstream(good) << "3, c;\n  1, a b;\n";
+    std::ofstream(bad) << "1, a;\n2;\n";
+    Box coll = h.make("coll");
+    coll.send("list", {7, "kept"});
+    coll.send("read", {bad.string()});
+    coll.send("read", {(good.parent_path() / "missing.txt").string()});
+    coll.send("length");
+    EXPECT_EQ(coll.take(), (Sends{int_out(0, 1)}));
+    EXPECT_EQ(h.take_console(),
+              (Lines{error_line("coll: the file \"" + bad.string() +
+                                "\" is not a coll file: entry 2 is not \"ADDRESS, DATA...;\" with an int or a word as its address"),
+                     error_line("coll: cannot read the file \"" + (good.parent_path() / "missing.txt").string() +
+                                "\": there is no such file")}));
+    coll.send("read", {good.string()});
+    coll.send("dump");
+    EXPECT_EQ(coll.take(), (Sends{bang_out(2), int_out(1, 1), {0, "a", {"b"}}, int_out(1, 3), symbol_out(0, "c"),
+                                  bang_out(2)}));
 }
 
 TEST_F(StandardLists, SprintfFormats) {

@@ -78,6 +78,7 @@ struct Runner::Impl {
     }
 
     std::string source;
+    std::filesystem::path folder;  // the patch file's, when it was read from one
     Kernel kernel;
     std::vector<PatchBox> boxes;
     std::vector<PatchCord> cords;
@@ -93,6 +94,7 @@ struct Runner::Impl {
     t_object_info* create_object(const FileBox& box);
     void send_saved_settings(t_object_info* object, const FileBox& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
+    void read_coll_file(t_object_info* object, const FileBox& box);
     void check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of);
     void add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of, std::size_t from,
                      int outlet, std::vector<std::pair<std::size_t, int>>& targets, std::size_t depth) const;
@@ -159,6 +161,25 @@ void Runner::Impl::send_saved_settings(
         }
         kernel.send(object, 0, gensym(setting.name.c_str()), atoms);
     }
+}
+
+// A coll named NAME reads the file NAME beside the patch, as the host reads
+// it from its search path at load, unless a second argument other than 0
+// says not to or the patch keeps its contents (embed).
+void Runner::Impl::read_coll_file(t_object_info* object, const FileBox& box) {
+    if (folder.empty() || class_name(object) != "coll") return;
+    std::vector<t_atom> atoms = parse_atoms(box.text);
+    if (atoms.size() < 2 || atoms[1].a_type != A_SYM || (atoms.size() > 2 && atom_getfloat(&atoms[2]) != 0)) return;
+    for (const patch::SavedSetting& setting : box.settings)
+        if (setting.name == "store" ||
+            (setting.name == "embed" && !setting.values.empty() && setting.values[0] != patch::SavedSetting::Value(0LL)))
+            return;
+    std::filesystem::path file = folder / atom_getsym(&atoms[1])->s_name;
+    std::error_code not_there;
+    if (!std::filesystem::is_regular_file(file, not_there)) return;
+    t_atom path;
+    atom_setsym(&path, gensym(file.string().c_str()));
+    kernel.send(object, 0, gensym("read"), std::span(&path, 1));
 }
 
 namespace {
@@ -272,6 +293,7 @@ void Runner::Impl::build(const PatchFile& file) {
         t_object_info* object = create_object(box);
         set_label(object, box.id);
         send_saved_settings(object, box, messages_of);
+        read_coll_file(object, box);
         object_of[i] = static_cast<std::ptrdiff_t>(boxes.size());
         set_index(object, boxes.size());
         boxes.push_back({box.id, box.maxclass, class_name(object), box.text, box.rect, object});
@@ -305,6 +327,7 @@ void Runner::Impl::install_send_observer() {
 
 Runner::Runner(const std::filesystem::path& patch_file, RunnerOptions options)
     : Runner(std::make_unique<Impl>(patch_file.string(), std::move(options))) {
+    impl_->folder = std::filesystem::absolute(patch_file).parent_path();
     impl_->build(patch::read_patch_file(read_file(patch_file), impl_->source));
 }
 
