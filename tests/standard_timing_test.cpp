@@ -76,26 +76,29 @@ TEST_F(Timing, AWordThatIsNoTimeIsRefusedAndChangesNothing) {
 
 TEST_F(Timing, MetroIntervalAndActiveMessages) {
     set_transport({true, 120});
-    Box metro = h.make("metro 100");
-    metro.send("interval", {"4n"});
-    metro.send("active", {1});
-    EXPECT_EQ(metro.take(), Sends{});  // it starts once this message is over
-    advance_to(now());
-    EXPECT_EQ(metro.take(), (Sends{bang_out(0)}));
-    advance_to(now() + 499);
-    EXPECT_EQ(metro.take(), Sends{});
-    advance_to(now() + 1);
-    EXPECT_EQ(metro.take(), (Sends{bang_out(0)}));
-    metro.send("8n", {}, 1);  // a word at the right inlet is a time too
-    advance_to(now() + 750);  // the new interval counts from the next tick
-    EXPECT_EQ(metro.take().size(), 2u);
-    advance_to(now() + 250);
-    EXPECT_EQ(metro.take().size(), 1u);
-    metro.send("active", {0});
-    advance_to(now() + 1000);
-    EXPECT_EQ(metro.take(), Sends{});
-    metro.send("quantize", {"4n"});
-    EXPECT_TRUE(h.take_console().empty());
+    for (const char* text : {"metro 100", "qmetro 100"}) {
+        SCOPED_TRACE(text);
+        Box metro = h.make(text);
+        metro.send("interval", {"4n"});
+        metro.send("active", {1});
+        EXPECT_EQ(metro.take(), Sends{});  // it starts once this message is over
+        advance_to(now());
+        EXPECT_EQ(metro.take(), (Sends{bang_out(0)}));
+        advance_to(now() + 499);
+        EXPECT_EQ(metro.take(), Sends{});
+        advance_to(now() + 1);
+        EXPECT_EQ(metro.take(), (Sends{bang_out(0)}));
+        metro.send("8n", {}, 1);  // a word at the right inlet is a time too
+        advance_to(now() + 750);  // the new interval counts from the next tick
+        EXPECT_EQ(metro.take().size(), 2u);
+        advance_to(now() + 250);
+        EXPECT_EQ(metro.take().size(), 1u);
+        metro.send("active", {0});
+        advance_to(now() + 1000);
+        EXPECT_EQ(metro.take(), Sends{});
+        metro.send("quantize", {"4n"});
+        EXPECT_TRUE(h.take_console().empty());
+    }
 }
 
 TEST_F(Timing, DelayTimeAttributeAndStop) {
