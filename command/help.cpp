@@ -265,6 +265,9 @@ int help(const HelpArguments& args) {
         std::cerr << "sprung: " << e.what() << '\n';
         return unreadable_page;
     }
+    const std::filesystem::path patch = reference::help_patch(args.class_name);
+    if (std::filesystem::exists(patch))
+        std::cout << "\nThe help patch shows it at work:\n  sprung run " << patch.string() << '\n';
     return 0;
 }
 

@@ -184,7 +184,15 @@ TEST_F(SprungHelp, PrintsAClassPage) {
                              "\nSee also: body2D gauge2D link\n"})
         EXPECT_NE(result.out.find(part), std::string::npos) << part;
     for (const Method& method : page->methods) EXPECT_NE(result.out.find("\n  " + method.name), std::string::npos);
-    std::istringstream lines(result.out);
+    const std::string help_line = "\nThe help patch shows it at work:\n  sprung run ";
+    const std::size_t help_at = result.out.find(help_line);
+    ASSERT_NE(help_at, std::string::npos);
+    const std::string patch = result.out.substr(help_at + help_line.size());
+    EXPECT_TRUE(patch.ends_with("/share/sprung/help/spring2D.maxhelp\n")) << patch;
+    EXPECT_EQ(read_text(patch.substr(0, patch.size() - 1)),
+              read_text(std::filesystem::path(SPRUNG_HELP_SOURCE_DIR) / "spring2D.maxhelp"));
+    // The page fits a terminal; only the help patch's path may be longer.
+    std::istringstream lines(result.out.substr(0, help_at));
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 

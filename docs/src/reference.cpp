@@ -242,4 +242,8 @@ std::filesystem::path reference_folder() {
     return program.parent_path().parent_path() / "share" / "sprung" / "reference";
 }
 
+std::filesystem::path help_patch(std::string_view class_name) {
+    return reference_folder().parent_path() / "help" / (std::string(class_name) + ".maxhelp");
+}
+
 }  // namespace sprung::reference

@@ -81,5 +81,8 @@ ReferenceShelf read_reference_folder(const std::filesystem::path& folder);
 // program's bin folder, where they are installed. The build tree lays them
 // out the same way (build/share/sprung/reference beside build/command).
 std::filesystem::path reference_folder();
+// The class's help patch, installed beside the reference pages:
+// share/sprung/help/CLASS.maxhelp.
+std::filesystem::path help_patch(std::string_view class_name);
 
 }  // namespace sprung::reference
