@@ -12,6 +12,8 @@
 #include <optional>
 #include <unordered_set>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int run_failed = 1;
@@ -100,6 +102,11 @@ int run(const RunArguments& args) {
         });
     }
 
+    if (duration && !runner->has_clock()) {
+        std::cerr << "sprung: --duration " << args.duration << ": " << args.patch
+                  << " has no clock (metro, delay, ...) to run for a time; run it by steps with --steps N\n";
+        return usage_error;
+    }
     // By steps (N, or 1000 for a patch without a clock), or by the clocks for
     // a time (the one given, or 10 s).
     const bool by_steps = args.steps >= 0 || (!duration && !runner->has_clock());
@@ -131,6 +138,12 @@ int run(const RunArguments& args) {
     } catch (const std::exception& e) {
         std::cerr << "sprung: " << e.what() << '\n';
         return run_failed;
+    }
+    if (!args.outputs.quiet && isatty(STDERR_FILENO)) {
+        std::vector<std::string> written = outputs->paths();
+        if (trace) written.insert(written.begin(), args.trace);
+        std::cerr << "sprung: " << sprung::view::run_summary(by_steps, runner->step_number(), runner->time(), written)
+                  << '\n';
     }
     return 0;
 }

@@ -9,12 +9,20 @@
 namespace sprung::view {
 namespace {
 
-RunRecorder::Options recorder_options(const OutputOptions& options) {
+RunRecorder::Options recorder_options(const OutputOptions& options, RunPlan plan) {
     RunRecorder::Options result;
     result.frames = !options.page.empty() || !options.picture.empty();
     result.frame_budget = options.frames;
+    result.plan = plan;
     for (const std::string& text : options.samples) result.samples.push_back(parse_sample_source(text));
     return result;
+}
+
+std::vector<std::string> written_paths(const OutputOptions& options) {
+    std::vector<std::string> paths;
+    for (const std::string* path : {&options.page, &options.picture, &options.sound})
+        if (!path->empty()) paths.push_back(*path);
+    return paths;
 }
 
 std::optional<OutputFile> output_file(const std::string& path) {
@@ -43,10 +51,10 @@ void add_output_options(CLI::App& run, OutputOptions& options) {
         ->type_name("HZ")
         ->check(CLI::Range(1, 1000000))
         ->needs(wav);
-    run.add_option("--frames", options.frames, "At most N frames in --view and --svg: a longer run is thinned (default 1000)")
+    run.add_option("--frames", options.frames, "N frames in --view and --svg, evenly spread over the run, the last one kept (default 1000)")
         ->type_name("N")
         ->check(CLI::Range(std::size_t{2}, std::size_t{10000000}));
-    run.add_flag("--quiet", options.quiet, "No progress bar");
+    run.add_flag("--quiet", options.quiet, "No progress bar, and no closing line of what the run did");
 }
 
 void check_distinct_outputs(const std::string& trace, const OutputOptions& options) {
@@ -63,11 +71,12 @@ void check_distinct_outputs(const std::string& trace, const OutputOptions& optio
 
 RunOutputs::RunOutputs(Runner& runner, const OutputOptions& options, std::string title, RunPlan plan)
     : title_(std::move(title)),
+      paths_(written_paths(options)),
       rate_(options.rate),
       page_(output_file(options.page)),
       picture_(output_file(options.picture)),
       sound_(output_file(options.sound)),
-      recorder_(runner, recorder_options(options)) {
+      recorder_(runner, recorder_options(options, plan)) {
     // Logical time is shown in seconds, so that its rate reads as a speed.
     const double total = plan.in_steps ? plan.amount : plan.amount / 1000;
     progress_ = std::make_shared<Progress>(total, plan.in_steps ? "steps" : "s", !options.quiet);
@@ -78,6 +87,8 @@ RunOutputs::RunOutputs(Runner& runner, const OutputOptions& options, std::string
 }
 
 RunOutputs::~RunOutputs() = default;
+
+std::vector<std::string> RunOutputs::paths() const { return paths_; }
 
 void RunOutputs::write() {
     progress_->finish();

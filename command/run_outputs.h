@@ -33,13 +33,6 @@ void add_output_options(CLI::App& run_command, OutputOptions& options);
 // one file: one would replace the other.
 void check_distinct_outputs(const std::string& trace, const OutputOptions& options);
 
-// How much a run is to do, for the progress bar: steps, or logical
-// milliseconds of a run by the patch's clocks.
-struct RunPlan {
-    double amount;
-    bool in_steps;
-};
-
 class RunOutputs {
 public:
     // Checks the options against the loaded patch, makes the output files'
@@ -52,9 +45,12 @@ public:
     // Writes every file asked for, each whole or not at all. Throws
     // std::runtime_error.
     void write();
+    // The paths of the files it writes, in the order of their options.
+    std::vector<std::string> paths() const;
 
 private:
     std::string title_;
+    std::vector<std::string> paths_;
     int rate_;
     std::optional<OutputFile> page_, picture_, sound_;
     RunRecorder recorder_;

@@ -5,6 +5,9 @@
 //   make_network cloth N M     a cloth of N x M body2D joined by spring2D,
 //                              pinned at two corners, falling under a
 //                              pushField2D onto a pushWall2D floor
+//   make_network curtain N M   a cloth of N x M body2D hung by its two top
+//                              corners, swaying under a pushField2D, struck
+//                              by a pushRing2D that a thrown body2D carries
 //   make_network grid N M      N x M body2D, a spring2D between each and its
 //                              right and upper neighbour, no pushers
 //   make_network lattice N M L N x M x L body3D, a spring3D between each and
@@ -26,7 +29,7 @@ bool read_count(const char* text, int& value) {
 }
 
 int usage() {
-    std::cerr << "usage: make_network string N | cloth N M | grid N M | lattice N M L   (counts of at least 2)\n";
+    std::cerr << "usage: make_network string N | cloth N M | curtain N M | grid N M | lattice N M L   (counts of at least 2)\n";
     return 2;
 }
 
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
         patch = string_network(n);
     } else if (kind == "cloth" && argc == 4 && read_count(argv[2], n) && read_count(argv[3], m)) {
         patch = cloth_network(n, m);
+    } else if (kind == "curtain" && argc == 4 && read_count(argv[2], n) && read_count(argv[3], m)) {
+        patch = curtain_network(n, m);
     } else if (kind == "grid" && argc == 4 && read_count(argv[2], n) && read_count(argv[3], m)) {
         patch = grid_network(n, m);
     } else if (kind == "lattice" && argc == 5 && read_count(argv[2], n) && read_count(argv[3], m) &&

@@ -136,6 +136,71 @@ json cloth_patch(int columns, int rows) {
     return patch.document();
 }
 
+// N columns and M rows of body2D one unit apart, the top row at y = M, hung
+// by its two top corners. A heavy body2D, kicked at load time by one
+// "force2D", flies through the middle of it without damping; its position
+// moves a pushRing2D (route position2D -> prepend setXY), whose ring pushes
+// every mass of the curtain away from it.
+json curtain_patch(int columns, int rows) {
+    Patch patch;
+    const double top = rows, radius = 1.;
+    std::string field = patch.object("pushField2D gravity 0. -0.001", 20, 20, 1, 1);
+    std::string load = patch.object("loadbang", 260, 20, 1, 1);
+    std::string kick = patch.box("message", "force2D 0.05 0.", 260, 60, 2, 1);
+    // The ball stops at its right bound, two units past the curtain.
+    std::string ball = patch.object("body2D ball 1. -3. " + number(top / 2 + 0.5) + " -100000. " +
+                                        number(columns + 1) + " -100000. 100000.",
+                                    260, 100, 1, 3);
+    std::string position = patch.object("route position2D", 260, 140, 2, 2);
+    std::string move = patch.object("prepend setXY", 260, 180, 1, 1);
+    std::string ring = patch.object("pushRing2D hammer -3. " + number(top / 2 + 0.5) + " 0. " + number(radius) +
+                                        " 0.01 0. 0.2 0. 0. 0. 0.05",
+                                    260, 220, 1, 1);
+    patch.cord(load, 0, kick, 0);
+    patch.cord(kick, 0, ball, 0);
+    patch.cord(ball, 0, position, 0);
+    patch.cord(position, 0, move, 0);
+    patch.cord(move, 0, ring, 0);
+    std::vector<std::string> masses;
+    auto at = [&](int column, int row) -> const std::string& { return masses[row * columns + column]; };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            double x = column, y = top - row;
+            bool pinned = row == 0 && (column == 0 || column == columns - 1);
+            std::string text = "body2D c" + std::to_string(column) + "_" + std::to_string(row) + " 1. " +
+                               number(x) + " " + number(y);
+            if (pinned) text += " " + number(x) + " " + number(x) + " " + number(y) + " " + number(y);
+            else text += " -100000. 100000. -100000. 100000.";
+            text += " 0. 0.005";
+            masses.push_back(patch.object(text, 460 + 260.0 * column, 100 + 160.0 * row, 1, 3));
+            patch.cord(field, 0, masses.back(), 0);
+            patch.cord(ring, 0, masses.back(), 0);
+        }
+    }
+    const double stiffness = 0.2, shear = 0.01, damping = 0.05, diagonal = 1.4142135623730951;
+    auto spring = [&](const std::string& a, const std::string& b, double length, double k, double x, double y) {
+        std::string id = patch.object("spring2D s " + number(length) + " " + number(k) + " " + number(damping) +
+                                          " 0.",
+                                      x, y, 2, 2);
+        patch.cord(a, 0, id, 0);
+        patch.cord(b, 0, id, 1);
+        patch.cord(id, 0, a, 0);
+        patch.cord(id, 1, b, 0);
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            double x = 460 + 260.0 * column, y = 100 + 160.0 * row;
+            if (column + 1 < columns) spring(at(column, row), at(column + 1, row), 1, stiffness, x + 130, y + 40);
+            if (row + 1 < rows) spring(at(column, row), at(column, row + 1), 1, stiffness, x, y + 80);
+            if (column + 1 < columns && row + 1 < rows) {
+                spring(at(column, row), at(column + 1, row + 1), diagonal, shear, x + 130, y + 60);
+                spring(at(column + 1, row), at(column, row + 1), diagonal, shear, x + 130, y + 100);
+            }
+        }
+    }
+    return patch.document();
+}
+
 // N columns and M rows of body2D one unit apart, each joined by a spring2D
 // to its right and upper neighbour; no pushers. The springs are a little
 // shorter at rest than the spacing, so the grid draws itself together.
@@ -239,6 +304,7 @@ std::string text_of(const json& patch) {
 
 std::string string_network(int masses) { return text_of(string_patch(masses)); }
 std::string cloth_network(int columns, int rows) { return text_of(cloth_patch(columns, rows)); }
+std::string curtain_network(int columns, int rows) { return text_of(curtain_patch(columns, rows)); }
 std::string grid_network(int columns, int rows) { return text_of(grid_patch(columns, rows)); }
 std::string lattice_network(int nx, int ny, int nz) { return text_of(lattice_patch(nx, ny, nz)); }
 

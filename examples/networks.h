@@ -20,6 +20,7 @@ inline constexpr GridParameters kGrid{1, 0.01, 0.95, 0.1, 0.05, 0};
 
 std::string string_network(int masses);
 std::string cloth_network(int columns, int rows);
+std::string curtain_network(int columns, int rows);
 std::string grid_network(int columns, int rows);
 std::string lattice_network(int nx, int ny, int nz);
 

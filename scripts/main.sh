@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Builds the project and runs its main job: the default example patch, a
-# cloth falling onto a wall, run by `sprung` with a trace of every message,
-# a page that plays it back and a picture of its last frame.
+# Builds the `sprung` command and its plug-ins, and runs the main job: the
+# default example, a curtain hung by its top corners and struck by a moving
+# ring, with a page that plays the run back and a picture of its end; then
+# the README's pictures (the curtain, the spatial ball, the string's plot).
+# Arguments are passed on to `sprung run` (for instance --trace FILE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 sprung_require_packages
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)"
-patch=examples/cloth.maxpat
-trace=build/cloth.jsonl
-page=build/cloth.html
-picture=build/cloth.svg
-./build/command/sprung run "$patch" --trace "$trace" --view "$page" --svg "$picture"
-echo "ran $patch for 1000 steps; wrote $(wc -l < "$trace") trace lines (one JSON line per message sent) to $trace"
-echo "wrote the page that plays the run back to $page (open it in a browser) and a picture of its last frame to $picture"
+cmake --build build -j "$(nproc)" --target sprung
+sprung=build/command/sprung
+patch=examples/curtain.maxpat
+page=build/curtain.html
+picture=build/curtain.svg
+"$sprung" run "$patch" --view "$page" --svg "$picture" --quiet "$@"
+echo "ran $patch for 1000 steps: the page that plays it back is $page (open it in a browser; #end opens at its last frame), the picture of its end $picture"
+for example in curtain ball string; do
+    "$sprung" run "examples/$example.maxpat" --svg "examples/$example.svg" --quiet >/dev/null
+done
+echo "made the README's pictures: examples/curtain.svg, examples/ball.svg, examples/string.svg"

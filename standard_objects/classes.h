@@ -29,5 +29,6 @@ std::span<const ClassEntry> counting_classes();    // uzi, counter
 std::span<const ClassEntry> number_classes();      // int, float, + - * / !- !/ %, comparisons, && ||
 std::span<const ClassEntry> math_classes();        // scale, change, abs, clip, split, accum, round, ...
 std::span<const ClassEntry> random_classes();      // random, drunk, decide
+std::span<const ClassEntry> expr_classes();        // expr, if
 
 }  // namespace sprung::objects

@@ -4,6 +4,7 @@
 // or a `seed N` message; `seed 0` sends it back to the run's generator.
 #include "standard_objects/classes.h"
 #include "standard_objects/object_tools.h"
+#include "standard_objects/random_draws.h"
 #include "standard_objects/standard_objects.h"
 
 #include <algorithm>
@@ -25,6 +26,9 @@ std::mt19937& run_generator() {
 void seed_random_draws(uint32_t seed) { run_generator().seed(seed); }
 
 namespace objects {
+
+uint32_t run_draw() { return run_generator()(); }
+
 namespace {
 
 #pragma pack(push, 2)
@@ -62,7 +66,7 @@ t_class* random_class;
 t_class* drunk_class;
 t_class* decide_class;
 
-uint32_t draw(RandomSource& source) { return source.own ? (*source.own)() : run_generator()(); }
+uint32_t draw(RandomSource& source) { return source.own ? (*source.own)() : run_draw(); }
 
 // A whole number in 0 … count-1 (count ≥ 1).
 int64_t draw_below(RandomSource& source, uint32_t count) {

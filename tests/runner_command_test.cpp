@@ -64,6 +64,7 @@ TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
         {"run", "p.maxpat", "--steps", "3", "--realtime"},
         {"run", "p.maxpat", "--duration", "5"},
         {"run", "p.maxpat", "--duration", "fast"},
+        {"run", "p.maxpat", "--duration", "1s", "--trace", "t.jsonl"},
         {"run", "p.maxpat", "--trace-box", "m"},
         {"run", "p.maxpat", "--plugins", "no-such-folder"},
         {"run", "p.maxpat", "--trace", "t.jsonl", "--trace-box", "nobox"},
@@ -81,6 +82,9 @@ TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
               "sprung: --duration 5: expected a time such as 5s or 250ms\n");
     EXPECT_EQ(sprung({"run", "p.maxpat", "--trace", "t.jsonl", "--trace-box", "nobox"}).err,
               "sprung: --trace-box nobox: p.maxpat has no box nobox\n");
+    EXPECT_EQ(sprung({"run", "p.maxpat", "--duration", "1s"}).err,
+              "sprung: --duration 1s: p.maxpat has no clock (metro, delay, ...) to run for a time; run it by steps "
+              "with --steps N\n");
     for (const char* steps : {"-1", "abc", "1.5", ""}) {
         std::string first_line = sprung({"run", "p.maxpat", "--steps", steps}).err;
         first_line.resize(first_line.find('\n'));

@@ -237,6 +237,20 @@ TEST_P(ViewBrowser, PagePlaysAndDrawsTheMassesWhereTheTraceHasThem) {
             ++checked;
         }
         EXPECT_EQ(checked, played["masses"].size()) << "every mass has a position in the trace";
+
+        // The address opens the page paused at a frame: counted from 1, or the last.
+        for (const auto& [hash, frame] : {std::pair<std::string, long>{"#frame=5", 4}, {"#end", -1}}) {
+            browser.call("Page.navigate", {{"url", page_url + hash}}, session);
+            // The hash change is handled in a task of its own: wait for the
+            // player to reach the frame, a bounded number of animation frames.
+            const json opened = browser.evaluate(session, "(async () => { const view = window.sprungView; "
+                "const wanted = " + std::to_string(frame) + " >= 0 ? " + std::to_string(frame) + " : view.frameCount - 1; "
+                "for (let i = 0; i < 300 && (view.playing || view.frame !== wanted); i++) "
+                "await new Promise(requestAnimationFrame); "
+                "return {frame: view.frame, frames: view.frameCount, playing: view.playing}; })()");
+            EXPECT_EQ(opened["frame"].get<long>(), frame >= 0 ? frame : opened["frames"].get<long>() - 1) << hash;
+            EXPECT_FALSE(opened["playing"].get<bool>()) << hash;
+        }
     } catch (const std::exception& e) {
         FAIL() << e.what() << "\n" << read_text(dir / "chromium.log");
     }

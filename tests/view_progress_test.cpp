@@ -28,6 +28,22 @@ TEST(ViewProgress, Line) {
     for (const Case& c : cases) EXPECT_EQ(progress_line(c.done, c.total, c.seconds, c.unit), c.line);
 }
 
+TEST(ViewProgress, RunSummary) {
+    struct Case {
+        bool in_steps;
+        long steps;
+        double time;
+        std::vector<std::string> written;
+        std::string line;
+    } cases[] = {
+        {true, 1000, 0, {}, "ran 1000 steps"},
+        {true, 1, 0, {"t.jsonl", "a.html"}, "ran 1 step; wrote t.jsonl, a.html"},
+        {false, 1000, 10000, {"b.svg"}, "ran 10 s of logical time (1000 clock instants); wrote b.svg"},
+        {false, 1, 2.5, {}, "ran 0.0025 s of logical time (1 clock instant)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run_summary(c.in_steps, c.steps, c.time, c.written), c.line);
+}
+
 // Both ends of a pseudo-terminal; reads what was written to it.
 struct Terminal {
     int controller = -1, device = -1;

@@ -93,7 +93,7 @@ TEST(ViewRun, FramesHoldWhatTheMassesSentAfterEachStep) {
     PatchText patch;
     patch.object("m", "body2D m 1 0 0").object("field", "pushField2D down 0.5 -1").cord("field", 0, "m", 0);
     auto runner = load(patch);
-    RunRecorder recorder(*runner, {true, 1000, {}});
+    RunRecorder recorder(*runner, {true, 1000, {5, true}, {}});
     std::vector<Point> sent;  // the last "position2D" of each step
     Point last{NAN, NAN, NAN};
     runner->observe_sends([&](const BoxSend& send) {
@@ -117,7 +117,7 @@ TEST(ViewRun, ShapesFollowTheirBroadcastsAndProbesTheirRecords) {
     patch.object("ring", "pushRing2D r 1 2 0.5 3").object("box", "probeBox2D -1 1 -1 1").object("m", "body2D m 1 5 0");
     patch.cord("m", 0, "box", 0);
     auto runner = load(patch);
-    RunRecorder recorder(*runner, {true, 1000, {}});
+    RunRecorder recorder(*runner, {true, 1000, {2, true}, {}});
     runner->load();
     runner->step();
     runner->send(runner->find_box("ring"), "setXY", floats({4, 5}));
@@ -139,7 +139,7 @@ TEST(ViewRun, SamplesHoldTheLatestValueOfEachStep) {
     PatchText patch;
     patch.object("m", "body2D m 1 0 3").object("field", "pushField2D up 1 0").cord("field", 0, "m", 0);
     auto runner = load(patch);
-    RunRecorder recorder(*runner, {false, 1000, {{"m", 0, 0}, {"m", 0, 1}, {"field", 0, 0}}});
+    RunRecorder recorder(*runner, {false, 1000, {1000, true}, {{"m", 0, 0}, {"m", 0, 1}, {"field", 0, 0}}});
     runner->load();
     for (int i = 0; i < 4; ++i) runner->step();
     EXPECT_EQ(recorder.samples()[0], (std::vector<float>{1, 3, 6, 10})) << "x, one a step";
@@ -162,7 +162,7 @@ TEST(ViewRun, SampleSourcesAreChecked) {
     auto runner = load(patch);
     auto message_of = [&](SampleSource source) {
         try {
-            RunRecorder recorder(*runner, {false, 1000, {source}});
+            RunRecorder recorder(*runner, {false, 1000, {1000, true}, {source}});
         } catch (const std::invalid_argument& e) {
             return std::string(e.what());
         }
@@ -236,6 +236,18 @@ TEST(ViewCommand, EveryExampleMakesAPictureWithOneMarkPerMass) {
         EXPECT_NE(read_text(dir / "page.html").find("window.sprungView"), std::string::npos);
     }
     EXPECT_GE(examples, 5u);
+}
+
+TEST(ViewCommand, TheReadmePicturesAreWhatTheExamplesMake) {
+    // The README shows examples/NAME.svg; scripts/main.sh makes them anew.
+    for (const char* name : {"curtain", "ball", "string"}) {
+        TempDir dir;
+        std::filesystem::path patch = std::filesystem::path(SPRUNG_EXAMPLES_DIR) / (std::string(name) + ".maxpat");
+        const CommandResult result = run_sprung({"run", patch.string(), "--svg", "still.svg", "--quiet"}, dir.path());
+        ASSERT_EQ(result.status, 0) << name << result.err;
+        EXPECT_EQ(read_text(dir / "still.svg"), read_text(patch.replace_extension(".svg")))
+            << name << ": run scripts/main.sh to make the README's pictures again";
+    }
 }
 
 TEST(ViewCommand, BadOutputOptionsStopBeforeTheRunAndWriteNothing) {

@@ -29,7 +29,7 @@ Recording sample(int dims, std::size_t masses = 3, long steps = 50) {
         layout.shapes.push_back({"obj-91", dims == 2 ? "pushWall2D" : "pushBall3D"});
         layout.probes.push_back({"obj-92", dims == 2 ? "probeRing2D" : "probeTube3D"});
     }
-    Recorder recorder(layout, 1000);
+    Recorder recorder(layout, 1000, {double(steps), true});
     for (long step = 0; step <= steps; ++step) {
         for (std::size_t i = 0; i < masses; ++i) {
             const double a = 2 * std::numbers::pi * (double(i) / masses + step / 100.0);
@@ -64,7 +64,7 @@ TEST(ViewSvg, PlanarMarksSitWhereTheLastFrameHasTheMasses) {
     // the y axis points up and the bounds are centred in 800 × 600.
     Recording layout;
     for (const char* id : {"a", "b", "c"}) layout.masses.push_back({id, "body2D", 2});
-    Recorder recorder(layout, 10);
+    Recorder recorder(layout, 10, {0, true});
     recorder.set_position(0, {0, 0, 0});
     recorder.set_position(1, {2, 0, 0});
     recorder.set_position(2, {0, 1, 0});
@@ -82,7 +82,7 @@ TEST(ViewSvg, MassThatNeverSentIsNotMarked) {
     Recording layout;
     layout.masses.push_back({"a", "body2D", 2});
     layout.masses.push_back({"b", "body2D", 2});
-    Recorder recorder(layout, 10);
+    Recorder recorder(layout, 10, {0, true});
     recorder.set_position(0, {1, 1, 0});
     recorder.end_step(0, 0);
     const ParsedXml parsed = parse_xml(svg_still(recorder.finish(), "one silent"));
@@ -147,8 +147,34 @@ TEST(ViewPage, CarriesEveryFrameInline) {
         ASSERT_EQ(data["positions"][7].size(), 4u * dims);
         for (int i = 0; i < dims; ++i)
             EXPECT_EQ(data["positions"][7][dims + i].get<float>(), recording.frames[7].positions[1][i]);
-        EXPECT_EQ(data["links"], nlohmann::json::parse("[[0,1]]"));
+        EXPECT_EQ(data["links"], nlohmann::json::parse("[[0,1,0]]")) << "the ends and the rest length";
         EXPECT_EQ(data["masses"][3]["id"], "obj-4");
+    }
+}
+
+TEST(ViewSvg, LinksAreShadedByTheirStrain) {
+    // Two masses `length` apart: the link turns from grey to blue as it is
+    // compressed and to red as it is stretched, fully at a quarter.
+    struct Case {
+        float length, rest;
+        const char* stroke;
+    } cases[] = {
+        {1, 1, "#8a8a8a"},
+        {1, 0.8f, "#d4402b"},
+        {0.875f, 1, "#5b7baf"},  // halfway to the compressed colour
+        {0.25f, 1, "#2b6cd4"},
+        {1, 0, "#8a8a8a"},  // no rest length: not shaded
+    };
+    for (const Case& c : cases) {
+        Recording layout;
+        layout.masses = {{"a", "body2D", 2}, {"b", "body2D", 2}};
+        layout.links = {{"s", "spring2D", 0, 1, c.rest}};
+        Recorder recorder(layout, 10, {0, true});
+        recorder.set_position(0, {0, 0, 0});
+        recorder.set_position(1, {c.length, 0, 0});
+        recorder.end_step(0, 0);
+        const std::string svg = svg_still(recorder.finish(), "strain");
+        EXPECT_NE(svg.find(std::string("<line stroke=\"") + c.stroke + '"'), std::string::npos) << c.rest;
     }
 }
 
@@ -168,7 +194,7 @@ TEST(ViewPage, ZonesListOnlyTheirChangesAndTheFlags) {
 TEST(ViewPage, NamesCannotEndTheDataBlock) {
     Recording layout;
     layout.masses.push_back({"</script><script>alert(1)</script>", "body2D", 2});
-    Recorder recorder(layout, 10);
+    Recorder recorder(layout, 10, {0, true});
     recorder.set_position(0, {1, 1, 0});
     recorder.end_step(0, 0);
     const std::string page = page_html(recorder.finish(), "<b>title</b>");

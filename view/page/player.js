@@ -137,6 +137,76 @@
     ctx.setLineDash([]);
   }
 
+  // A link's colour: grey at rest, towards blue when compressed and red when
+  // stretched, fully at data.fullStrain of its rest length (as the picture).
+  const channels = (hex) => hex.match(/[0-9a-f]{2}/gi).map((h) => parseInt(h, 16));
+  const linkChannels = channels(data.colours.link);
+  const compressedChannels = channels(data.colours.compressed);
+  const stretchedChannels = channels(data.colours.stretched);
+  function strainColour(p, q, rest) {
+    if (!(rest > 0)) return data.colours.link;
+    const length = Math.hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+    const strain = (length - rest) / rest;
+    const weight = Math.min(Math.abs(strain) / data.fullStrain, 1);
+    const to = strain < 0 ? compressedChannels : stretchedChannels;
+    const mixed = linkChannels.map((c, i) => Math.round(c + (to[i] - c) * weight));
+    return 'rgb(' + mixed.join(',') + ')';
+  }
+
+  // A round step for a ruler over `range`: 1, 2 or 5 times a power of ten.
+  function niceStep(range, count) {
+    const rough = range / count, power = Math.pow(10, Math.floor(Math.log10(rough)));
+    const unit = rough / power;
+    return power * (unit < 1.5 ? 1 : unit < 3.5 ? 2 : unit < 7.5 ? 5 : 10);
+  }
+  const tickLabel = (v) => String(Number(v.toPrecision(6)));
+
+  // Planar view: rulers along the bottom and the left edge, in world units.
+  function drawRulers() {
+    const w = state.width, h = state.height;
+    const origin = project([scene.centre[0], scene.centre[1], 0], 0);
+    const unit = project([scene.centre[0] + 1, scene.centre[1], 0], 0)[0] - origin[0];
+    if (!(unit > 0)) return;
+    const stepX = niceStep((w - 2 * margin) / unit, 6);
+    ctx.strokeStyle = data.colours.axis;
+    ctx.fillStyle = data.colours.axis;
+    ctx.font = '11px sans-serif';
+    ctx.lineWidth = 1;
+    ctx.beginPath();
+    ctx.moveTo(margin, h - margin); ctx.lineTo(w - margin, h - margin);
+    ctx.moveTo(margin, margin); ctx.lineTo(margin, h - margin);
+    const worldX = (sx) => scene.centre[0] + (sx - origin[0]) / unit;
+    const worldY = (sy) => scene.centre[1] - (sy - origin[1]) / unit;
+    for (let x = Math.ceil(worldX(margin) / stepX) * stepX; x <= worldX(w - margin); x += stepX) {
+      const sx = origin[0] + (x - scene.centre[0]) * unit;
+      ctx.moveTo(sx, h - margin); ctx.lineTo(sx, h - margin + 4);
+      ctx.fillText(tickLabel(x), sx - 8, h - margin + 15);
+    }
+    for (let y = Math.ceil(worldY(h - margin) / stepX) * stepX; y <= worldY(margin); y += stepX) {
+      const sy = origin[1] - (y - scene.centre[1]) * unit;
+      ctx.moveTo(margin - 4, sy); ctx.lineTo(margin, sy);
+      ctx.fillText(tickLabel(y), 2, sy - 3);
+    }
+    ctx.stroke();
+    ctx.fillText('x', w - margin + 4, h - margin + 4);
+    ctx.fillText('y', margin - 3, margin - 8);
+  }
+
+  // Spatial view: a scale bar of a round length in world units.
+  function drawScaleBar() {
+    const scale = state.zoom * (Math.min(state.width, state.height) / 2 - margin) / scene.radius;
+    const length = niceStep(120 / scale, 1);
+    const x = state.width - margin - length * scale, y = state.height - margin;
+    ctx.strokeStyle = data.colours.axis;
+    ctx.fillStyle = data.colours.axis;
+    ctx.lineWidth = 2;
+    ctx.beginPath();
+    ctx.moveTo(x, y); ctx.lineTo(x + length * scale, y);
+    ctx.stroke();
+    ctx.font = '11px sans-serif';
+    ctx.fillText(tickLabel(length), x, y - 5);
+  }
+
   function drawPlot() {
     ctx.strokeStyle = data.colours.axis;
     ctx.lineWidth = 1;
@@ -221,6 +291,7 @@
     if (!frameCount) return;
     const frame = state.frame, step = data.steps[frame];
     if (dims === 1) drawPlot();
+    if (dims === 2) drawRulers();
     data.shapes.forEach((zone, i) => drawOutline(shapeOutlines[i][frame], data.colours.shape, 0.1, false));
     data.probes.forEach((zone, i) => {
       const lit = zone.lit[frame] === '1';
@@ -232,15 +303,15 @@
       const p = position(m, frame);
       screen.push(p ? project(p, step) : null);
     }
-    ctx.strokeStyle = data.colours.link;
     ctx.lineWidth = 1.5;
-    ctx.beginPath();
-    for (const [a, b] of data.links) {
+    for (const [a, b, rest] of data.links) {
       if (!screen[a] || !screen[b]) continue;
+      ctx.strokeStyle = strainColour(position(a, frame), position(b, frame), rest);
+      ctx.beginPath();
       ctx.moveTo(screen[a][0], screen[a][1]);
       ctx.lineTo(screen[b][0], screen[b][1]);
+      ctx.stroke();
     }
-    ctx.stroke();
     let order = [...Array(massCount).keys()].filter((m) => screen[m]);
     if (dims === 3) {
       const depth = order.map((m) => turn(position(m, frame))[2]);
@@ -252,7 +323,7 @@
       ctx.arc(screen[m][0], screen[m][1], massRadius, 0, 2 * Math.PI);
       ctx.fill();
     }
-    if (dims === 3) drawGizmo();
+    if (dims === 3) { drawGizmo(); drawScaleBar(); }
     scrub.value = String(frame);
     where.textContent = 'step ' + step + ' \u00b7 ' + data.times[frame] + ' ms \u00b7 frame ' +
       (frame + 1) + '/' + frameCount;
@@ -341,6 +412,35 @@
     draw();
   }, { passive: false });
 
+  // What the marks mean, with the network's counts.
+  function buildLegend() {
+    const legend = el('legend');
+    const plural = (n, one, many) => n + ' ' + (n === 1 ? one : many);
+    const entries = [
+      ['dot', data.colours.mass, plural(massCount, 'mass', 'masses')],
+    ];
+    if (data.links.length && dims > 1) {
+      entries.push(['line', data.colours.link, plural(data.links.length, 'link', 'links')]);
+      if (data.links.some((l) => l[2] > 0)) {
+        entries.push(['line', data.colours.compressed, 'compressed']);
+        entries.push(['line', data.colours.stretched, 'stretched']);
+      }
+    }
+    if (data.shapes.length) entries.push(['area', data.colours.shape, plural(data.shapes.length, 'pusher', 'pushers')]);
+    if (data.probes.length) {
+      entries.push(['dashed', data.colours.probe, plural(data.probes.length, 'probe', 'probes') + ', filled while inside']);
+    }
+    if (dims === 1) entries.push(['line', data.colours.mass, 'position over the steps']);
+    for (const [mark, colour, text] of entries) {
+      const row = document.createElement('div');
+      const sample = document.createElement('span');
+      sample.className = 'mark ' + mark;
+      sample.style.setProperty('--colour', colour);
+      row.append(sample, document.createTextNode(text));
+      legend.append(row);
+    }
+  }
+
   // For tests and scripts: the player's state, and where it draws things.
   const massColour = data.colours.mass.match(/[0-9a-f]{2}/gi).map((h) => parseInt(h, 16));
   window.sprungView = {
@@ -362,6 +462,25 @@
     massColour,
   };
 
+  // The page opens at `#frame=N` (counted from 1, as the bar shows) or at
+  // `#end`, paused there, so that a picture of any moment can be taken;
+  // otherwise it plays from the start.
+  function frameFromAddress() {
+    const hash = window.location.hash;
+    if (hash === '#end') return frameCount - 1;
+    const match = /^#frame=(\d+)$/.exec(hash);
+    return match ? Number(match[1]) - 1 : null;
+  }
+  function openAtAddress() {
+    const frame = frameFromAddress();
+    if (frame === null) return false;
+    setPlaying(false);
+    seek(frame);
+    return true;
+  }
+  window.addEventListener('hashchange', openAtAddress);
+
+  buildLegend();
   draw();
-  setPlaying(true);
+  if (!openAtAddress()) setPlaying(true);
 })();

@@ -118,7 +118,9 @@ std::string page_data(const Recording& recording) {
     std::string out = "{\"dims\":" + std::to_string(dims);
     out += ",\"colours\":{\"background\":\"" + std::string(colour::background) + "\",\"mass\":\"" +
            colour::mass + "\",\"link\":\"" + colour::link + "\",\"shape\":\"" + colour::shape +
-           "\",\"probe\":\"" + colour::probe + "\",\"axis\":\"" + colour::axis + "\"}";
+           "\",\"probe\":\"" + colour::probe + "\",\"axis\":\"" + colour::axis + "\",\"compressed\":\"" +
+           colour::compressed + "\",\"stretched\":\"" + colour::stretched + "\"}";
+    out += ",\"fullStrain\":" + std::to_string(full_strain);
     out += ",\"view\":{\"yaw\":" + std::to_string(default_yaw) + ",\"pitch\":" + std::to_string(default_pitch) + '}';
     out += ",\"scene\":{\"min\":[";
     append_point(out, scene.min, 3);
@@ -137,7 +139,9 @@ std::string page_data(const Recording& recording) {
     out += "],\"links\":[";
     for (std::size_t i = 0; i < recording.links.size(); ++i) {
         if (i) out += ',';
-        out += '[' + std::to_string(recording.links[i].first) + ',' + std::to_string(recording.links[i].second) + ']';
+        out += '[' + std::to_string(recording.links[i].first) + ',' + std::to_string(recording.links[i].second) + ',';
+        append_number(out, recording.links[i].rest_length);
+        out += ']';
     }
     out += "],\"steps\":[";
     for (std::size_t f = 0; f < recording.frames.size(); ++f) {
@@ -196,7 +200,7 @@ std::string page_html(const Recording& recording, std::string_view title) {
     out += name + "</title>\n<style>\n";
     out += player_style;
     out += "</style>\n</head>\n<body>\n<h1>" + name +
-           "</h1>\n<canvas id=\"view\"></canvas>\n<div id=\"bar\">\n"
+           "</h1>\n<div id=\"stage\"><canvas id=\"view\"></canvas><div id=\"legend\"></div></div>\n<div id=\"bar\">\n"
            "<button id=\"play\" title=\"Play or pause (space)\">&#9654;</button>\n"
            "<button id=\"back\" title=\"One frame back (left arrow)\">&#9665;</button>\n"
            "<button id=\"forward\" title=\"One frame on (right arrow)\">&#9655;</button>\n"

@@ -53,6 +53,20 @@ std::string progress_line(double done, double total, double seconds, std::string
     return line;
 }
 
+std::string run_summary(bool in_steps, long steps, double time_ms, const std::vector<std::string>& written) {
+    char buffer[64];
+    std::string line;
+    if (in_steps) {
+        line = "ran " + std::to_string(steps) + (steps == 1 ? " step" : " steps");
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.10g", time_ms / 1000);
+        line = std::string("ran ") + buffer + " s of logical time (" + std::to_string(steps) +
+               (steps == 1 ? " clock instant)" : " clock instants)");
+    }
+    for (std::size_t i = 0; i < written.size(); ++i) line += (i == 0 ? "; wrote " : ", ") + written[i];
+    return line;
+}
+
 Progress::Progress(double total, std::string unit, bool enabled, int fd, Clock clock)
     : total_(total), unit_(std::move(unit)), active_(enabled && ::isatty(fd)), fd_(fd),
       clock_(clock ? std::move(clock) : Clock(steady_seconds)) {

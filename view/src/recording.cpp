@@ -13,8 +13,8 @@ int Recording::dimensions() const {
     return most;
 }
 
-Recorder::Recorder(Recording layout, std::size_t frame_budget)
-    : recording_(std::move(layout)), budget_(frame_budget) {
+Recorder::Recorder(Recording layout, std::size_t frame_budget, RunPlan plan)
+    : recording_(std::move(layout)), budget_(frame_budget), plan_(plan) {
     if (budget_ < 2) throw std::invalid_argument("the frame budget must be at least 2");
     recording_.frames.clear();
     constexpr float unknown = std::numeric_limits<float>::quiet_NaN();
@@ -36,27 +36,27 @@ void Recorder::set_probe_region(std::size_t probe, const Region& region) {
 
 void Recorder::set_probe_flag(std::size_t probe, bool lit) { live_.lit.at(probe) = lit; }
 
+double Recorder::place_of(std::size_t frame) const {
+    // Multiplied first, so that the last frame's place is the plan's end exactly.
+    return static_cast<double>(frame) * plan_.amount / static_cast<double>(budget_ - 1);
+}
+
 void Recorder::end_step(long step, double time) {
     live_.step = step;
     live_.time = time;
-    last_taken_ = steps_seen_ % stride_ == 0;
-    ++steps_seen_;
+    steps_seen_ = true;
+    // A frame's place falls to the nearest step, or to the first clock
+    // instant at or after it.
+    const double place = plan_.in_steps ? static_cast<double>(step) + 0.5 : time;
+    last_taken_ = next_frame_ < budget_ && place >= place_of(next_frame_);
     if (!last_taken_) return;
-    std::vector<Frame>& frames = recording_.frames;
-    frames.push_back(live_);
-    if (frames.size() <= budget_) return;
-    // Keep the frames at even places: those of every (2 × stride)-th step.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < frames.size(); i += 2, ++kept)
-        if (kept != i) frames[kept] = std::move(frames[i]);
-    frames.resize(kept);
-    stride_ *= 2;
-    last_taken_ = (steps_seen_ - 1) % stride_ == 0;
+    recording_.frames.push_back(live_);
+    while (next_frame_ < budget_ && place_of(next_frame_) <= place) ++next_frame_;
 }
 
 Recording Recorder::finish() {
     std::vector<Frame>& frames = recording_.frames;
-    if (steps_seen_ > 0 && !last_taken_) {
+    if (steps_seen_ && !last_taken_) {
         if (frames.size() == budget_) frames.pop_back();
         frames.push_back(live_);
         last_taken_ = true;

@@ -1,5 +1,8 @@
 #include "sprung/run_view.h"
 
+#include "links/link.h"
+#include "links/spring2D.h"
+#include "links/spring3D.h"
 #include "testers/oriented_probe.h"
 #include "testers/probeBall3D.h"
 #include "testers/probeBox2D.h"
@@ -23,6 +26,13 @@ const std::unordered_map<std::string_view, int>& mass_dimensions() {
 }
 
 bool is_link(std::string_view name) { return name == "link" || name == "spring2D" || name == "spring3D"; }
+
+// The rest length of a link or spring, from its record as the patch made it.
+float rest_length_of(std::string_view name, const t_object* o) {
+    if (name == "link") return reinterpret_cast<const t_link*>(o)->L;
+    if (name == "spring2D") return reinterpret_cast<const t_spring2D*>(o)->L;
+    return reinterpret_cast<const t_spring3D*>(o)->L;
+}
 
 bool is_pusher(std::string_view name) {
     static const std::unordered_set<std::string_view> pushers = {
@@ -238,7 +248,8 @@ Recording layout_of(const Runner& runner) {
         for (std::size_t mass : upstream.masses_into(i, 1))
             if (std::find(ends.begin(), ends.end(), mass) == ends.end()) ends.push_back(mass);
         if (ends.size() == 2)
-            layout.links.push_back({boxes[i].id, boxes[i].class_name, mass_of_box.at(ends[0]), mass_of_box.at(ends[1])});
+            layout.links.push_back({boxes[i].id, boxes[i].class_name, mass_of_box.at(ends[0]), mass_of_box.at(ends[1]),
+                                    rest_length_of(boxes[i].class_name, record(boxes[i].object))});
     }
     return layout;
 }
@@ -363,7 +374,7 @@ RunRecorder::RunRecorder(Runner& runner, Options options) : state_(std::make_sha
             state.roles[box].probe = static_cast<int>(p);
             state.probes.emplace_back(box, probe_readers().at(layout.probes[p].class_name));
         }
-        state.recorder.emplace(std::move(layout), options.frame_budget);
+        state.recorder.emplace(std::move(layout), options.frame_budget, options.plan);
     }
     // Nothing to record: the run is not observed at all, so its sends cost
     // no call.

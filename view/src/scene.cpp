@@ -1,6 +1,9 @@
 #include "scene.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
 #include <cmath>
 #include <numbers>
 
@@ -194,6 +197,30 @@ std::vector<Point> curve_points(const Curve& curve, int count) {
         points.push_back(point(centre + u * std::cos(a) + v * std::sin(a)));
     }
     return points;
+}
+
+namespace {
+
+// "#rrggbb" as its three channels.
+std::array<int, 3> channels_of(const char* hex) {
+    std::array<int, 3> out{};
+    for (int i = 0; i < 3; ++i) out[i] = std::stoi(std::string(hex + 1 + 2 * i, 2), nullptr, 16);
+    return out;
+}
+
+}  // namespace
+
+std::string strain_colour(double length, float rest_length) {
+    if (!(rest_length > 0) || !std::isfinite(length)) return colour::link;
+    const double strain = (length - rest_length) / rest_length;
+    const double weight = std::min(std::abs(strain) / full_strain, 1.0);
+    const std::array<int, 3> from = channels_of(colour::link);
+    const std::array<int, 3> to = channels_of(strain < 0 ? colour::compressed : colour::stretched);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<int>(std::lround(from[0] + (to[0] - from[0]) * weight)),
+                  static_cast<int>(std::lround(from[1] + (to[1] - from[1]) * weight)),
+                  static_cast<int>(std::lround(from[2] + (to[2] - from[2]) * weight)));
+    return text;
 }
 
 bool is_known(const Point& point) {

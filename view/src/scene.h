@@ -53,11 +53,19 @@ Point turn(const Point& point, const Scene& scene, double yaw, double pitch);
 
 bool is_known(const Point& point);
 
+// A link's colour: the plain link colour at rest, turning to `compressed` or
+// `stretched` as its length departs from the rest length, fully at a quarter
+// of it. The page's player mixes the same way.
+inline constexpr double full_strain = 0.25;
+std::string strain_colour(double length, float rest_length);
+
 // The colours of a drawing, the same on the page and in the picture.
 namespace colour {
 inline constexpr const char* background = "#fbfbf8";
 inline constexpr const char* mass = "#1f4e9c";
 inline constexpr const char* link = "#8a8a8a";
+inline constexpr const char* compressed = "#2b6cd4";  // a link shorter than at rest
+inline constexpr const char* stretched = "#d4402b";   // a link longer than at rest
 inline constexpr const char* shape = "#d9822b";
 inline constexpr const char* probe = "#2e8b57";
 inline constexpr const char* axis = "#b0b0b0";

@@ -193,13 +193,14 @@ std::string svg_still(const Recording& recording, std::string_view title) {
     if (scene.dimensions == 1) append_axes(out, recording, scene);
     append_zones(out, recording, last, scene, project);
     append_paths(out, recording, project);
-    out += "<g class=\"links\" stroke=\"" + std::string(colour::link) + "\" stroke-width=\"1.5\">\n";
+    out += "<g class=\"links\" stroke-width=\"1.5\">\n";
     for (const Link& link : recording.links) {
         const Point& a = last.positions[link.first];
         const Point& b = last.positions[link.second];
         if (!is_known(a) || !is_known(b)) continue;
         const ScreenPoint sa = project(a, last.step), sb = project(b, last.step);
-        out += "<line";
+        const double length = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+        out += "<line stroke=\"" + strain_colour(length, link.rest_length) + '"';
         append_attribute(out, "x1", sa.x);
         append_attribute(out, "y1", sa.y);
         append_attribute(out, "x2", sb.x);

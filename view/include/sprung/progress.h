@@ -5,11 +5,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sprung::view {
 
 // One line of the bar: "[#####-----]  50%  1234 steps/s  0:07 left".
 std::string progress_line(double done, double total, double seconds, std::string_view unit);
+
+// What a finished run did, in one line: "ran 1000 steps; wrote a.html, b.svg"
+// or "ran 10 s of logical time (1000 clock instants); wrote t.jsonl".
+std::string run_summary(bool in_steps, long steps, double time_ms, const std::vector<std::string>& written);
 
 // Draws the bar on `fd` while a run goes, once the run has taken about a
 // second, and clears it at the end. Shows nothing when disabled or when

@@ -81,11 +81,14 @@ struct Mass {
     int dimensions;          // 1, 2 or 3
 };
 
-// A link or spring drawn between two masses (indices into `masses`).
+// A link or spring drawn between two masses (indices into `masses`), shaded
+// by how far it is stretched or compressed against its rest length (not
+// shaded when that is 0 or less).
 struct Link {
     std::string id;
     std::string class_name;
     std::size_t first, second;
+    float rest_length = 0;
 };
 
 // A pusher's shape or a probe's region, by the box that has it.
@@ -114,16 +117,22 @@ struct Recording {
     int dimensions() const;
 };
 
+// How much a run is to do: steps, or logical milliseconds of a run by the
+// patch's clocks.
+struct RunPlan {
+    double amount;
+    bool in_steps;
+};
+
 // Keeps the live state of a run and takes a frame of it at the end of each
-// step, thinning the frames so that there are never more than the budget:
-// when the budget is full every other frame is dropped and only every
-// second step after that is taken, so the frames kept stay evenly spread
-// over the whole run. The last step is always kept.
+// step: as many frames as the budget allows, spread evenly over the planned
+// run (by step, or by logical time), the state after loading first and the
+// last step always kept.
 class Recorder {
 public:
     // `layout` names the masses, links, shapes and probes; its frames are
     // ignored. The budget must be at least 2.
-    Recorder(Recording layout, std::size_t frame_budget);
+    Recorder(Recording layout, std::size_t frame_budget, RunPlan plan);
 
     void set_position(std::size_t mass, const Point& position);
     void set_shape(std::size_t shape, const Region& region);
@@ -139,11 +148,15 @@ public:
     Recording finish();
 
 private:
+    // Frame i of the budget belongs at i / (budget - 1) of the plan.
+    double place_of(std::size_t frame) const;
+
     Recording recording_;
     std::size_t budget_;
+    RunPlan plan_;
     Frame live_;
-    std::size_t steps_seen_ = 0;  // end_step calls so far
-    std::size_t stride_ = 1;      // a frame is taken every `stride_` steps
+    std::size_t next_frame_ = 0;  // the budget's frame that the next taken step is
+    bool steps_seen_ = false;
     bool last_taken_ = false;
 };
 

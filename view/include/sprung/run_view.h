@@ -38,7 +38,8 @@ struct SampleSource {
 SampleSource parse_sample_source(std::string_view text);
 
 // Watches a runner from its loading on. Frames are taken after loading and
-// after every step or clock instant, thinned to the budget; the samples hold
+// after steps or clock instants, as many as the budget allows, evenly spread
+// over the planned run, the last one always kept; the samples hold
 // one value per step (not for the loading) of each source: the latest that
 // its outlet sent, 0 before the first.
 class RunRecorder {
@@ -46,6 +47,7 @@ public:
     struct Options {
         bool frames = false;
         std::size_t frame_budget = 1000;
+        RunPlan plan;  // what the frames are spread over
         std::vector<SampleSource> samples;
     };
 

@@ -1,0 +1,195 @@
+// expr and if: int and float arithmetic as the host keeps it apart,
+// operators in C's precedence, the functions, inlets made by $i1 $f1 $s1,
+// and expressions that cannot be read refused at creation.
+#include "harness.h"
+#include "standard_objects/standard_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace sprung;
+using namespace sprung::testing;
+
+namespace {
+
+using Sends = std::vector<Sent>;
+
+Sent int_out(int outlet, long value) { return {outlet, "int", {value}}; }
+Sent float_out(int outlet, double value) { return {outlet, "float", {value}}; }
+
+class ExprObjects : public ::testing::Test {
+protected:
+    ExprObjects() { register_standard_objects(h.kernel()); }
+
+    // What the object sends for a number at the left inlet (bang if none).
+    Sends evaluate(const std::string& text, std::vector<Value> in = {}) {
+        Box b = h.make(text);
+        if (in.empty())
+            b.bang();
+        else if (in.size() > 1)
+            b.send("list", in);
+        else if (in[0].type == Value::Type::float_number)
+            b.send_float(in[0].number);
+        else
+            b.send_int(static_cast<long>(in[0].number));
+        Sends sent = b.take();
+        EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{}) << text;
+        h.destroy(b);
+        return sent;
+    }
+
+    // The error line of a box that cannot be made.
+    std::string refusal(const std::string& text) {
+        EXPECT_THROW(h.kernel().create(text), KernelError) << text;
+        std::vector<ConsoleLine> lines = h.take_console();
+        return lines.empty() ? "" : lines[0].text;
+    }
+
+    Harness h;
+};
+
+struct Case {
+    std::string text;
+    std::vector<Value> in;
+    Sent out;
+};
+
+TEST_F(ExprObjects, IntOperandsDoIntArithmeticAndAFloatMakesItFloat) {
+    std::vector<Case> cases = {
+        {"expr $i1/2", {5}, int_out(0, 2)},
+        {"expr $f1/2", {5}, float_out(0, 2.5)},
+        {"expr $i1/2.", {5}, float_out(0, 2.5)},
+        {"expr $i1", {2.7}, int_out(0, 2)},
+        {"expr $f1", {2}, float_out(0, 2.0)},
+        {"expr -7/2", {}, int_out(0, -3)},
+        {"expr 7 % 3", {}, int_out(0, 1)},
+        {"expr 7.5 % 2", {}, float_out(0, 1.5)},
+        {"expr $i1/0", {5}, int_out(0, 0)},
+        {"expr $f1/0", {5}, float_out(0, 0.0)},
+        {"expr $i1%0", {5}, int_out(0, 0)},
+        {"expr 1e3", {}, float_out(0, 1000.0)},
+        {"expr $i1 - $i2", {10, 3}, int_out(0, 7)},
+        {"expr $i1 * 2147483647", {2}, int_out(0, -2)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(evaluate(c.text, c.in), Sends{c.out}) << c.text;
+}
+
+TEST_F(ExprObjects, OperatorsBindAsInC) {
+    std::vector<Case> cases = {
+        {"expr 2 + 3 * 4", {}, int_out(0, 14)},
+        {"expr (2 + 3) * 4", {}, int_out(0, 20)},
+        {"expr 10 - 4 - 3", {}, int_out(0, 3)},
+        {"expr 1 < 2 && 3 > 2", {}, int_out(0, 1)},
+        {"expr 0 || 0 == 1", {}, int_out(0, 0)},
+        {"expr 5 & 3 | 8", {}, int_out(0, 9)},
+        {"expr 6 ^ 3", {}, int_out(0, 5)},
+        {"expr 1 << 4 >> 2", {}, int_out(0, 4)},
+        {"expr 1 + 2 << 1", {}, int_out(0, 6)},
+        {"expr !0 + !5", {}, int_out(0, 1)},
+        {"expr ~0", {}, int_out(0, -1)},
+        {"expr -(2 - 5)", {}, int_out(0, 3)},
+        {"expr 3 >= 3", {}, int_out(0, 1)},
+        {"expr 2.5 <= 2", {}, int_out(0, 0)},
+        {"expr 3 != 3.", {}, int_out(0, 0)},
+        {"expr 1<2", {}, int_out(0, 1)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(evaluate(c.text, c.in), Sends{c.out}) << c.text;
+}
+
+TEST_F(ExprObjects, Functions) {
+    std::vector<Case> cases = {
+        {"expr pow($f1\\, 2)", {3}, float_out(0, 9.0)},
+        {"expr pow(2\\, 10)", {}, int_out(0, 1024)},
+        {"expr pow(2\\, -1)", {}, float_out(0, 0.5)},
+        {"expr min($i1\\, 4)", {9}, int_out(0, 4)},
+        {"expr max(2.5\\, 1)", {}, float_out(0, 2.5)},
+        {"expr int(3.7) + int(-3.7)", {}, int_out(0, 0)},
+        {"expr float(3)", {}, float_out(0, 3.0)},
+        {"expr sqrt(16)", {}, float_out(0, 4.0)},
+        {"expr abs(-3)", {}, int_out(0, 3)},
+        {"expr abs(-2.5)", {}, float_out(0, 2.5)},
+        {"expr fmod(7\\, 2.5)", {}, float_out(0, 2.0)},
+        {"expr atan2(0\\, 1) + ln(1) + log10(1) + exp(0)", {}, float_out(0, 1.0)},
+        {"expr fact(5)", {}, float_out(0, 120.0)},
+        {"expr round(2.5) + floor(-1.5) + ceil(1.2)", {}, float_out(0, 3.0)},
+        {"expr random(4\\, 5)", {}, int_out(0, 4)},
+        {"expr random(4\\, 4)", {}, int_out(0, 4)},
+        {"expr sin(0) + cos(0) + tanh(0)", {}, float_out(0, 1.0)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(evaluate(c.text, c.in), Sends{c.out}) << c.text;
+}
+
+TEST_F(ExprObjects, InletsAreMadeByTheHighestDollarAndOnlyTheLeftIsHot) {
+    Box e = h.make("expr $i1 + $f3");
+    EXPECT_EQ(inlet_count(e.object()), 3);
+    EXPECT_EQ(outlet_count(e.object()), 1);
+    e.send_float(0.5, 2);
+    e.send_int(7, 1);
+    EXPECT_EQ(e.take(), Sends{});
+    e.send_int(1);
+    e.bang();
+    e.send("list", {2, 0, 1.5});
+    EXPECT_EQ(e.take(), (Sends{float_out(0, 1.5), float_out(0, 1.5), float_out(0, 3.5)}));
+    e.send("foo");
+    EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{error_line("expr: doesn't understand \"foo\"")}));
+}
+
+TEST_F(ExprObjects, SemicolonsMakeAnOutletEachSentRightToLeft) {
+    Box e = h.make("expr $i1 + 1; $i1 * 2.");
+    EXPECT_EQ(outlet_count(e.object()), 2);
+    e.send_int(5);
+    EXPECT_EQ(e.take(), (Sends{float_out(1, 10.0), int_out(0, 6)}));
+}
+
+TEST_F(ExprObjects, ExpressionsThatCannotBeReadAreRefused) {
+    EXPECT_EQ(refusal("expr"), "expr: give it an expression, such as expr $i1 + 1");
+    EXPECT_EQ(refusal("expr $i1 +"), "expr: an operand is missing in \"$i1 +\"");
+    EXPECT_EQ(refusal("expr (1 + 2"), "expr: a \")\" is missing in \"(1 + 2\"");
+    EXPECT_EQ(refusal("expr foo(1)"), "expr: no function \"foo\" in \"foo(1)\"");
+    EXPECT_EQ(refusal("expr pow(2)"), "expr: \"pow\" takes two arguments in \"pow(2)\"");
+    EXPECT_EQ(refusal("expr $x1"), "expr: write an inlet as $i1 … $i9, $f1 … $f9 or $s1 … $s9 in \"$x1\"");
+    EXPECT_EQ(refusal("expr size($s1)"), "expr: \"size\" works on a table, and sprung has no tables in \"size($s1)\"");
+    EXPECT_EQ(refusal("expr 1 2"), "expr: unexpected \"2\" in \"1 2\"");
+}
+
+TEST_F(ExprObjects, IfSendsTheThenOrElseMessageWithInputsInPlace) {
+    Box test = h.make("if $i1 > 2 then big $i1 $f2 else small");
+    EXPECT_EQ(inlet_count(test.object()), 2);
+    EXPECT_EQ(outlet_count(test.object()), 1);
+    test.send_int(1, 1);
+    test.send_int(3);
+    test.send_float(1.9);
+    EXPECT_EQ(test.take(), (Sends{{0, "big", {3, 1.0f}}, {0, "small", {}}}));
+
+    Box number = h.make("if $f1 then $f1");
+    number.send_float(0.5);
+    number.send_float(0);
+    EXPECT_EQ(number.take(), (Sends{float_out(0, 0.5)}));
+
+    Box symbol = h.make("if $i1 == 1 then set $s2");
+    symbol.send("symbol", {"hello"}, 1);
+    symbol.send_int(1);
+    EXPECT_EQ(symbol.take(), (Sends{{0, "set", {"hello"}}}));
+}
+
+TEST_F(ExprObjects, IfOut2AndSend) {
+    Box routed = h.make("if $i1 then out2 $i1 else 0");
+    EXPECT_EQ(outlet_count(routed.object()), 2);
+    routed.send_int(4);
+    routed.send_int(0);
+    EXPECT_EQ(routed.take(), (Sends{int_out(1, 4), int_out(0, 0)}));
+
+    Box receive = h.make("r somewhere");
+    Box sender = h.make("if $i1 < 0 then send somewhere negative $i1");
+    sender.send_int(-2);
+    sender.send_int(2);
+    EXPECT_EQ(sender.take(), Sends{});
+    EXPECT_EQ(receive.take(), (Sends{{0, "negative", {-2}}}));
+
+    EXPECT_EQ(refusal("if $i1 > 0 bang"), "if: write a condition, then \"then\" and a message: if $i1 > 0 then bang");
+    EXPECT_EQ(refusal("if $i1 > then bang"), "if: an operand is missing in \"$i1 >\"");
+}
+
+}  // namespace
