@@ -101,7 +101,7 @@ TEST(ViewSvg, HugeAndUndefinedPlacesStayWellFormed) {
         layout.links.push_back({"l", "spring2D", 0, 1});
         layout.shapes.push_back({"s", dims == 3 ? "pushBall3D" : "pushRing2D"});
         layout.probes.push_back({"p", dims == 3 ? "probeBall3D" : "probeRing2D"});
-        Recorder recorder(layout, 10);
+        Recorder recorder(layout, 10, {2, true});
         for (long step = 0; step < 3; ++step) {
             recorder.set_position(0, {-huge, huge, huge});
             recorder.set_position(1, {huge, -huge, 0});
