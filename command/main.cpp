@@ -114,7 +114,7 @@ int run(const RunArguments& args) {
     std::optional<sprung::view::RunOutputs> outputs;
     std::optional<sprung::command::ScheduledSends> sends;
     try {
-        sends.emplace(*runner, args.sends, sprung::view::RunPlan{amount, by_steps});
+        sends.emplace(*runner, args.patch, args.sends, sprung::view::RunPlan{amount, by_steps});
         outputs.emplace(*runner, args.outputs, std::filesystem::path(args.patch).filename().string(),
                         sprung::view::RunPlan{amount, by_steps});
     } catch (const std::exception& e) {

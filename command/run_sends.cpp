@@ -93,7 +93,7 @@ void add_send_options(CLI::App& run, std::vector<BoxSendOption>& sends) {
            "--at",
            [&sends](const std::string& when) {
                if (sends.empty() || sends.back().step || sends.back().time)
-                   throw CLI::ValidationError("--at " + when, "must follow the --click or --send it times");
+                   throw CLI::ValidationError("--at " + when, "must follow a --click or --send that has no --at yet");
                BoxSendOption& send = sends.back();
                if (std::optional<long> step = whole_text_number<long>(when); step && *step >= 0)
                    send.step = step;
@@ -110,11 +110,13 @@ void add_send_options(CLI::App& run, std::vector<BoxSendOption>& sends) {
         ->allow_extra_args(false);
 }
 
-ScheduledSends::ScheduledSends(const Runner& runner, std::vector<BoxSendOption> sends, view::RunPlan plan)
+ScheduledSends::ScheduledSends(const Runner& runner, std::string_view patch, std::vector<BoxSendOption> sends,
+                               view::RunPlan plan)
     : plan_(plan) {
     for (const BoxSendOption& send : sends) {
         std::ptrdiff_t box = runner.find_box(send.box);
-        if (box < 0) throw std::invalid_argument(send.option + ": the patch has no box " + send.box);
+        if (box < 0)
+            throw std::invalid_argument(send.option + ": " + std::string(patch) + " has no box " + send.box);
         const PatchBox& target = runner.boxes()[static_cast<std::size_t>(box)];
         int inlets = inlet_count(target.object);
         if (send.inlet >= inlets)

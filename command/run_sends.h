@@ -41,7 +41,9 @@ class ScheduledSends {
 public:
     // Throws std::invalid_argument naming the option when its box, its inlet
     // or its moment does not fit the patch or the run; nothing was sent.
-    ScheduledSends(const Runner& runner, std::vector<BoxSendOption> sends, view::RunPlan plan);
+    // `patch` names the patch file in those lines.
+    ScheduledSends(const Runner& runner, std::string_view patch, std::vector<BoxSendOption> sends,
+                   view::RunPlan plan);
 
     // Loads the patch and runs it for the plan, making each send at its
     // moment, in the order given among sends at the same moment. Stops when

@@ -5,14 +5,19 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include "harness.h"
+#include "networks.h"
 #include "sprung/runner.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <new>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -89,18 +94,76 @@ TEST_P(Allocation, AStepAllocatesNothing) {
     EXPECT_TRUE(h.take_console().empty());
 }
 
-// The same through the runner, as `sprung run --steps` drives the examples
-// when no trace or view is asked for.
-TEST(Allocation, ARunnerStepAllocatesNothing) {
-    for (const char* example : {"string.maxpat", "cloth.maxpat", "ball.maxpat", "probes.maxpat"}) {
-        sprung::Runner runner(std::filesystem::path(SPRUNG_EXAMPLES_DIR) / example, {sprung::default_plugin_dirs(), {}, 1000});
-        runner.load();
-        runner.step();
-        long before = allocations;
-        for (int i = 0; i < 100; ++i) runner.step();
-        EXPECT_EQ(allocations - before, 0) << example;
-    }
+// A patch run through the runner as `sprung run` drives it: by steps, or by
+// its clocks 10 ms at a time.
+struct RunnerNetwork {
+    std::string name;
+    std::string patch;  // the patch file's text
+    bool by_clock = false;
+};
+
+std::string example_text(const std::string& file) {
+    std::ifstream in(std::filesystem::path(SPRUNG_EXAMPLES_DIR) / file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
+
+std::vector<RunnerNetwork> runner_networks() {
+    using namespace sprung::networks;
+    return {{"string", example_text("string.maxpat")},
+            {"cloth", example_text("cloth.maxpat")},
+            {"ball", example_text("ball.maxpat")},
+            {"probes", example_text("probes.maxpat")},
+            {"clocked", example_text("clocked.maxpat"), true},
+            {"generated_string", string_network(40)},
+            {"generated_cloth", cloth_network(8, 6)},
+            {"generated_grid", grid_network(10, 10)},
+            {"generated_lattice", lattice_network(4, 4, 4)}};
+}
+
+class RunnerAllocation : public ::testing::TestWithParam<std::tuple<RunnerNetwork, bool>> {};
+
+// 1000 steps after a warm-up allocate nothing, with no output and while
+// every send is written as a trace line to a file.
+TEST_P(RunnerAllocation, StepsAllocateNothing) {
+    const auto& [network, traced] = GetParam();
+    // Console lines go to a sink, as the command's go to standard output.
+    std::size_t console_bytes = 0;
+    auto runner = sprung::Runner::from_text(
+        network.patch, network.name,
+        {sprung::default_plugin_dirs(), [&](const sprung::ConsoleLine& l) { console_bytes += l.text.size(); }, 1000});
+    std::string line;
+    line.reserve(1 << 16);
+    std::ofstream trace;
+    if (traced) {
+        trace.open(::testing::TempDir() + "allocation-trace.jsonl");
+        runner->observe_sends([&](const sprung::BoxSend& send) {
+            line.clear();
+            sprung::append_trace_line(line, *runner, send);
+            line += '\n';
+            trace << line;
+        });
+    }
+    auto advance = [&] {
+        if (network.by_clock)
+            runner->run_for(10);
+        else
+            runner->step();
+    };
+    runner->load();
+    for (int i = 0; i < 10; ++i) advance();
+    long before = allocations;
+    for (int i = 0; i < 1000; ++i) advance();
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_FALSE(runner->failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patches, RunnerAllocation, ::testing::Combine(::testing::ValuesIn(runner_networks()), ::testing::Bool()),
+    [](const auto& info) {
+        return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_traced" : "_quiet");
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     Networks, Allocation,

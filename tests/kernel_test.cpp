@@ -93,12 +93,33 @@ int counter_main() {
     return 0;
 }
 
+// A class that sends on every message it gets, as it got it.
+t_class* relay_class;
+struct t_relay {
+    t_object header;
+    void* outlet;
+};
+void* relay_new() {
+    auto* x = static_cast<t_relay*>(newobject(relay_class));
+    x->outlet = outlet_new(x, nullptr);
+    return x;
+}
+void relay_any(t_relay* x, t_symbol* s, long argc, t_atom* argv) {
+    outlet_anything(x->outlet, s, static_cast<short>(argc), argv);
+}
+int relay_main() {
+    setup(&relay_class, (creator_fn)relay_new, nullptr, sizeof(t_relay), nullptr, 0);
+    addmess((method)relay_any, "anything", A_GIMME, 0);
+    return 0;
+}
+
 class KernelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         calls = &log;
         h.kernel().add_builtin_class("probe", probe_main);
         h.kernel().add_builtin_class("counter", counter_main);
+        h.kernel().add_builtin_class("relay", relay_main);
     }
     std::vector<std::string> take() { return std::exchange(log, {}); }
 
@@ -259,6 +280,42 @@ TEST_F(KernelTest, AMessageLoopIsStoppedOnce) {
     EXPECT_EQ(take().size(), 50u);
     EXPECT_EQ(h.take_console(),
               std::vector<ConsoleLine>{error_line("probe: message loop stopped after 50 nested sends")});
+}
+
+// A cord remembers the handler of the last named message along it; other
+// names in between, and names the target does not know, still find theirs.
+TEST_F(KernelTest, NamedMessagesAlongOneCordFindTheirOwnHandlers) {
+    Box relay = h.make("relay");
+    Box probe = h.make("probe");
+    h.connect(relay, 0, probe, 0);
+    take();
+    relay.send("three", {1.f, 2.f, 3.f});
+    relay.send("three", {4.f, 5.f, 6.f});
+    relay.send("raw", {1.f, 2.f});
+    relay.send("unknown", {});
+    relay.send("three", {7.f});
+    EXPECT_EQ(take(), (std::vector<std::string>{"three 1.000000 2.000000 3.000000", "three 4.000000 5.000000 6.000000",
+                                                "raw 2", "three 7.000000 0.000000 0.000000"}));
+    EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{error_line("probe: doesn't understand \"unknown\"")});
+}
+
+// Lines of any length arrive whole, multi-byte characters and all, with a
+// sink and without.
+TEST_F(KernelTest, ConsoleLinesAreNeverCut) {
+    std::vector<std::string> texts;
+    for (std::size_t length : {1022u, 1023u, 1024u, 5000u}) {
+        std::string text(length % 2, 'a');
+        while (text.size() < length) text += "\xc3\xa9";  // é
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) post("%s", text.c_str());
+    std::vector<ConsoleLine> expected;
+    for (const std::string& text : texts) expected.push_back(post_line(text));
+    EXPECT_EQ(h.take_console(), expected);
+    std::vector<ConsoleLine> sunk;
+    h.kernel().set_console_sink([&](const ConsoleLine& line) { sunk.push_back(line); });
+    for (const std::string& text : texts) post("%s", text.c_str());
+    EXPECT_EQ(sunk, expected);
 }
 
 TEST_F(KernelTest, ConsoleTakesPostAndErrorLines) {

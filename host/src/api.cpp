@@ -14,13 +14,30 @@ Kernel::Impl* kernel_impl() {
     return kernel ? &kernel->impl() : nullptr;
 }
 
+// A console line whole, however long: formatted on the stack when it fits,
+// else in a buffer the kernel keeps, so that a line costs no allocation once
+// the buffer has grown.
 void console_vline(ConsoleLine::Kind kind, const char* format, va_list args) {
-    char buffer[1024];
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    if (Kernel* kernel = Kernel::current())
-        kernel->console(kind, buffer);
+    va_list again;
+    va_copy(again, args);
+    char small[1024];
+    const int length = std::vsnprintf(small, sizeof small, format, args);
+    Kernel* kernel = Kernel::current();
+    std::string own;
+    std::string& buffer = kernel ? kernel->impl().console_buffer : own;
+    std::string_view text;
+    if (length >= 0 && static_cast<size_t>(length) < sizeof small) {
+        text = {small, static_cast<size_t>(length)};
+    } else if (length >= 0) {
+        buffer.resize(static_cast<size_t>(length) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, again);
+        text = {buffer.data(), static_cast<size_t>(length)};
+    }
+    va_end(again);
+    if (kernel)
+        kernel->impl().console_line(kind, text);
     else
-        std::fprintf(stderr, "%s\n", buffer);
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
 // The class that setup made last; addmess and its kin register into it.

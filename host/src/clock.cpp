@@ -21,6 +21,8 @@ t_class* clock_marker_class() {
 t_clock* ClockSchedule::make(Kernel* kernel, t_object* owner, method fn) {
     auto clock = std::make_unique<t_clock>(t_clock{{clock_marker_class(), nullptr}, kernel, owner, fn, 0, 0, false});
     clocks.push_back(std::move(clock));
+    // Room for every clock to be set, so that setting one never allocates.
+    set.reserve(clocks.size());
     return clocks.back().get();
 }
 

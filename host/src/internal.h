@@ -187,6 +187,12 @@ struct Kernel::Impl {
 
     std::function<void(const ConsoleLine&)> console_sink;
     std::vector<ConsoleLine> console_lines;
+    // Reused for the lines plug-ins post, so that a line to a sink does not
+    // allocate once they have grown.
+    std::string console_buffer;
+    ConsoleLine sink_line;
+    bool sink_line_in_use = false;
+    void console_line(ConsoleLine::Kind kind, std::string_view text);
     std::function<void(const SendEvent&)> observer;
 
     const CommonSymbols* symbols;
@@ -214,6 +220,8 @@ struct Kernel::Impl {
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
     void send(Outlet* out, const Message& message, SendEvent::Kind kind);
+    void refuse_send();
+    void observe(Outlet* out, const Message& message, SendEvent::Kind kind);
     // Objects, inlets, outlets and cords come from pools by size, so that
     // those made one after another lie one after another.
     std::pmr::unsynchronized_pool_resource memory;

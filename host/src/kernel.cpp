@@ -45,6 +45,7 @@ Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make
     impl_->previous = g_current;
     impl_->dirs = std::move(plugin_dirs);
     impl_->symbols = &common_symbols();
+    impl_->sink_line.text.reserve(1024);  // the lines that fit on the stack
     g_current = this;
 }
 
@@ -288,6 +289,15 @@ void Kernel::console(ConsoleLine::Kind kind, std::string text) {
         impl_->console_lines.push_back(std::move(line));
 }
 
+void Kernel::Impl::console_line(ConsoleLine::Kind kind, std::string_view text) {
+    if (!console_sink || sink_line_in_use) return self->console(kind, std::string(text));
+    sink_line_in_use = true;
+    sink_line.kind = kind;
+    sink_line.text.assign(text);
+    console_sink(sink_line);
+    sink_line_in_use = false;
+}
+
 void Kernel::set_send_observer(std::function<void(const SendEvent&)> observer) {
     impl_->observer = std::move(observer);
 }
@@ -320,16 +330,7 @@ inline void Kernel::Impl::handle(Cord& cord, const Message& message) {
         reinterpret_cast<void (*)(t_object*, double)>(call->handler)(record, message.number);
 }
 
-void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message) {
-    if (inlet < 0 || inlet > static_cast<int>(to->inlets.size())) {
-        if (!aborted) stop_if_too_deep(to);
-        return;
-    }
-    Cord cord = cord_to(to, inlet);
-    deliver(cord, message);
-}
-
-void Kernel::Impl::deliver(Cord& cord, const Message& message) {
+inline void Kernel::Impl::deliver(Cord& cord, const Message& message) {
     t_object_info* to = cord.target;
     if (aborted || (depth >= max_depth && stop_if_too_deep(to))) return;
     ++depth;
@@ -363,17 +364,33 @@ void Kernel::Impl::deliver(Cord& cord, const Message& message) {
     --depth;
 }
 
-void Kernel::Impl::send(Outlet* out, const Message& message, SendEvent::Kind kind) {
-    if (budget_spent) throw MessageBudgetSpent{};
-    if (aborted) return;
-    if (message_budget == 0) {
-        aborted = budget_spent = true;
-        throw MessageBudgetSpent{};
+void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message) {
+    if (inlet < 0 || inlet > static_cast<int>(to->inlets.size())) {
+        if (!aborted) stop_if_too_deep(to);
+        return;
     }
+    Cord cord = cord_to(to, inlet);
+    deliver(cord, message);
+}
+
+// Out of line, so that a send nobody observes keeps a small frame.
+[[gnu::noinline]] void Kernel::Impl::observe(Outlet* out, const Message& message, SendEvent::Kind kind) {
+    observer(SendEvent{out->owner, out->index, kind, message.selector, message.number,
+                       std::span<const t_atom>(message.argv, static_cast<size_t>(message.argc))});
+}
+
+// A stopped kernel sends nothing; the send after the budget stops it.
+[[gnu::noinline]] void Kernel::Impl::refuse_send() {
+    if (!aborted) aborted = budget_spent = true;
+    if (budget_spent) throw MessageBudgetSpent{};
+}
+
+void Kernel::Impl::send(Outlet* out, const Message& message, SendEvent::Kind kind) {
+    if (aborted || message_budget == 0) [[unlikely]]
+        return refuse_send();
     --message_budget;
-    if (observer)
-        observer(SendEvent{out->owner, out->index, kind, message.selector, message.number,
-                           std::span<const t_atom>(message.argv, static_cast<size_t>(message.argc))});
+    if (observer) [[unlikely]]
+        observe(out, message, kind);
     // Index, not iterator: a receiver may add or remove cords while we send.
     for (size_t i = 0; i < out->cords.size(); ++i) deliver(out->cords[i], message);
 }

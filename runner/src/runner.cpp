@@ -228,6 +228,10 @@ std::string count_text(int count, const char* noun) {
 void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of) {
     for (const auto& patcher : file.patchers) {
         for (const FileCord& cord : patcher.cords) {
+            // A display box (comment, swatch, lcd, ...) carries nothing either way.
+            if (file.boxes[cord.from].kind == FileBox::Kind::ignored ||
+                file.boxes[cord.to].kind == FileBox::Kind::ignored)
+                continue;
             int outlets = outlets_of(file, object_of, boxes, cord.from);
             if (cord.outlet >= outlets)
                 fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.from) +

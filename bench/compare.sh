@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Runs our chain and Pd's side by side on this machine and prints the ratios
+# of the fast-path targets, each with its target and whether it is met.
+# Every figure is a ratio of two programs timed in this one run.
+#   bash bench/compare.sh            (BUILD_DIR may name the build folder)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target sprung network_bench make_network sprung_plugins >/dev/null
+if ! command -v pd >/dev/null; then
+    if [[ $(id -u) == 0 ]]; then
+        apt-get install -y puredata-core >/dev/null
+    else
+        echo "compare.sh: Pd is missing; run: apt-get install puredata-core" >&2
+        exit 2
+    fi
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+sprung=$build/command/sprung
+
+# The processor seconds (user and system) a command takes.
+seconds() {
+    /usr/bin/time -f "%U %S" -o "$work/time.txt" "$@" >/dev/null
+    awk '{ print $1 + $2 }' "$work/time.txt"
+}
+# Arithmetic on decimals and exponents: calc 'a / b' a=1 b=2
+calc() {
+    local expression=$1 assignment arguments=()
+    shift
+    for assignment in "$@"; do arguments+=(-v "$assignment"); done
+    awk "${arguments[@]}" "BEGIN { printf \"%.6g\", $expression }"
+}
+
+# Processor ns per step of a benchmark, from Google Benchmark's CSV lines.
+"$build/bench/network_bench" --benchmark_format=csv \
+    --benchmark_filter='^BM_(GridStep/100|PlainGridStep/100|StringStep/(100|1000|100000))$' \
+    2>/dev/null >"$work/bench.csv"
+per_step() { awk -F, -v name="\"$1\"" '$1 == name { print $4 }' "$work/bench.csv"; }
+grid=$(per_step BM_GridStep/100)
+plain=$(per_step BM_PlainGridStep/100)
+string100=$(per_step BM_StringStep/100)
+string1000=$(per_step BM_StringStep/1000)
+string100000=$(per_step BM_StringStep/100000)
+
+# The feedback loop, N rounds at load time; start-up cancels out between
+# two round counts.
+small=1000000 large=30000000
+loop_patch() {
+    cat <<JSON
+{"patcher":{"boxes":[
+{"box":{"id":"obj-1","maxclass":"newobj","text":"loadbang","numinlets":1,"numoutlets":1,"patching_rect":[10,10,60,22]}},
+{"box":{"id":"obj-2","maxclass":"newobj","text":"uzi $1","numinlets":2,"numoutlets":3,"patching_rect":[10,40,60,22]}},
+{"box":{"id":"obj-3","maxclass":"newobj","text":"f","numinlets":2,"numoutlets":1,"patching_rect":[10,70,60,22]}},
+{"box":{"id":"obj-4","maxclass":"newobj","text":"+ 1","numinlets":2,"numoutlets":1,"patching_rect":[50,100,60,22]}}],
+"lines":[
+{"patchline":{"source":["obj-1",0],"destination":["obj-2",0]}},
+{"patchline":{"source":["obj-2",0],"destination":["obj-3",0]}},
+{"patchline":{"source":["obj-3",0],"destination":["obj-4",0]}},
+{"patchline":{"source":["obj-4",0],"destination":["obj-3",1]}}]}}
+JSON
+}
+pd_patch() {
+    cat <<PD
+#N canvas 0 0 450 300 12;
+#X obj 10 10 loadbang;
+#X obj 10 40 t b b;
+#X msg 60 70 $1;
+#X obj 60 100 until;
+#X obj 60 130 f;
+#X obj 100 130 + 1;
+#X msg 10 200 \; pd quit;
+#X connect 0 0 1 0;
+#X connect 1 1 2 0;
+#X connect 2 0 3 0;
+#X connect 3 0 4 0;
+#X connect 4 0 5 0;
+#X connect 5 0 4 1;
+#X connect 1 0 6 0;
+PD
+}
+for n in $small $large; do
+    loop_patch $n >"$work/loop-$n.maxpat"
+    pd_patch $n >"$work/loop-$n.pd"
+done
+ours_small=$(seconds "$sprung" run "$work/loop-$small.maxpat" --steps 0 --quiet)
+ours_large=$(seconds "$sprung" run "$work/loop-$large.maxpat" --steps 0 --quiet)
+pd_small=$(seconds pd -nogui -nosound -batch -open "$work/loop-$small.pd")
+pd_large=$(seconds pd -nogui -nosound -batch -open "$work/loop-$large.pd")
+
+# Loading a 100 000-mass string: the whole run with no steps.
+"$build/examples/make_network" string 100000 >"$work/string-100000.maxpat"
+/usr/bin/time -f "%U %S %M" -o "$work/load.txt" "$sprung" run "$work/string-100000.maxpat" --steps 0 --quiet >/dev/null
+read -r load_user load_system load_kb <"$work/load.txt"
+
+# name, value, unit, comparison, target
+row() {
+    local met
+    met=$(awk -v value="$2" -v target="$5" -v op="$4" \
+        'BEGIN { print (op == "<=" ? value <= target : value >= target) ? "met" : "not met" }')
+    printf '%-60s %9.2f %-3s target %s %-4s %s\n' "$1" "$2" "$3" "$4" "$5" "$met"
+}
+echo "$(nproc) processors; processor time, every figure a ratio within this run"
+row "100x100 grid step, against the plain loop" "$(calc 'g / p' g="$grid" p="$plain")" "x" "<=" 3
+row "uzi -> f <-> + 1 round, Pd's time against ours" \
+    "$(calc '(pl - ps) / (ol - os)' pl="$pd_large" ps="$pd_small" ol="$ours_large" os="$ours_small")" "x" ">=" 1
+row "100-mass string, steps per second against 44 100" "$(calc '1e9 / s / 44100' s="$string100")" "x" ">=" 10
+row "loading a 100 000-mass string, seconds" "$(calc 'u + s' u="$load_user" s="$load_system")" "s" "<=" 1
+row "loading a 100 000-mass string, peak memory a mass" "$(calc 'kb / 100000' kb="$load_kb")" "KB" "<=" 1
+row "cost a mass-step, 100 000-mass against 1 000-mass string" \
+    "$(calc '(l / 100000) / (s / 1000)' l="$string100000" s="$string1000")" "x" "<=" 1.5
