@@ -142,8 +142,7 @@ void loadmess_free(t_loadmess* x) {
 }
 
 int loadmess_main() {
-    setup(&loadmess_class, (creator_fn)loadmess_new, (method)loadmess_free, sizeof(t_loadmess), nullptr, A_GIMME,
-          0);
+    setup(&loadmess_class, (creator_fn)loadmess_new, (method)loadmess_free, sizeof(t_loadmess), nullptr, A_GIMME, 0);
     addbang((method)loadmess_send);
     addmess((method)loadmess_load, "loadbang", 0);
     addmess((method)loadmess_set, "set", A_GIMME, 0);
@@ -203,8 +202,7 @@ void* onebang_new(double armed) {
 void onebang_free(t_onebang* x) { freeobject(x->proxy); }
 
 int onebang_main() {
-    setup(&onebang_class, (creator_fn)onebang_new, (method)onebang_free, sizeof(t_onebang), nullptr, A_DEFFLOAT,
-          0);
+    setup(&onebang_class, (creator_fn)onebang_new, (method)onebang_free, sizeof(t_onebang), nullptr, A_DEFFLOAT, 0);
     add_every_message<onebang_any>();
     addmess((method)onebang_stop, "stop", 0);
     return 0;
@@ -307,8 +305,8 @@ void patcherargs_free(t_patcherargs* x) {
 
 int patcherargs_main() {
     done_symbol = gensym("done");
-    setup(&patcherargs_class, (creator_fn)patcherargs_new, (method)patcherargs_free, sizeof(t_patcherargs),
-          nullptr, A_GIMME, 0);
+    setup(&patcherargs_class, (creator_fn)patcherargs_new, (method)patcherargs_free, sizeof(t_patcherargs), nullptr,
+          A_GIMME, 0);
     addbang((method)patcherargs_send);
     addmess((method)patcherargs_send, "loadbang", 0);
     addmess((method)patcherargs_attribute, "anything", A_GIMME, 0);

@@ -128,13 +128,6 @@ t_atom word_at(const Incoming& in, long index) {
     return word;
 }
 
-// Outlets right to left, each new one going left of the others.
-void** make_outlets(void* object, long count) {
-    auto** outlets = new void*[count];
-    for (long i = count - 1; i >= 0; --i) outlets[i] = outlet_new(object, nullptr);
-    return outlets;
-}
-
 // A slot from a creation argument: a number is a slot of its type holding it;
 // f, i and s are a float, int or symbol slot; another symbol is a symbol
 // slot holding it.
@@ -575,11 +568,9 @@ int bucket_main() {
 // bag: numbers are added (right inlet non-zero, the default) or one of them
 // removed (right inlet 0); a list is a number and that flag. A bang sends
 // every number held, oldest first; "send N" sends N if it is held.
-bool same_number(const t_atom& a, const t_atom& b) { return atom_getfloat(&a) == atom_getfloat(&b); }
-
 void bag_change(t_bag* x, const t_atom& value, bool add) {
     if (add) return x->items->push_back(value);
-    auto found = std::find_if(x->items->begin(), x->items->end(), [&](const t_atom& held) { return same_number(held, value); });
+    auto found = std::find_if(x->items->begin(), x->items->end(), [&](const t_atom& held) { return same_atom(held, value); });
     if (found != x->items->end()) x->items->erase(found);
 }
 
@@ -609,7 +600,7 @@ void bag_clear(t_bag* x) { x->items->clear(); }
 
 void bag_send(t_bag* x, t_symbol*, long argc, t_atom* argv) {
     if (argc < 1) return;
-    auto found = std::find_if(x->items->begin(), x->items->end(), [&](const t_atom& held) { return same_number(held, argv[0]); });
+    auto found = std::find_if(x->items->begin(), x->items->end(), [&](const t_atom& held) { return same_atom(held, argv[0]); });
     if (found != x->items->end()) send_number(x->outlet, &*found);
 }
 

@@ -34,7 +34,8 @@ struct t_stripnote {
 
 struct t_midiparse {
     t_object header;
-    void* outlets[8];  // note, poly pressure, control, program, aftertouch, bend, channel, 14-bit bend
+    void* outlets[8];  // note, poly pressure, control, program, aftertouch, bend,
+                       // channel, 14-bit bend
     int32_t status;    // the running status byte, 0 when none
     int32_t data[2];
     int32_t received;  // data bytes of the current message so far
@@ -99,10 +100,7 @@ void makenote_play(t_makenote* x, double pitch_value) {
 void makenote_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_makenote*>(object);
     long inlet = proxy_getinlet(object);
-    if (inlet == 2) {
-        if (std::optional<TimeValue> duration = read_time(in)) x->duration = *duration;
-        return;
-    }
+    if (inlet == 2) return set_time("makenote", x->duration, in);
     if (is_number_message(in)) {
         if (inlet == 1) x->velocity = to_int(in.number);
         if (inlet == 0) makenote_play(x, in.number);
@@ -130,9 +128,7 @@ void* makenote_new(t_symbol*, long argc, t_atom* argv) {
     x->clock = clock_new(x, (method)makenote_note_off);
     x->note_offs = new TimedRows(1, x->clock);
     x->velocity = argc > 0 ? to_int(atom_getfloat(&argv[0])) : 0;
-    x->duration = {0, false};
-    if (argc > 1)
-        if (std::optional<TimeValue> duration = read_time(argc - 1, argv + 1)) x->duration = *duration;
+    x->duration = time_argument("makenote", std::max<long>(argc - 1, 0), argv + 1, {0, false});
     return x;
 }
 
@@ -143,8 +139,7 @@ void makenote_free(t_makenote* x) {
 }
 
 int makenote_main() {
-    setup(&makenote_class, (creator_fn)makenote_new, (method)makenote_free, sizeof(t_makenote), nullptr, A_GIMME,
-          0);
+    setup(&makenote_class, (creator_fn)makenote_new, (method)makenote_free, sizeof(t_makenote), nullptr, A_GIMME, 0);
     add_every_message<makenote_any>();
     addmess((method)makenote_clear, "clear", 0);
     addmess((method)makenote_flush, "flush", 0);
@@ -287,11 +282,10 @@ struct Device {
 };
 
 constexpr Device kDevices[] = {
-    {"notein", 1, 3, 1},    {"noteout", 3, 0, 0},   {"ctlin", 1, 3, 2},     {"ctlout", 3, 0, 0},
-    {"bendin", 1, 2, 1},    {"bendout", 2, 0, 0},   {"pgmin", 1, 2, 1},     {"pgmout", 2, 0, 0},
-    {"touchin", 1, 2, 1},   {"touchout", 2, 0, 0},  {"polyin", 1, 3, 2},    {"polyout", 3, 0, 0},
-    {"midiin", 1, 1, 0},    {"midiout", 1, 0, 0},   {"sysexin", 1, 1, 0},   {"rtin", 1, 1, 0},
-    {"key", 1, 4, 0},       {"keyup", 1, 4, 0},     {"mousestate", 1, 5, 0},
+    {"notein", 1, 3, 1},  {"noteout", 3, 0, 0}, {"ctlin", 1, 3, 2},  {"ctlout", 3, 0, 0},     {"bendin", 1, 2, 1},
+    {"bendout", 2, 0, 0}, {"pgmin", 1, 2, 1},   {"pgmout", 2, 0, 0}, {"touchin", 1, 2, 1},    {"touchout", 2, 0, 0},
+    {"polyin", 1, 3, 2},  {"polyout", 3, 0, 0}, {"midiin", 1, 1, 0}, {"midiout", 1, 0, 0},    {"sysexin", 1, 1, 0},
+    {"rtin", 1, 1, 0},    {"key", 1, 4, 0},     {"keyup", 1, 4, 0},  {"mousestate", 1, 5, 0},
 };
 constexpr std::size_t kDeviceCount = std::size(kDevices);
 
@@ -306,8 +300,7 @@ void* device_new(t_symbol*, long argc, t_atom* argv) {
     long numbers = std::count_if(argv, argv + argc, [](const t_atom& a) { return a.a_type != A_SYM; });
     x->inlets = device.inlets;
     x->proxies = make_proxies(x, device.inlets);
-    for (long i = device.outlets - std::min<long>(numbers, device.dropped_by_numbers); i > 0; --i)
-        outlet_new(x, "int");
+    for (long i = device.outlets - std::min<long>(numbers, device.dropped_by_numbers); i > 0; --i) outlet_new(x, "int");
     return x;
 }
 
@@ -315,8 +308,7 @@ void device_free(t_device* x) { free_proxies(x->proxies, x->inlets); }
 
 template <std::size_t I>
 int device_main() {
-    setup(&device_classes[I], (creator_fn)device_new<I>, (method)device_free, sizeof(t_device), nullptr, A_GIMME,
-          0);
+    setup(&device_classes[I], (creator_fn)device_new<I>, (method)device_free, sizeof(t_device), nullptr, A_GIMME, 0);
     add_every_message<device_any>();
     return 0;
 }

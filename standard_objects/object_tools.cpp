@@ -84,6 +84,12 @@ int32_t to_int(double value) {
     return static_cast<int32_t>(value);
 }
 
+bool same_atom(const t_atom& a, const t_atom& b) {
+    if ((a.a_type == A_SYM) != (b.a_type == A_SYM)) return false;
+    if (a.a_type == A_SYM) return a.a_w.w_sym == b.a_w.w_sym;
+    return atom_getfloat(&a) == atom_getfloat(&b);
+}
+
 void store_number(t_atom* slot, double value) {
     if (slot->a_type == A_FLOAT)
         atom_setfloat(slot, value);
@@ -114,6 +120,12 @@ ScratchAtoms::ScratchAtoms(long count) : data_(on_stack_) {
         on_heap_ = std::make_unique<t_atom[]>(count);
         data_ = on_heap_.get();
     }
+}
+
+void** make_outlets(void* object, long count) {
+    auto** outlets = new void*[count];
+    for (long i = count - 1; i >= 0; --i) outlets[i] = outlet_new(object, nullptr);
+    return outlets;
 }
 
 void** make_proxies(void* object, long count) {

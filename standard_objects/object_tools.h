@@ -58,6 +58,9 @@ bool fits_one_message(long count);
 // clamped and an undefined one is 0.
 int32_t to_int(double value);
 
+// The same symbol, or numbers of the same value whatever their types.
+bool same_atom(const t_atom& a, const t_atom& b);
+
 // A number stored in an atom whose type (int or float) it keeps.
 void store_number(t_atom* slot, double value);
 void send_number(void* outlet, const t_atom* number);
@@ -85,6 +88,10 @@ bool fits_in_message(const char* object, long count);
 // Items sent as the host sends a list's pieces: one symbol as `symbol X`,
 // anything else as send_items does.
 void send_list_items(void* outlet, long count, t_atom* items);
+
+// `count` outlets, leftmost first in the array, made right to left so that
+// each new one goes left of the others; to free with delete[].
+void** make_outlets(void* object, long count);
 
 // Proxy inlets 1 … count-1 (none when count < 2), to free with free_proxies.
 void** make_proxies(void* object, long count);

@@ -105,13 +105,6 @@ t_symbol* print_symbol;
 constexpr int32_t kMostGateOutlets = 100;
 constexpr int32_t kMostSwitchInlets = 100;
 
-// Outlets right to left, each new one going left of the others.
-void** make_outlets(void* object, long count) {
-    auto** outlets = new void*[count];
-    for (long i = count - 1; i >= 0; --i) outlets[i] = outlet_new(object, nullptr);
-    return outlets;
-}
-
 // The number a message stands for: its value, or its first item read as a
 // float (a symbol as 0).
 double first_number(const Incoming& in) {
@@ -205,22 +198,16 @@ int trigger_main() {
     return 0;
 }
 
-bool same_key(const t_atom& a, const t_atom& b) {
-    if ((a.a_type == A_SYM) != (b.a_type == A_SYM)) return false;
-    if (a.a_type == A_SYM) return a.a_w.w_sym == b.a_w.w_sym;
-    return atom_getfloat(&a) == atom_getfloat(&b);
-}
-
 long find_key(const t_keyed* x, const t_atom& key) {
     for (long i = 0; i < x->count; ++i)
-        if (same_key(x->keys[i], key)) return i;
+        if (same_atom(x->keys[i], key)) return i;
     return -1;
 }
 
 // select compares a float with an int key after truncating it, unless
 // matchfloat is on; then numbers match within the fuzzy tolerance.
 bool selects(const t_keyed* x, const t_atom& key, const t_atom& input) {
-    if (key.a_type == A_SYM || input.a_type == A_SYM) return same_key(key, input);
+    if (key.a_type == A_SYM || input.a_type == A_SYM) return same_atom(key, input);
     double wanted = atom_getfloat(&key), got = atom_getfloat(&input);
     if (x->match_float) return std::fabs(wanted - got) <= x->fuzzy;
     if (key.a_type == A_LONG && input.a_type == A_FLOAT) got = std::trunc(got);

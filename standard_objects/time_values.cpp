@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace sprung::objects {
@@ -14,7 +16,6 @@ constexpr double kTicksPerWhole = 4 * kTicksPerQuarter;
 constexpr double kTicksPerBar = kTicksPerWhole;  // 4/4
 constexpr double kSampleRate = 44100;
 constexpr double kMsPerMinute = 60000;
-
 
 struct Units {
     t_symbol* ms;
@@ -75,7 +76,8 @@ std::optional<TimeValue> word_time(std::string_view text) {
     if (std::optional<TimeValue> note = note_value(text)) return note;
     double parts[3];
     if (split_three(text, '.', false, parts)) return bars_beats_units(parts[0], parts[1], parts[2]);
-    if (split_three(text, ':', true, parts)) return TimeValue{(parts[0] * 60 + parts[1]) * 60000 + parts[2] * 1000, false};
+    if (split_three(text, ':', true, parts))
+        return TimeValue{(parts[0] * 60 + parts[1]) * 60000 + parts[2] * 1000, false};
     return std::nullopt;
 }
 
@@ -110,8 +112,27 @@ std::optional<TimeValue> read_time(const Incoming& message) {
     return std::nullopt;
 }
 
-std::optional<TimeValue> read_time(long argc, t_atom* argv) {
-    return read_time(Incoming{symbols().list, argc, argv, 0});
+void set_time(const char* name, TimeValue& time, const Incoming& message) {
+    if (std::optional<TimeValue> read = read_time(message)) {
+        time = *read;
+        return;
+    }
+    std::string words;
+    for (long i = 0; i < item_count(message); ++i) {
+        t_atom item = item_at(message, i);
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", atom_getfloat(&item));
+        words += (i > 0 ? " " : "") + std::string(item.a_type == A_SYM ? atom_getsym(&item)->s_name : number);
+    }
+    error(
+        "%s: expected a time such as 250, 250 ms, 4n, 8nd, 480 ticks or 2 hz, "
+        "not \"%s\"",
+        name, words.c_str());
+}
+
+TimeValue time_argument(const char* name, long argc, t_atom* argv, TimeValue otherwise) {
+    if (argc > 0) set_time(name, otherwise, {symbols().list, argc, argv, 0});
+    return otherwise;
 }
 
 std::optional<double> time_in_ms(const TimeValue& time) {
@@ -140,9 +161,7 @@ void TimedRows::add(double delay, const t_atom* row) {
     set_clock();
 }
 
-long TimedRows::count_due() const {
-    return std::upper_bound(due_.begin(), due_.end(), logical_now()) - due_.begin();
-}
+long TimedRows::count_due() const { return std::upper_bound(due_.begin(), due_.end(), logical_now()) - due_.begin(); }
 
 long TimedRows::take_due(t_atom* into) {
     long count = count_due();

@@ -23,12 +23,17 @@ struct TimeValue {
 // it is no time.
 std::optional<TimeValue> read_time(const Incoming& message);
 
-// The same from creation arguments.
-std::optional<TimeValue> read_time(long argc, t_atom* argv);
-
 // The time in milliseconds; none for a tempo-relative time while the
 // transport is stopped, so that the object does not run.
 std::optional<double> time_in_ms(const TimeValue& time);
+
+// Sets `time` from the message; when it is no time, says what one looks
+// like and leaves `time` as it was. `name` is the object's class.
+void set_time(const char* name, TimeValue& time, const Incoming& message);
+
+// The time that creation arguments spell: `otherwise` when there are none,
+// or, with an error, when they are no time.
+TimeValue time_argument(const char* name, long argc, t_atom* argv, TimeValue otherwise);
 
 // Milliseconds as ticks of the transport; none while it is stopped.
 std::optional<double> ms_in_ticks(double ms);

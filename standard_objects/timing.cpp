@@ -48,7 +48,7 @@ struct t_speedlim {
     t_clock* clock;
     Held* held;
     TimeValue interval;
-    int16_t waiting;   // an interval is running
+    int16_t waiting;  // an interval is running
     int16_t has_held;
 };
 
@@ -60,16 +60,17 @@ struct t_line {
     t_clock* clock;
     std::vector<double>* segments;  // target, time, target, time...
     double value;
-    double from;        // the value the segment started at
+    double from;  // the value the segment started at
     double target;
-    double started;     // the logical time it started
+    double started;  // the logical time it started
     double duration;
     double paused_at;
     double next_ramp_time;  // from the middle inlet, used once
     double grain;
-    int32_t next_segment;   // index of its target in `segments`
+    int32_t next_segment;  // index of its target in `segments`
     int16_t float_argument;
-    int16_t float_output;   // 0 never, 1 when the argument is a float, 2 also when the ramp is small
+    int16_t float_output;  // 0 never, 1 when the argument is a float, 2 also when
+                           // the ramp is small
     int16_t floats_now;
     int16_t ramping;
     int16_t paused;
@@ -111,22 +112,8 @@ void add_ignored_attributes(std::initializer_list<const char*> names) {
     for (const char* name : names) addmess((method)ignore_attribute, name, A_GIMME, 0);
 }
 
-void set_time(const char* name, TimeValue& time, const Incoming& in) {
-    if (std::optional<TimeValue> read = read_time(in))
-        time = *read;
-    else
-        error("%s: expected a time such as 250, 250 ms, 4n or 2 hz, not \"%s\"", name,
-              in.selector == symbols().list ? "a list" : in.selector->s_name);
-}
-
 void set_time_message(const char* name, TimeValue& time, long argc, t_atom* argv) {
     set_time(name, time, {symbols().list, argc, argv, 0});
-}
-
-TimeValue time_argument(long argc, t_atom* argv, double otherwise) {
-    if (argc > 0)
-        if (std::optional<TimeValue> read = read_time(argc, argv)) return *read;
-    return {otherwise, false};
 }
 
 t_ticker* ticker_new(t_class* cls, const char* name, method tick, long argc, t_atom* argv) {
@@ -135,7 +122,7 @@ t_ticker* ticker_new(t_class* cls, const char* name, method tick, long argc, t_a
     x->outlet = outlet_new(x, "bang");
     x->clock = clock_new(x, tick);
     x->name = name;
-    x->time = time_argument(argc, argv, kDefaultInterval);
+    x->time = time_argument(name, argc, argv, {kDefaultInterval, false});
     return x;
 }
 
@@ -297,9 +284,7 @@ void pipe_flush(t_pipe* x) {
     pipe_tick(x);
 }
 
-void pipe_delaytime(t_pipe* x, t_symbol*, long argc, t_atom* argv) {
-    set_time_message("pipe", x->delay, argc, argv);
-}
+void pipe_delaytime(t_pipe* x, t_symbol*, long argc, t_atom* argv) { set_time_message("pipe", x->delay, argc, argv); }
 
 // Without arguments one int slot and no delay; with one, that is the delay.
 void* pipe_new(t_symbol*, long argc, t_atom* argv) {
@@ -309,7 +294,7 @@ void* pipe_new(t_symbol*, long argc, t_atom* argv) {
     x->slots = new t_atom[values];
     atom_setlong(&x->slots[0], 0);
     for (long i = 0; i + 1 < argc; ++i) x->slots[i] = argv[i];
-    x->delay = argc > 0 ? time_argument(1, argv + argc - 1, 0) : TimeValue{0, false};
+    x->delay = time_argument("pipe", std::min<long>(argc, 1), argv + argc - 1, {0, false});
     x->proxies = make_proxies(x, values + 1);
     x->outlets = new void*[values];
     for (long i = values - 1; i >= 0; --i)
@@ -376,7 +361,7 @@ void* speedlim_new(t_symbol*, long argc, t_atom* argv) {
     x->outlet = outlet_new(x, nullptr);
     x->clock = clock_new(x, (method)speedlim_tick);
     x->held = new Held{};
-    x->interval = time_argument(argc, argv, 0);
+    x->interval = time_argument("speedlim", argc, argv, {0, false});
     return x;
 }
 
@@ -387,8 +372,7 @@ void speedlim_free(t_speedlim* x) {
 }
 
 int speedlim_main() {
-    setup(&speedlim_class, (creator_fn)speedlim_new, (method)speedlim_free, sizeof(t_speedlim), nullptr, A_GIMME,
-          0);
+    setup(&speedlim_class, (creator_fn)speedlim_new, (method)speedlim_free, sizeof(t_speedlim), nullptr, A_GIMME, 0);
     add_every_message<speedlim_any>();
     add_ignored_attributes({"threshold", "quantize", "defer", "usurp"});
     return 0;
@@ -420,8 +404,8 @@ void line_next_segment(t_line* x) {
         x->next_segment += 2;
         double distance = std::abs(target - x->value);
         x->floats_now = x->float_output != 0 &&
-                        (x->float_argument || (x->float_output == 2 && time > 0 && distance <= 1 &&
-                                               distance * x->grain / time < 0.4));
+                        (x->float_argument ||
+                         (x->float_output == 2 && time > 0 && distance <= 1 && distance * x->grain / time < 0.4));
         if (!(time > 0)) {
             x->value = target;
             line_send(x);
@@ -512,7 +496,9 @@ void line_resume(t_line* x) {
     line_schedule_tick(x);
 }
 
-void line_floatoutput(t_line* x, double mode) { x->float_output = static_cast<int16_t>(std::clamp(to_int(mode), 0, 2)); }
+void line_floatoutput(t_line* x, double mode) {
+    x->float_output = static_cast<int16_t>(std::clamp(to_int(mode), 0, 2));
+}
 
 // line [INITIAL [GRAIN]]: a float initial value makes it send floats.
 void* line_new(t_symbol*, long argc, t_atom* argv) {
@@ -579,10 +565,14 @@ int timer_main() {
 }
 
 const ClassEntry entries[] = {
-    {"metro", metro_main<&metro_class>}, {"qmetro", metro_main<&qmetro_class>},
-    {"delay", delay_main<&delay_class>}, {"del", delay_main<&del_class>},
-    {"pipe", pipe_main},                 {"speedlim", speedlim_main},
-    {"line", line_main},                 {"timer", timer_main},
+    {"metro", metro_main<&metro_class>},
+    {"qmetro", metro_main<&qmetro_class>},
+    {"delay", delay_main<&delay_class>},
+    {"del", delay_main<&del_class>},
+    {"pipe", pipe_main},
+    {"speedlim", speedlim_main},
+    {"line", line_main},
+    {"timer", timer_main},
 };
 
 }  // namespace

@@ -93,14 +93,8 @@ const ModeInfo* mode_named(t_symbol* name) {
     return nullptr;
 }
 
-bool same_item(const t_atom& a, const t_atom& b) {
-    if ((a.a_type == A_SYM) != (b.a_type == A_SYM)) return false;
-    if (a.a_type == A_SYM) return a.a_w.w_sym == b.a_w.w_sym;
-    return atom_getfloat(&a) == atom_getfloat(&b);
-}
-
 bool contains(const AtomList& list, const t_atom& item) {
-    return std::any_of(list.begin(), list.end(), [&](const t_atom& held) { return same_item(held, item); });
+    return std::any_of(list.begin(), list.end(), [&](const t_atom& held) { return same_atom(held, item); });
 }
 
 // Numbers before symbols, numbers by value, symbols alphabetically.
@@ -201,7 +195,7 @@ void send_positions(t_zl* x, const t_atom* a, long count) {
     ScratchAtoms positions(count);
     long found = 0;
     for (long start = 0; start + length <= count; ++start)
-        if (std::equal(sub.begin(), sub.end(), a + start, same_item)) atom_setlong(&positions.data()[found++], start + 1);
+        if (std::equal(sub.begin(), sub.end(), a + start, same_atom)) atom_setlong(&positions.data()[found++], start + 1);
     if (found == 0) return send_int(x->left_outlet, 0);
     send_list_items(x->left_outlet, found, positions.data());
 }
@@ -212,7 +206,7 @@ void send_differences(t_zl* x, const t_atom* a, long count) {
     ScratchAtoms positions(longest);
     long found = 0;
     for (long i = 0; i < longest; ++i)
-        if (i >= count || i >= static_cast<long>(b.size()) || !same_item(a[i], b[i]))
+        if (i >= count || i >= static_cast<long>(b.size()) || !same_atom(a[i], b[i]))
             atom_setlong(&positions.data()[found++], i + 1);
     if (found == 0) return send_int(x->left_outlet, 0);
     send_list_items(x->left_outlet, found, positions.data());
@@ -241,7 +235,7 @@ void send_union(t_zl* x, const t_atom* a, long count) {
     std::copy(a, a + count, joined.data());
     long n = count;
     for (const t_atom& item : b)
-        if (!std::any_of(a, a + count, [&](const t_atom& held) { return same_item(held, item); }))
+        if (!std::any_of(a, a + count, [&](const t_atom& held) { return same_atom(held, item); }))
             joined.data()[n++] = item;
     if (fits(x, n)) send_list_items(x->left_outlet, n, joined.data());
 }
@@ -325,7 +319,7 @@ void zl_list(t_zl* x, const t_atom* a, long count) {
         x->entries->emplace_back(a, a + count);
         return send_int(x->right_outlet, static_cast<long>(x->entries->size()));
     case Mode::change: {
-        bool changed = !x->has_input || !std::equal(a, a + count, x->input->begin(), x->input->end(), same_item);
+        bool changed = !x->has_input || !std::equal(a, a + count, x->input->begin(), x->input->end(), same_atom);
         x->input->assign(a, a + count);
         x->has_input = 1;
         send_int(x->right_outlet, changed ? 1 : 0);
@@ -389,7 +383,7 @@ void zl_list(t_zl* x, const t_atom* a, long count) {
         return send_kept(x, a, count, [&](const t_atom& item, long) { return !contains(*x->stored, item); });
     case Mode::thin:
         return send_kept(x, a, count, [&](const t_atom& item, long i) {
-            return std::none_of(a, a + i, [&](const t_atom& earlier) { return same_item(earlier, item); });
+            return std::none_of(a, a + i, [&](const t_atom& earlier) { return same_atom(earlier, item); });
         });
     case Mode::lookup:
     case Mode::indexmap: {

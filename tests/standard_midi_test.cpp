@@ -113,10 +113,18 @@ TEST_F(Midi, DevicesHaveTheHostsInletsAndOutletsAndSendNothing) {
         int inlets;
         int outlets;
     };
-    for (const Case& c : std::vector<Case>{{"notein", 1, 3}, {"notein 1", 1, 2}, {"notein a", 1, 3},
-                                           {"ctlin", 1, 3}, {"ctlin 7", 1, 2}, {"ctlin 7 1", 1, 1},
-                                           {"noteout", 3, 0}, {"ctlout 7", 3, 0}, {"bendin 2", 1, 1},
-                                           {"midiin", 1, 1}, {"midiout", 1, 0}, {"key", 1, 4},
+    for (const Case& c : std::vector<Case>{{"notein", 1, 3},
+                                           {"notein 1", 1, 2},
+                                           {"notein a", 1, 3},
+                                           {"ctlin", 1, 3},
+                                           {"ctlin 7", 1, 2},
+                                           {"ctlin 7 1", 1, 1},
+                                           {"noteout", 3, 0},
+                                           {"ctlout 7", 3, 0},
+                                           {"bendin 2", 1, 1},
+                                           {"midiin", 1, 1},
+                                           {"midiout", 1, 0},
+                                           {"key", 1, 4},
                                            {"mousestate", 1, 5}}) {
         SCOPED_TRACE(c.text);
         Box device = h.make(c.text);

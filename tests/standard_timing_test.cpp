@@ -42,13 +42,20 @@ double delay_time(Harness& h, const std::string& text) {
 TEST_F(Timing, TimeValuesWhileTheTransportRunsAt120) {
     set_transport({true, 120});
     const std::vector<std::pair<std::string, double>> cases = {
-        {"delay 250", 250},           {"delay", 5},
-        {"delay 4n", 500},            {"delay 8nd", 375},
-        {"delay 4nt", 1000.0 / 3},    {"delay 1n", 2000},
-        {"delay 128n", 15.625},       {"delay 2 hz", 500},
-        {"delay 480 ticks", 500},     {"delay 250 ms", 250},
-        {"delay 44100 samples", 1000}, {"delay 1.1.0", 2500},
-        {"delay 1 1 0", 2500},        {"delay 00:00:01.5", 1500},
+        {"delay 250", 250},
+        {"delay", 5},
+        {"delay 4n", 500},
+        {"delay 8nd", 375},
+        {"delay 4nt", 1000.0 / 3},
+        {"delay 1n", 2000},
+        {"delay 128n", 15.625},
+        {"delay 2 hz", 500},
+        {"delay 480 ticks", 500},
+        {"delay 250 ms", 250},
+        {"delay 44100 samples", 1000},
+        {"delay 1.1.0", 2500},
+        {"delay 1 1 0", 2500},
+        {"delay 00:00:01.5", 1500},
         {"del 4n", 500},
     };
     for (const auto& [text, ms] : cases) {
@@ -72,6 +79,9 @@ TEST_F(Timing, AWordThatIsNoTimeIsRefusedAndChangesNothing) {
     delay.bang();
     advance_to(now() + 100);
     EXPECT_EQ(delay.take(), (Sends{bang_out(0)}));
+    EXPECT_EQ(delay_time(h, "delay soon"), 5);  // the default, after an error
+    EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{error_line("delay: expected a time such as 250, 250 ms, 4n, "
+                                                                     "8nd, 480 ticks or 2 hz, not \"soon\"")}));
 }
 
 TEST_F(Timing, MetroIntervalAndActiveMessages) {
@@ -172,8 +182,8 @@ Sends run_line(Harness& h, Box& line) {
 TEST_F(Timing, LineRampsAValueEveryGrainAndEndsOnTheTarget) {
     Box line = h.make("line");
     line.send("list", {10, 90});
-    EXPECT_EQ(run_line(h, line), (Sends{int_out(0, 2), int_out(0, 4), int_out(0, 6), int_out(0, 8), int_out(0, 10),
-                                        bang_out(1)}));
+    EXPECT_EQ(run_line(h, line),
+              (Sends{int_out(0, 2), int_out(0, 4), int_out(0, 6), int_out(0, 8), int_out(0, 10), bang_out(1)}));
     Box floats = h.make("line 0.");
     floats.send("list", {1, 50});
     EXPECT_EQ(run_line(h, floats), (Sends{float_out(0, 0.4), float_out(0, 0.8), float_out(0, 1.0), bang_out(1)}));
@@ -267,8 +277,8 @@ TEST_F(Timing, PatcherargsOfAPatchAloneAreItsDefaults) {
     Box args = h.make("patcherargs 1 foo @size 3 4");
     args.send("color", {"red"});  // an attribute as the loader hands it on
     args.send("loadbang");
-    EXPECT_EQ(args.take(), (Sends{{0, "list", {1, "foo"}}, {1, "size", {3, 4}}, {1, "color", {"red"}},
-                                  {1, "done", {}}}));
+    EXPECT_EQ(args.take(),
+              (Sends{{0, "list", {1, "foo"}}, {1, "size", {3, 4}}, {1, "color", {"red"}}, {1, "done", {}}}));
     Box none = h.make("patcherargs");
     none.bang();
     EXPECT_EQ(none.take(), (Sends{{1, "done", {}}}));
