@@ -1,6 +1,7 @@
 // The `sprung` command: runs a patch file without the host, or lists the
 // classes it can load.
 #include "help.h"
+#include "console.h"
 #include "run_outputs.h"
 #include "run_sends.h"
 #include "sprung/runner.h"
@@ -35,15 +36,6 @@ struct RunArguments {
     std::vector<sprung::command::BoxSendOption> sends;
 };
 
-void print_console_line(const sprung::ConsoleLine& line) {
-    if (line.kind == sprung::ConsoleLine::Kind::error) {
-        std::cout.flush();
-        std::cerr << line.text << '\n';
-    } else {
-        std::cout << line.text << '\n';
-    }
-}
-
 std::vector<std::filesystem::path> search_path(const std::vector<std::string>& dirs) {
     return sprung::default_plugin_dirs({dirs.begin(), dirs.end()});
 }
@@ -65,7 +57,9 @@ int run(const RunArguments& args) {
     }
     sprung::RunnerOptions options;
     options.plugin_dirs = search_path(args.plugin_dirs);
-    options.console = print_console_line;
+    // Before the runner, so that it prints what the runner says as it goes.
+    sprung::command::ConsolePrinter console(std::cout, std::cerr);
+    options.console = [&console](const sprung::ConsoleLine& line) { console.print(line); };
     options.max_messages = args.max_messages;
     options.seed = args.seed;
     std::optional<sprung::Runner> runner;
@@ -139,6 +133,7 @@ int run(const RunArguments& args) {
         std::cerr << "sprung: " << e.what() << '\n';
         return run_failed;
     }
+    console.finish();
     if (!args.outputs.quiet && isatty(STDERR_FILENO)) {
         std::vector<std::string> written = outputs->paths();
         if (trace) written.insert(written.begin(), args.trace);

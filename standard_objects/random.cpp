@@ -156,6 +156,7 @@ void drunk_float(t_drunk* x, double value) {
 void drunk_max(t_drunk* x, double max) { x->max = std::max(x->floats ? max : to_int(max), 0.0); }
 void drunk_step_limit(t_drunk* x, double step) { x->step = step; }
 void drunk_seed(t_drunk* x, long seed) { reseed(x->source, seed); }
+void drunk_float_output(t_drunk* x, long on) { x->floats = on != 0; }
 
 void* drunk_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_drunk*>(newobject(drunk_class));
@@ -178,6 +179,7 @@ int drunk_main() {
     addfloat((method)drunk_float);
     addmess((method)drunk_set, "set", A_FLOAT, 0);
     addmess((method)drunk_seed, "seed", A_LONG, 0);
+    addmess((method)drunk_float_output, "floatoutput", A_LONG, 0);
     addftx((method)drunk_max, 1);
     addftx((method)drunk_step_limit, 2);
     return 0;

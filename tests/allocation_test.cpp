@@ -7,6 +7,7 @@
 #include "harness.h"
 #include "networks.h"
 #include "sprung/runner.h"
+#include "standard_objects/standard_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -176,5 +177,36 @@ INSTANTIATE_TEST_SUITE_P(
                 {"pushField3D f 0. 0. -0.01", "pushWall3D w", "pushBall3D b", "pushRing3D r", "pushTube3D t"},
                 {"probeBox3D", "probeBall3D", "probeWall3D", "probeRing3D", "probeTube3D", "gauge3D"}}),
     [](const ::testing::TestParamInfo<Network>& info) { return std::string(info.param.name); });
+
+// Numbers and lists through the number objects, expr, if and the random
+// objects, once made, allocate nothing.
+TEST(Allocation, NumberObjectsAllocateNothingPerMessage) {
+    Harness h;
+    sprung::register_standard_objects(h.kernel());
+    h.kernel().set_send_observer(nullptr);
+    // Each object and what it takes: f a float, b a bang, l a list.
+    const std::vector<std::pair<const char*, const char*>> objects = {
+        {"+ 1", "fbl"}, {"!/ 3.", "fbl"}, {"% 7", "fbl"}, {">= 2", "fbl"}, {"scale 0 10 0. 1. 2.", "fbl"},
+        {"clip 0. 0.5", "fl"}, {"round 0.1", "fl"}, {"split 0 5", "f"}, {"change", "fb"}, {"abs", "fl"},
+        {"mtof", "fl"}, {"accum 1", "fb"}, {"togedge", "fb"}, {"maximum 2", "fbl"}, {"random 10", "b"},
+        {"drunk 100 5", "fb"}, {"decide", "fb"}, {"expr $f1 * 2 + pow($f1\\, 2); $i1 / 3", "fbl"},
+        {"if $f1 > 0.5 then big $f1 $i1 else small", "fbl"}};
+    std::vector<t_atom> list = sprung::parse_atoms("0.25 3 -1");
+    t_symbol* list_symbol = gensym("list");
+    for (const auto& [text, takes] : objects) {
+        Box b = h.make(text);
+        std::string messages = takes;
+        auto pass = [&](double value) {
+            if (messages.find('f') != std::string::npos) b.send_float(value);
+            if (messages.find('b') != std::string::npos) b.bang();
+            if (messages.find('l') != std::string::npos) h.kernel().send(b.object(), 0, list_symbol, list);
+        };
+        pass(0.5);
+        long before = allocations;
+        for (int i = 0; i < 20; ++i) pass(i * 0.3);
+        EXPECT_EQ(allocations - before, 0) << text;
+        EXPECT_TRUE(h.take_console().empty()) << text;
+    }
+}
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST_F(SprungCommand, ConsoleLinesGoToStandardOutputAndErrorsToStandardError) {
     CommandResult result = sprung({"run", "p.maxpat", "--steps", "1"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "greeting: hello world\n");
-    EXPECT_EQ(result.err, "mass: doesn't understand \"nonsense\"\n");
+    EXPECT_EQ(result.err, "[m] mass: doesn't understand \"nonsense\"\n") << "an object's line names its box";
 }
 
 TEST_F(SprungCommand, ACordLoopIsStoppedAndTheRunFails) {

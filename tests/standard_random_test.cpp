@@ -108,6 +108,15 @@ TEST_F(RandomObjects, DrunkStartsHalfwayAndTakesValuesAndLimits) {
 
     Box floats = h.make("drunk 1.");
     for (double v : bangs(floats, 1)) EXPECT_NEAR(v, 0.5, 0.1);
+    Box switched = h.make("drunk 10 0.5");
+    switched.send("floatoutput", {1});
+    switched.send_float(2.25);
+    switched.bang();
+    std::vector<Sent> sent = switched.take();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], (Sent{0, "float", {2.25}}));
+    EXPECT_EQ(sent[1].message, "float");
+    EXPECT_NEAR(sent[1].atoms[0].number, 2.25, 0.5);
 }
 
 TEST_F(RandomObjects, DecideSendsZeroOrOne) {

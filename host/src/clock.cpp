@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sprung {
 
@@ -73,20 +74,24 @@ void Kernel::advance_to(double ms) {
         firings_at_this_instant = due->time > schedule.now ? 0 : firings_at_this_instant + 1;
         if (firings_at_this_instant > kMaxFiringsAtOneInstant || impl_->aborted) {
             if (!impl_->aborted)
-                console(ConsoleLine::Kind::error, due->owner->o_info->label + ": clocks fired more than " +
-                                                      std::to_string(kMaxFiringsAtOneInstant) +
-                                                      " times at one instant; stopped");
+                console(ConsoleLine::Kind::error,
+                        due->owner->o_info->label + ": clocks fired more than " +
+                            std::to_string(kMaxFiringsAtOneInstant) + " times at one instant; stopped",
+                        nullptr);
             impl_->aborted = true;
             break;
         }
         schedule.unset(due);
         schedule.now = std::max(schedule.now, due->time);
         // The clock may be freed by its own method: nothing of it is read after.
+        const t_object_info* owner = due->owner->o_info;
+        const t_object_info* outside = std::exchange(impl_->receiver, owner);
         try {
             reinterpret_cast<void (*)(t_object*)>(due->fn)(due->owner);
         } catch (const MessageBudgetSpent&) {
             // The kernel is stopped: the next round ends the firing.
         }
+        impl_->receiver = outside;
     }
     schedule.now = std::max(schedule.now, ms);
 }

@@ -200,6 +200,7 @@ struct Kernel::Impl {
     ReceiverTable receivers;
 
     int depth = 0;
+    const t_object_info* receiver = nullptr;  // whose handler runs now, for console lines
     int max_depth = 1000;
     bool aborted = false;
     // Sends left before the kernel stops; see set_message_budget.

@@ -18,12 +18,15 @@ std::string join_dirs(const std::vector<std::filesystem::path>& dirs) {
     return text;
 }
 
-// Where a spent message budget's unwinding ends: at the kernel's entry.
+// Where a spent message budget's unwinding ends: at the kernel's entry,
+// with the handler that runs there as it was.
 template <class Action>
-void stopping_on_spent_budget(Action&& action) {
+void stopping_on_spent_budget(Kernel::Impl& kernel, Action&& action) {
+    const t_object_info* receiver = kernel.receiver;
     try {
         action();
     } catch (const MessageBudgetSpent&) {
+        kernel.receiver = receiver;
     }
 }
 
@@ -243,25 +246,25 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
 }
 
 void Kernel::send_bang(t_object_info* to, int inlet) {
-    stopping_on_spent_budget(
+    stopping_on_spent_budget(*impl_,
         [&] { impl_->deliver(to, inlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr}); });
 }
 
 void Kernel::send_float(t_object_info* to, int inlet, double value) {
-    stopping_on_spent_budget([&] {
+    stopping_on_spent_budget(*impl_, [&] {
         impl_->deliver(to, inlet, {Message::Kind::float_number, common_symbols().float_, value, 0, nullptr});
     });
 }
 
 void Kernel::send_int(t_object_info* to, int inlet, long value) {
-    stopping_on_spent_budget([&] {
+    stopping_on_spent_budget(*impl_, [&] {
         impl_->deliver(to, inlet,
                        {Message::Kind::int_number, common_symbols().int_, static_cast<double>(value), 0, nullptr});
     });
 }
 
 void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms) {
-    stopping_on_spent_budget([&] {
+    stopping_on_spent_budget(*impl_, [&] {
         impl_->deliver(to, inlet,
                        {Message::Kind::anything, message, 0, static_cast<short>(atoms.size()), atoms.data()});
     });
@@ -271,7 +274,7 @@ bool Kernel::send_to_name(t_symbol* name, t_symbol* message, std::span<const t_a
     if (impl_->aborted) return false;
     bool reached = name->s_thing != nullptr;
     if (reached) send(name->s_thing->o_info, 0, message, atoms);
-    stopping_on_spent_budget([&] { reached = impl_->receivers.deliver(name, message, atoms) || reached; });
+    stopping_on_spent_budget(*impl_, [&] { reached = impl_->receivers.deliver(name, message, atoms) || reached; });
     return reached;
 }
 
@@ -282,7 +285,11 @@ void Kernel::set_console_sink(std::function<void(const ConsoleLine&)> sink) {
 std::vector<ConsoleLine> Kernel::take_console() { return std::exchange(impl_->console_lines, {}); }
 
 void Kernel::console(ConsoleLine::Kind kind, std::string text) {
-    ConsoleLine line{kind, std::move(text)};
+    console(kind, std::move(text), impl_->receiver);
+}
+
+void Kernel::console(ConsoleLine::Kind kind, std::string text, const t_object_info* source) {
+    ConsoleLine line{kind, std::move(text), source};
     if (impl_->console_sink)
         impl_->console_sink(line);
     else
@@ -311,7 +318,7 @@ bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
     if (depth < max_depth) return false;
     aborted = true;
     self->console(ConsoleLine::Kind::error,
-                  to->label + ": message loop stopped after " + std::to_string(max_depth) + " nested sends");
+                  to->label + ": message loop stopped after " + std::to_string(max_depth) + " nested sends", nullptr);
     return true;
 }
 
@@ -334,6 +341,7 @@ inline void Kernel::Impl::deliver(Cord& cord, const Message& message) {
     t_object_info* to = cord.target;
     if (aborted || (depth >= max_depth && stop_if_too_deep(to))) return;
     ++depth;
+    const t_object_info* sender = std::exchange(receiver, to);
     switch (cord.route) {
     case Cord::Route::dispatch:
         handle(cord, message);
@@ -361,6 +369,7 @@ inline void Kernel::Impl::deliver(Cord& cord, const Message& message) {
         break;
     }
     }
+    receiver = sender;
     --depth;
 }
 
@@ -396,8 +405,7 @@ void Kernel::Impl::send(Outlet* out, const Message& message, SendEvent::Kind kin
 }
 
 void Kernel::Impl::not_understood(t_object_info* to, t_symbol* selector) {
-    self->console(ConsoleLine::Kind::error,
-                  to->cls->name + ": doesn't understand \"" + selector->s_name + "\"");
+    self->console(ConsoleLine::Kind::error, to->cls->name + ": doesn't understand \"" + selector->s_name + "\"", to);
 }
 
 void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cache) {

@@ -37,7 +37,11 @@ struct ConsoleLine {
     enum class Kind { post, error };
     Kind kind;
     std::string text;
-    bool operator==(const ConsoleLine&) const = default;
+    // The object whose handler or clock wrote the line; null for the
+    // kernel's own lines and lines written outside any delivery.
+    const t_object_info* source = nullptr;
+    // Lines compare by what they say.
+    bool operator==(const ConsoleLine& other) const { return kind == other.kind && text == other.text; }
 };
 
 // One message as an outlet sent it. `number` holds the double that
@@ -130,7 +134,9 @@ public:
     // and can be taken.
     void set_console_sink(std::function<void(const ConsoleLine&)> sink);
     std::vector<ConsoleLine> take_console();
+    // A line of the object whose handler or clock is running, if any.
     void console(ConsoleLine::Kind kind, std::string text);
+    void console(ConsoleLine::Kind kind, std::string text, const t_object_info* source);
 
     // Called for every message an outlet sends, before it is delivered.
     void set_send_observer(std::function<void(const SendEvent&)> observer);
