@@ -161,8 +161,7 @@ void* bangbang_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_bangbang*>(newobject(*Slot));
     long count = argc > 0 ? to_int(atom_getfloat(argv)) : kDefaultBangs;
     x->count = static_cast<int32_t>(std::max<long>(count, 1));
-    x->outlets = new void*[x->count];
-    for (int32_t i = x->count - 1; i >= 0; --i) x->outlets[i] = outlet_new(x, "bang");
+    x->outlets = make_outlets(x, x->count);
     return x;
 }
 

@@ -64,6 +64,8 @@ t_class* number_class;
 t_class* flonum_class;
 t_class* textbutton_class;
 t_class* ubutton_class;
+t_symbol* button_label;
+t_symbol* button_on_label;
 
 void* button_new() {
     auto* x = static_cast<t_button*>(newobject(button_class));
@@ -183,8 +185,8 @@ void* textbutton_new() {
     x->mouse_outlet = outlet_new(x, nullptr);
     x->state_outlet = outlet_new(x, "int");
     x->text_outlet = outlet_new(x, nullptr);
-    x->text = gensym("Button");
-    x->text_on = gensym("Button On");
+    x->text = button_label;
+    x->text_on = button_on_label;
     return x;
 }
 
@@ -213,6 +215,8 @@ void textbutton_text(t_textbutton* x, t_symbol* text) { x->text = text; }
 void textbutton_text_on(t_textbutton* x, t_symbol* text) { x->text_on = text; }
 
 int textbutton_main() {
+    button_label = gensym("Button");
+    button_on_label = gensym("Button On");
     setup(&textbutton_class, (creator_fn)textbutton_new, nullptr, sizeof(t_textbutton), nullptr, 0);
     addbang((method)textbutton_bang);
     addfloat((method)textbutton_float);

@@ -238,7 +238,7 @@ t_keyed* keyed_new(t_class* cls, long argc, t_atom* argv) {
 }
 
 void keyed_free(t_keyed* x) {
-    if (x->proxy) freeobject(x->proxy);
+    freeobject(x->proxy);
     delete[] x->keys;
     delete[] x->outlets;
 }

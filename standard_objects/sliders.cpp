@@ -1,5 +1,5 @@
 // The slider boxes as value holders: slider (uslider, hslider), dial,
-// kslider, nslider and multislider. A number stores (within the range) and
+// rslider, kslider, nslider and multislider. A number stores (within the range) and
 // sends; bang sends what is held; `set` stores without output.
 #include "standard_objects/classes.h"
 #include "standard_objects/initial_value.h"
@@ -23,6 +23,19 @@ struct t_slider {
     double mult;
     int32_t float_output;
     InitialValue initial;
+};
+
+// rslider: a range, its two ends positions 0 … size-1; each goes out as
+// position × mult + min.
+struct t_rslider {
+    t_object header;
+    void* low_outlet;
+    void* high_outlet;
+    double low;
+    double high;
+    double size;
+    double min;
+    double mult;
 };
 
 // kslider and nslider: the last pitch and velocity; in poly mode the notes
@@ -58,6 +71,7 @@ t_class* slider_class;
 t_class* uslider_class;
 t_class* hslider_class;
 t_class* dial_class;
+t_class* rslider_class;
 t_class* kslider_class;
 t_class* nslider_class;
 t_class* multislider_class;
@@ -128,6 +142,61 @@ int slider_main() {
     addmess((method)slider_mult, "mult", A_DEFFLOAT, 0);
     addmess((method)slider_float_output, "floatoutput", A_DEFLONG, 0);
     add_initial_value_messages<t_slider, &t_slider::initial, slider_float>();
+    return 0;
+}
+
+void* rslider_new() {
+    auto* x = static_cast<t_rslider*>(newobject(rslider_class));
+    x->high_outlet = outlet_new(x, nullptr);
+    x->low_outlet = outlet_new(x, nullptr);
+    x->size = 128;
+    x->mult = 1;
+    return x;
+}
+
+double rslider_position(const t_rslider* x, double value) {
+    return std::clamp(static_cast<double>(to_int(value)), 0.0, std::max(x->size - 1, 0.0));
+}
+
+// The high end first, then the low one.
+void rslider_bang(t_rslider* x) {
+    outlet_int(x->high_outlet, to_int(x->high * x->mult + x->min));
+    outlet_int(x->low_outlet, to_int(x->low * x->mult + x->min));
+}
+
+// `low high`, in either order; one number sets both ends.
+void rslider_set(t_rslider* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc == 0) return;
+    double a = rslider_position(x, atom_getfloat(&argv[0]));
+    double b = argc > 1 ? rslider_position(x, atom_getfloat(&argv[1])) : a;
+    x->low = std::min(a, b);
+    x->high = std::max(a, b);
+}
+
+void rslider_list(t_rslider* x, t_symbol* s, long argc, t_atom* argv) {
+    rslider_set(x, s, argc, argv);
+    rslider_bang(x);
+}
+
+void rslider_float(t_rslider* x, double value) {
+    t_atom number;
+    atom_setfloat(&number, value);
+    rslider_list(x, nullptr, 1, &number);
+}
+
+void rslider_size(t_rslider* x, double size) { x->size = std::max(size, 1.0); }
+void rslider_min(t_rslider* x, double min) { x->min = min; }
+void rslider_mult(t_rslider* x, double mult) { x->mult = mult; }
+
+int rslider_main() {
+    setup(&rslider_class, (creator_fn)rslider_new, nullptr, sizeof(t_rslider), nullptr, 0);
+    addbang((method)rslider_bang);
+    addfloat((method)rslider_float);
+    addmess((method)rslider_list, "list", A_GIMME, 0);
+    addmess((method)rslider_set, "set", A_GIMME, 0);
+    addmess((method)rslider_size, "size", A_DEFFLOAT, 0);
+    addmess((method)rslider_min, "min", A_DEFFLOAT, 0);
+    addmess((method)rslider_mult, "mult", A_DEFFLOAT, 0);
     return 0;
 }
 
@@ -310,6 +379,7 @@ const ClassEntry entries[] = {
     {"uslider", slider_main<&uslider_class>},
     {"hslider", slider_main<&hslider_class>},
     {"dial", slider_main<&dial_class>},
+    {"rslider", rslider_main},
     {"kslider", keyboard_main<&kslider_class>},
     {"nslider", keyboard_main<&nslider_class>},
     {"multislider", multislider_main},

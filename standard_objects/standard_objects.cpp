@@ -22,13 +22,14 @@ namespace {
 
 constexpr auto kBoxClasses = std::to_array<std::string_view>({
     "message", "button", "toggle", "number", "flonum", "led", "textbutton", "ubutton", "slider", "uslider",
-    "hslider", "dial", "kslider", "nslider", "multislider", "umenu", "ubumenu", "radiogroup", "matrixctrl",
-    "function", "gswitch", "gswitch2", "preset", "live.numbox", "live.dial", "live.slider", "live.toggle",
-    "live.button", "live.text", "live.menu", "live.tab"});
+    "hslider", "dial", "rslider", "kslider", "nslider", "multislider", "umenu", "ubumenu", "tab", "radiogroup",
+    "matrixctrl", "function", "gswitch", "gswitch2", "preset", "live.numbox", "live.dial", "live.slider",
+    "live.toggle", "live.button", "live.text", "live.menu", "live.tab"});
 
-// Boxes that only show or edit something for the user's eyes and hands.
+// Boxes that only show something, or send only what the mouse does there.
 constexpr auto kDisplayBoxes = std::to_array<std::string_view>({
-    "comment", "panel", "fpic", "swatch", "hint", "lcd", "textedit", "live.comment", "live.line", "scope~",
+    "comment", "panel", "fpic", "swatch", "hint", "lcd", "textedit", "incdec", "dropfile", "live.comment",
+    "live.line", "scope~",
     "meter~", "levelmeter~", "spectroscope~", "number~", "live.scope~", "live.meter~"});
 
 }  // namespace

@@ -84,9 +84,9 @@ void send_symbol(void* outlet, const std::string& text) {
 }
 
 // Text read as a message, as a message box would read it.
-void send_parsed(void* outlet, const std::string& text) {
+void send_parsed(const char* object, void* outlet, const std::string& text) {
     std::vector<t_atom> atoms = parse_atoms(text);
-    if (fits_in_message("sprintf", static_cast<long>(atoms.size())))
+    if (fits_in_message(object, static_cast<long>(atoms.size())))
         send_items(outlet, static_cast<long>(atoms.size()), atoms.data());
 }
 
@@ -156,7 +156,7 @@ void sprintf_send(t_sprintf* x) {
         return error("sprintf: cannot format \"%s\": %s", x->format->c_str(), problem.what());
     }
     if (x->symbol_out) return send_symbol(x->outlet, text);
-    send_parsed(x->outlet, text);
+    send_parsed("sprintf", x->outlet, text);
 }
 
 // A message at an inlet fills values from that inlet on; at the left inlet
@@ -243,8 +243,7 @@ void fromsymbol_any(t_object* object, const Incoming& in) {
     if (separator != " " && !separator.empty())
         for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, at + 1))
             text.replace(at, separator.size(), " ");
-    std::vector<t_atom> atoms = parse_atoms(text);
-    send_items(x->outlet, static_cast<long>(atoms.size()), atoms.data());
+    send_parsed("fromsymbol", x->outlet, text);
 }
 
 template <t_class** Slot>
@@ -304,13 +303,13 @@ void regexp_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_regexp*>(object);
     std::string subject = text_of(in, " ");
     std::smatch match;
-    if (!std::regex_search(subject, match, *x->pattern)) return send_parsed(x->unmatched_outlet, subject);
+    if (!std::regex_search(subject, match, *x->pattern)) return send_parsed("regexp", x->unmatched_outlet, subject);
     std::string groups;
     for (std::size_t i = 1; i < match.size(); ++i) groups += (i > 1 ? " " : "") + match[i].str();
     std::string matched = match[0].str();
-    send_parsed(x->matched_outlet, matched);
-    if (match.size() > 1) send_parsed(x->groups_outlet, groups);
-    if (x->substitution) send_parsed(x->substituted_outlet, std::regex_replace(subject, *x->pattern, *x->substitution));
+    send_parsed("regexp", x->matched_outlet, matched);
+    if (match.size() > 1) send_parsed("regexp", x->groups_outlet, groups);
+    if (x->substitution) send_parsed("regexp", x->substituted_outlet, std::regex_replace(subject, *x->pattern, *x->substitution));
 }
 
 void* regexp_new(t_symbol*, long argc, t_atom* argv) {

@@ -296,9 +296,7 @@ void* pipe_new(t_symbol*, long argc, t_atom* argv) {
     for (long i = 0; i + 1 < argc; ++i) x->slots[i] = argv[i];
     x->delay = time_argument("pipe", std::min<long>(argc, 1), argv + argc - 1, {0, false});
     x->proxies = make_proxies(x, values + 1);
-    x->outlets = new void*[values];
-    for (long i = values - 1; i >= 0; --i)
-        x->outlets[i] = outlet_new(x, x->slots[i].a_type == A_FLOAT ? "float" : nullptr);
+    x->outlets = make_outlets(x, values);
     x->clock = clock_new(x, (method)pipe_tick);
     x->in_flight = new TimedRows(values, x->clock);
     return x;

@@ -1,5 +1,5 @@
-// Boxes that hold a choice or a table, as value holders: umenu (ubumenu),
-// radiogroup, matrixctrl and function. Their contents come from the saved
+// Boxes that hold a choice or a table, as value holders: umenu (ubumenu,
+// and tab, whose items are its tabs), radiogroup, matrixctrl and function. Their contents come from the saved
 // settings of the box (items, size, rows and columns, breakpoints) or from
 // messages; `set` stores without output.
 #include "standard_objects/classes.h"
@@ -70,6 +70,7 @@ struct t_function {
 
 t_class* umenu_class;
 t_class* ubumenu_class;
+t_class* tab_class;
 t_class* radiogroup_class;
 t_class* matrixctrl_class;
 t_class* function_class;
@@ -220,6 +221,7 @@ int umenu_main() {
     addmess((method)umenu_symbol, "symbol", A_DEFSYM, 0);
     addmess((method)umenu_setsymbol, "setsymbol", A_DEFSYM, 0);
     addmess((method)umenu_items, "items", A_GIMME, 0);
+    addmess((method)umenu_items, "tabs", A_GIMME, 0);
     addmess((method)umenu_append, "append", A_GIMME, 0);
     addmess((method)umenu_insert, "insert", A_GIMME, 0);
     addmess((method)umenu_delete, "delete", A_GIMME, 0);
@@ -486,6 +488,7 @@ int function_main() {
 const ClassEntry entries[] = {
     {"umenu", umenu_main<&umenu_class>},
     {"ubumenu", umenu_main<&ubumenu_class>},
+    {"tab", umenu_main<&tab_class>},
     {"radiogroup", radiogroup_main},
     {"matrixctrl", matrixctrl_main},
     {"function", function_main},

@@ -104,13 +104,20 @@ bool sorts_before(const t_atom& a, const t_atom& b) {
     return atom_getfloat(&a) < atom_getfloat(&b);
 }
 
-// A result: at most the object's maximum size, refused with an error beyond.
-bool fits(const t_zl* x, long count) {
-    if (count <= x->max_size) return true;
-    error("zl %s: a list of %ld items is longer than its maximum size %d; give a larger size (up to %ld) as "
+// A list: at most the object's maximum size, refused with an error beyond.
+bool fits(const ModeInfo& mode, long count, long max_size) {
+    if (count <= max_size) return true;
+    error("zl %s: a list of %ld items is longer than its maximum size %ld; give a larger size (up to %ld) as "
           "zl's first argument or with zlmaxsize",
-          x->mode->name, count, x->max_size, kMostAtoms);
+          mode.name, count, max_size, kMostAtoms);
     return false;
+}
+
+bool fits(const t_zl* x, long count) { return fits(*x->mode, count, x->max_size); }
+
+// The argument after the mode: a list mode's list must fit.
+bool argument_fits(const ModeInfo& mode, long argc, long max_size) {
+    return mode.parameter != Parameter::list || fits(mode, argc, max_size);
 }
 
 void send_list(void* outlet, const t_atom* items, long count) {
@@ -138,7 +145,7 @@ void set_mode(t_zl* x, const ModeInfo* mode, long argc, const t_atom* argv) {
     set_number(x, mode->default_number < 0 ? x->max_size : mode->default_number);
     if (argc == 0) return;
     if (mode->parameter == Parameter::number) set_number(x, atom_getlong(&argv[0]));
-    if (mode->parameter == Parameter::list) x->stored->assign(argv, argv + std::min<long>(argc, x->max_size));
+    if (mode->parameter == Parameter::list) x->stored->assign(argv, argv + argc);
 }
 
 // Items of `a` for which `keep` holds, sent from the left outlet.
@@ -176,10 +183,14 @@ void send_sorted(t_zl* x, const t_atom* a, long count) {
     ScratchAtoms order(count);
     for (long i = 0; i < count; ++i) atom_setlong(&order.data()[i], i);
     bool descending = x->number == -1;
-    std::stable_sort(order.data(), order.data() + count, [&](const t_atom& i, const t_atom& j) {
+    // Equal items keep their order; std::sort, unlike stable_sort, needs no
+    // buffer of its own.
+    std::sort(order.data(), order.data() + count, [&](const t_atom& i, const t_atom& j) {
         const t_atom& p = a[i.a_w.w_long];
         const t_atom& q = a[j.a_w.w_long];
-        return descending ? sorts_before(q, p) : sorts_before(p, q);
+        if (descending ? sorts_before(q, p) : sorts_before(p, q)) return true;
+        if (descending ? sorts_before(p, q) : sorts_before(q, p)) return false;
+        return i.a_w.w_long < j.a_w.w_long;
     });
     ScratchAtoms sorted(count);
     for (long i = 0; i < count; ++i) sorted.data()[i] = a[order.data()[i].a_w.w_long];
@@ -468,7 +479,7 @@ void zl_any(t_object* object, const Incoming& in) {
 void zl_mode(t_zl* x, t_symbol*, long argc, t_atom* argv) {
     const ModeInfo* mode = argc > 0 && argv[0].a_type == A_SYM ? mode_named(atom_getsym(&argv[0])) : nullptr;
     if (!mode) return error("zl: mode needs the name of a mode, such as group, iter, join, len, nth or slice");
-    set_mode(x, mode, argc - 1, argv + 1);
+    if (argument_fits(*mode, argc - 1, x->max_size)) set_mode(x, mode, argc - 1, argv + 1);
 }
 
 void zl_clear(t_zl* x) {
@@ -513,6 +524,7 @@ void* zl_new(t_symbol*, long argc, t_atom* argv) {
         }
         ++argv, --argc;
     }
+    if (!argument_fits(*mode, argc, max_size)) return nullptr;
     auto* x = static_cast<t_zl*>(newobject(zl_class_slots[Index]));
     x->proxy = proxy_new(x, 1, nullptr);
     x->right_outlet = outlet_new(x, nullptr);

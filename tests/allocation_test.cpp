@@ -210,3 +210,35 @@ TEST(Allocation, NumberObjectsAllocateNothingPerMessage) {
 }
 
 }  // namespace
+
+// Numbers and lists through the list objects and every zl mode, once made
+// and once each has held a message of each size, allocate nothing.
+TEST(Allocation, ListObjectsAllocateNothingPerMessage) {
+    Harness h;
+    sprung::register_standard_objects(h.kernel());
+    h.kernel().set_send_observer(nullptr);
+    std::vector<std::string> objects = {"pack 0 0.", "pak 0 s", "unpack 0 0.", "prepend a", "append a b", "join 2",
+                                        "unjoin 2", "iter", "swap 1", "fswap", "bucket 3", "value allocation",
+                                        "pv allocation", "coll"};
+    for (const char* mode : {"change", "compare 1 2", "delace", "ecils 1", "filter 3", "group 2", "indexmap 0 2",
+                             "iter 2", "join 1", "lace 1", "len", "lookup 1 2 3", "median", "mth 1", "nth 2", "reg",
+                             "rev", "rot 1", "scramble", "sect 3", "slice 1", "sort", "stream 2", "sub 3", "sum",
+                             "swap 0 1", "thin", "union 5", "unique 1"})
+        objects.push_back(std::string("zl ") + mode);
+    std::vector<t_atom> list = sprung::parse_atoms("2 0.25 3 -1");
+    t_symbol* list_symbol = gensym("list");
+    for (const std::string& text : objects) {
+        Box b = h.make(text);
+        auto pass = [&](double value) {
+            b.send_float(value);
+            b.bang();
+            h.kernel().send(b.object(), 0, list_symbol, list);
+        };
+        pass(0.5);
+        pass(1.5);
+        long before = allocations;
+        for (int i = 0; i < 20; ++i) pass(i * 0.3);
+        EXPECT_EQ(allocations - before, 0) << text;
+        EXPECT_TRUE(h.take_console().empty()) << text;
+    }
+}

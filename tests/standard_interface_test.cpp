@@ -82,6 +82,15 @@ TEST_F(InterfaceBoxes, SlidersKeepTheirRangeAndScaleWhatTheySend) {
     });
 }
 
+TEST_F(InterfaceBoxes, RsliderSendsItsHighEndThenItsLowEnd) {
+    run({
+        {"rslider", {{"list", {90, 10}}, {"set", {300}}, bang(), number(3.5)},
+         {int_out(1, 90), int_out(0, 10), int_out(1, 127), int_out(0, 127), int_out(1, 3), int_out(0, 3)}},
+        {"rslider", {{"size", {10.0}}, {"min", {1.0}}, {"mult", {2.0}}, {"list", {2, 20}}},
+         {int_out(1, 19), int_out(0, 5)}},
+    });
+}
+
 TEST_F(InterfaceBoxes, KeyboardsSendVelocityThenPitch) {
     run({
         {"kslider", {whole(60), whole(100, 1), whole(62), bang()},
@@ -123,6 +132,13 @@ TEST_F(InterfaceBoxes, UmenuChoosesAmongItsItems) {
           bang()},
          {{1, "b", {"c"}}, int_out(0, 1), {1, "d", {}}, int_out(0, 3), {2, "count", {3}}, {1, "first", {}},
           int_out(0, 0)}},
+    });
+}
+
+TEST_F(InterfaceBoxes, TabChoosesAmongItsTabs) {
+    run({
+        {"tab", {{"tabs", {"one", ",", "two"}}, whole(1), {"symbol", {"one"}}},
+         {{1, "two", {}}, int_out(0, 1), {1, "one", {}}, int_out(0, 0)}},
     });
 }
 

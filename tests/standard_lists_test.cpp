@@ -142,6 +142,8 @@ TEST_F(StandardLists, ZlRefusedCreations) {
     expect_refused("zl", "zl: needs a mode after its size, such as group, iter, join, len, nth or slice");
     expect_refused("zl 10 frobnicate", "zl: needs a mode after its size, such as group, iter, join, len, nth or slice");
     expect_refused("zl 40000 len", "zl: the maximum size must be 1 to 32767, not 40000");
+    expect_refused("zl 2 join 1 2 3", "zl join: a list of 3 items is longer than its maximum size 2; give a larger "
+                                      "size (up to 32767) as zl's first argument or with zlmaxsize");
 }
 
 TEST_F(StandardLists, NoMessageLongerThanTheHostCounts) {
