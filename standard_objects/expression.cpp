@@ -67,14 +67,21 @@ constexpr BinaryName kLevels[][4] = {
 constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 
 ExprValue int_value(int64_t v) { return ExprValue::of_int(v); }
+
+// Int arithmetic wraps (in 64 bits; a 32-bit outlet keeps the low half).
+int64_t wrapped(uint64_t v) { return static_cast<int64_t>(v); }
+uint64_t bits(int64_t v) { return static_cast<uint64_t>(v); }
+
+// A float as an int, clamped to the range and 0 for one not a number.
+int64_t int_of(double v) { return std::isnan(v) ? 0 : static_cast<int64_t>(std::clamp(v, -9.2e18, 9.2e18)); }
 ExprValue float_value(double v) { return ExprValue::of_float(v); }
 ExprValue truth(bool v) { return int_value(v ? 1 : 0); }
 
 // A random whole number in low … high-1 (low when the range is empty).
 int64_t random_between(int64_t low, int64_t high) {
     if (high <= low) return low;
-    auto span = static_cast<uint64_t>(high - low);
-    return low + static_cast<int64_t>((static_cast<uint64_t>(run_draw()) * std::min<uint64_t>(span, UINT32_MAX)) >> 32);
+    uint64_t span = std::min<uint64_t>(bits(high) - bits(low), UINT32_MAX);
+    return wrapped(bits(low) + ((static_cast<uint64_t>(run_draw()) * span) >> 32));
 }
 
 double factorial(double n) {
@@ -85,11 +92,7 @@ double factorial(double n) {
 
 }  // namespace
 
-int64_t ExprValue::as_int() const {
-    if (!is_float) return whole;
-    if (std::isnan(real)) return 0;
-    return static_cast<int64_t>(std::clamp(real, -9.2e18, 9.2e18));
-}
+int64_t ExprValue::as_int() const { return is_float ? int_of(real) : whole; }
 
 void ExprInputs::store_number(int index, double value) {
     if (kinds[index] == InputKind::float_number)
@@ -260,7 +263,7 @@ namespace {
 
 ExprValue unary_result(Op op, ExprValue v) {
     switch (op) {
-    case negate: return v.is_float ? float_value(-v.real) : int_value(-v.whole);
+    case negate: return v.is_float ? float_value(-v.real) : int_value(wrapped(0 - bits(v.whole)));
     case logical_not: return truth(v.as_float() == 0);
     case bit_not: return int_value(~v.as_int());
     default: return v;
@@ -272,9 +275,9 @@ ExprValue binary_result(Op op, ExprValue a, ExprValue b) {
     double x = a.as_float(), y = b.as_float();
     int64_t i = a.as_int(), j = b.as_int();
     switch (op) {
-    case add: return floats ? float_value(x + y) : int_value(i + j);
-    case subtract: return floats ? float_value(x - y) : int_value(i - j);
-    case multiply: return floats ? float_value(x * y) : int_value(i * j);
+    case add: return floats ? float_value(x + y) : int_value(wrapped(bits(i) + bits(j)));
+    case subtract: return floats ? float_value(x - y) : int_value(wrapped(bits(i) - bits(j)));
+    case multiply: return floats ? float_value(x * y) : int_value(wrapped(bits(i) * bits(j)));
     // A division or remainder by 0 gives 0.
     case divide:
         if (floats) return float_value(y == 0 ? 0 : x / y);
@@ -293,7 +296,7 @@ ExprValue binary_result(Op op, ExprValue a, ExprValue b) {
     case bit_and: return int_value(i & j);
     case bit_or: return int_value(i | j);
     case bit_xor: return int_value(i ^ j);
-    case shift_left: return int_value(j < 0 || j > 63 ? 0 : static_cast<int64_t>(static_cast<uint64_t>(i) << j));
+    case shift_left: return int_value(j < 0 || j > 63 ? 0 : wrapped(bits(i) << j));
     case shift_right: return int_value(j < 0 || j > 63 ? (i < 0 ? -1 : 0) : i >> j);
     default: return a;
     }
@@ -310,7 +313,7 @@ ExprValue call_result(Function f, ExprValue a, ExprValue b) {
     case f_int: return int_value(a.as_int());
     case f_float: return float_value(x);
     case f_pow:
-        if (ints && b.whole >= 0) return int_value(static_cast<int64_t>(std::pow(x, y)));
+        if (ints && b.whole >= 0) return int_value(int_of(std::pow(x, y)));
         return float_value(std::pow(x, y));
     case f_sqrt: return float_value(std::sqrt(x));
     case f_exp: return float_value(std::exp(x));
@@ -332,7 +335,7 @@ ExprValue call_result(Function f, ExprValue a, ExprValue b) {
     case f_round: return float_value(std::round(x));
     case f_floor: return float_value(std::floor(x));
     case f_ceil: return float_value(std::ceil(x));
-    case f_abs: return a.is_float ? float_value(std::fabs(x)) : int_value(a.whole < 0 ? -a.whole : a.whole);
+    case f_abs: return a.is_float ? float_value(std::fabs(x)) : int_value(a.whole < 0 ? wrapped(0 - bits(a.whole)) : a.whole);
     case f_fmod: return float_value(y == 0 ? 0 : std::fmod(x, y));
     }
     return a;

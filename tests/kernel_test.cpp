@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,53 @@ TEST_F(KernelTest, ConsoleLinesAreNeverCut) {
     h.kernel().set_console_sink([&](const ConsoleLine& line) { sunk.push_back(line); });
     for (const std::string& text : texts) post("%s", text.c_str());
     EXPECT_EQ(sunk, expected);
+}
+
+int throwing_main() { throw std::runtime_error("no memory for the table"); }
+int negative_size_main() {
+    t_class* cls = nullptr;
+    setup(&cls, (creator_fn)counter_new, nullptr, -8, nullptr, 0);
+    return 0;
+}
+
+// A plug-in's main that throws, or a setup that cannot make a class, is a
+// refusal that names the class; the kernel goes on.
+TEST_F(KernelTest, APlugInThatFailsToSetUpIsRefusedByName) {
+    h.kernel().add_builtin_class("thrower", throwing_main);
+    h.kernel().add_builtin_class("negative", negative_size_main);
+    try {
+        h.kernel().require_class("thrower");
+        ADD_FAILURE() << "a throwing main was accepted";
+    } catch (const KernelError& e) {
+        EXPECT_EQ(std::string(e.what()), "class \"thrower\": its main failed: no memory for the table");
+    }
+    EXPECT_THROW(h.kernel().create("negative", {}), KernelError);
+    EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{error_line(
+                                    "negative: setup with a record size of -8 bytes; the size cannot be negative")});
+    EXPECT_NO_THROW(h.make("probe"));
+}
+
+// Without a depth set, nesting goes as deep as the stack holds: a long
+// acyclic chain runs, and a loop still stops with one line.
+TEST_F(KernelTest, NestingGoesAsDeepAsTheStackHolds) {
+    std::vector<Box> chain;
+    for (int i = 0; i < 3000; ++i) {
+        chain.push_back(h.make("relay"));
+        if (i > 0) h.connect(chain[i - 1], 0, chain[i], 0);
+    }
+    Box end = h.make("probe");
+    h.connect(chain.back(), 0, end, 0);
+    take();
+    chain.front().send("three", {1.f, 2.f, 3.f});
+    EXPECT_FALSE(h.kernel().aborted());
+    EXPECT_EQ(take(), std::vector<std::string>{"three 1.000000 2.000000 3.000000"});
+    Box loop = h.make("relay");
+    h.connect(loop, 0, loop, 0);
+    loop.send("again", {});
+    EXPECT_TRUE(h.kernel().aborted());
+    std::vector<ConsoleLine> lines = h.take_console();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].text.starts_with("relay: message loop stopped after ")) << lines[0].text;
 }
 
 TEST_F(KernelTest, ConsoleTakesPostAndErrorLines) {

@@ -72,6 +72,8 @@ TEST_F(ExprObjects, IntOperandsDoIntArithmeticAndAFloatMakesItFloat) {
         {"expr 1e3", {}, float_out(0, 1000.0)},
         {"expr $i1 - $i2", {10, 3}, int_out(0, 7)},
         {"expr $i1 * 2147483647", {2}, int_out(0, -2)},
+        {"expr $i1 * $i1 * $i1 * $i1 * $i1", {2147483647}, int_out(0, 2147483647)},
+        {"expr -(-9223372036854775807 - 1) + abs(-9223372036854775807 - 1)", {}, int_out(0, 0)},
     };
     for (const Case& c : cases) EXPECT_EQ(evaluate(c.text, c.in), Sends{c.out}) << c.text;
 }

@@ -88,11 +88,16 @@ void setup(t_class** slot, creator_fn creator, method destroyer, short size, met
         if (k) k->self->console(ConsoleLine::Kind::error, "setup called outside a plug-in's loading");
         return;
     }
+    if (size < 0) {
+        k->self->console(ConsoleLine::Kind::error, k->loading_name + ": setup with a record size of " +
+                                                       std::to_string(size) + " bytes; the size cannot be negative");
+        return;
+    }
     auto cls = std::make_unique<host_class>();
     cls->name = k->loading_name;
     cls->creator = creator;
     cls->destroyer = destroyer;
-    cls->size = std::max<size_t>(size, sizeof(t_object));
+    cls->size = std::max<size_t>(static_cast<size_t>(size), sizeof(t_object));
     va_list codes;
     va_start(codes, type);
     bool ok = read_signature(type, codes, cls->creator_signature);

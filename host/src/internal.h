@@ -8,6 +8,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cstdarg>
 #include <map>
 #include <memory_resource>
@@ -201,7 +202,15 @@ struct Kernel::Impl {
 
     int depth = 0;
     const t_object_info* receiver = nullptr;  // whose handler runs now, for console lines
-    int max_depth = 1000;
+    int max_depth = INT_MAX;
+    // The stack of the thread that made the kernel: where it starts, and how
+    // far above that deliveries stop nesting.
+    std::uintptr_t stack_low = 0;
+    std::uintptr_t stack_reserve = 0;
+    bool stack_nearly_used() const {
+        auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        return frame - stack_low < stack_reserve;  // another thread's stack wraps round
+    }
     bool aborted = false;
     // Sends left before the kernel stops; see set_message_budget.
     std::uint64_t message_budget = UINT64_MAX;

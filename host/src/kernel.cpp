@@ -1,6 +1,7 @@
 #include "internal.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cstring>
@@ -48,6 +49,16 @@ Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make
     impl_->previous = g_current;
     impl_->dirs = std::move(plugin_dirs);
     impl_->symbols = &common_symbols();
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
+        void* low = nullptr;
+        std::size_t size = 0;
+        if (pthread_attr_getstack(&attributes, &low, &size) == 0) {
+            impl_->stack_low = reinterpret_cast<std::uintptr_t>(low);
+            impl_->stack_reserve = std::min(size / 2, kStackReserve);
+        }
+        pthread_attr_destroy(&attributes);
+    }
     impl_->sink_line.text.reserve(1024);  // the lines that fit on the stack
     g_current = this;
 }
@@ -68,7 +79,20 @@ void Kernel::add_builtin_class(const std::string& name, int (*entry)()) { impl_-
 void Kernel::Impl::run_entry(const std::string& name, int (*entry)()) {
     loading_name = name;
     class_being_set_up = nullptr;
-    entry();
+    auto failed = [&](const std::string& why) {
+        // A class half set up is not kept.
+        classes.erase(name);
+        class_being_set_up = nullptr;
+        loading_name.clear();
+        throw KernelError("class \"" + name + "\": its main failed: " + why);
+    };
+    try {
+        entry();
+    } catch (const std::exception& e) {
+        failed(e.what());
+    } catch (...) {
+        failed("it threw an exception");
+    }
     class_being_set_up = nullptr;
     loading_name.clear();
 }
@@ -301,6 +325,7 @@ void Kernel::Impl::console_line(ConsoleLine::Kind kind, std::string_view text) {
     sink_line_in_use = true;
     sink_line.kind = kind;
     sink_line.text.assign(text);
+    sink_line.source = receiver;
     console_sink(sink_line);
     sink_line_in_use = false;
 }
@@ -315,10 +340,10 @@ void Kernel::set_message_budget(std::uint64_t sends) { impl_->message_budget = s
 bool Kernel::budget_spent() const { return impl_->budget_spent; }
 
 bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
-    if (depth < max_depth) return false;
+    if (depth < max_depth && !stack_nearly_used()) return false;
     aborted = true;
     self->console(ConsoleLine::Kind::error,
-                  to->label + ": message loop stopped after " + std::to_string(max_depth) + " nested sends", nullptr);
+                  to->label + ": message loop stopped after " + std::to_string(depth) + " nested sends", nullptr);
     return true;
 }
 
@@ -339,7 +364,7 @@ inline void Kernel::Impl::handle(Cord& cord, const Message& message) {
 
 inline void Kernel::Impl::deliver(Cord& cord, const Message& message) {
     t_object_info* to = cord.target;
-    if (aborted || (depth >= max_depth && stop_if_too_deep(to))) return;
+    if (aborted || ((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to))) return;
     ++depth;
     const t_object_info* sender = std::exchange(receiver, to);
     switch (cord.route) {

@@ -71,7 +71,7 @@ struct Runner::Impl {
     Impl(std::string source_name, RunnerOptions options)
         : source(std::move(source_name)), kernel(options.plugin_dirs), max_messages(options.max_messages) {
         if (options.console) kernel.set_console_sink(std::move(options.console));
-        kernel.set_max_depth(options.max_depth);
+        if (options.max_depth > 0) kernel.set_max_depth(options.max_depth);
         kernel.set_message_budget(options.max_messages);
         register_standard_objects(kernel);
         seed_random_draws(options.seed);

@@ -142,8 +142,11 @@ public:
     void set_send_observer(std::function<void(const SendEvent&)> observer);
 
     // A cord loop that nests deeper than this is stopped: one error line
-    // names the object, and every later delivery is dropped.
+    // names the object, and every later delivery is dropped. Without a
+    // limit set, nesting is stopped when it has used the thread's stack
+    // down to its last kStackReserve bytes (or half a smaller stack).
     void set_max_depth(int depth);
+    static constexpr std::size_t kStackReserve = 1 << 20;
     bool aborted() const;
     // At most `sends` more messages sent by outlets, until the next call:
     // the one after them stops the kernel as a loop does, without a console

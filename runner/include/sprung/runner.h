@@ -73,8 +73,9 @@ struct RunnerOptions {
     // Receives every console line, from loading on. When unset the lines are
     // kept by the kernel (kernel().take_console()).
     std::function<void(const ConsoleLine&)> console;
-    // A cord loop that nests deeper than this is stopped.
-    int max_depth = 1000;
+    // A cord loop that nests deeper than this is stopped; 0: as deep as the
+    // stack allows (see Kernel::set_max_depth).
+    int max_depth = 0;
     // Loading, a step or a clock instant that sends more messages than this
     // stops the run (a fan-out without end, such as [uzi 2000000000]).
     std::uint64_t max_messages = default_max_messages;
