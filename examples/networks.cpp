@@ -37,6 +37,14 @@ public:
     void cord(const std::string& from, int outlet, const std::string& to, int inlet) {
         lines_.push_back({{"patchline", {{"source", {from, outlet}}, {"destination", {to, inlet}}}}});
     }
+    // A spring or link between two masses: each mass's position to one end,
+    // each end's force back to its mass.
+    void join(const std::string& a, const std::string& b, const std::string& spring) {
+        cord(a, 0, spring, 0);
+        cord(b, 0, spring, 1);
+        cord(spring, 0, a, 0);
+        cord(spring, 1, b, 0);
+    }
     json document() const {
         return {{"patcher",
                  {{"fileversion", 1}, {"rect", {40.0, 80.0, 1200.0, 800.0}}, {"boxes", boxes_}, {"lines", lines_}}}};
@@ -116,10 +124,7 @@ json cloth_patch(int columns, int rows) {
         std::string id = patch.object("spring2D s " + number(length) + " " + number(k) + " " + number(damping) +
                                           " 0.",
                                       x, y, 2, 2);
-        patch.cord(a, 0, id, 0);
-        patch.cord(b, 0, id, 1);
-        patch.cord(id, 0, a, 0);
-        patch.cord(id, 1, b, 0);
+        patch.join(a, b, id);
     };
     const double diagonal = 1.4142135623730951;
     for (int row = 0; row < rows; ++row) {
@@ -182,10 +187,7 @@ json curtain_patch(int columns, int rows) {
         std::string id = patch.object("spring2D s " + number(length) + " " + number(k) + " " + number(damping) +
                                           " 0.",
                                       x, y, 2, 2);
-        patch.cord(a, 0, id, 0);
-        patch.cord(b, 0, id, 1);
-        patch.cord(id, 0, a, 0);
-        patch.cord(id, 1, b, 0);
+        patch.join(a, b, id);
     };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
@@ -217,10 +219,7 @@ json grid_patch(int columns, int rows) {
                                     number(kGrid.damping) + " " + number(kGrid.end_damping);
     auto spring = [&](int a, int b, double x, double y) {
         std::string id = patch.object(spring_text, x, y, 2, 2);
-        patch.cord(masses[a], 0, id, 0);
-        patch.cord(masses[b], 0, id, 1);
-        patch.cord(id, 0, masses[a], 0);
-        patch.cord(id, 1, masses[b], 0);
+        patch.join(masses[a], masses[b], id);
     };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
@@ -251,10 +250,7 @@ json lattice_patch(int nx, int ny, int nz) {
                                     number(kGrid.damping) + " " + number(kGrid.end_damping);
     auto spring = [&](std::size_t a, std::size_t b) {
         std::string id = patch.object(spring_text, 0, 0, 2, 2);
-        patch.cord(masses[a], 0, id, 0);
-        patch.cord(masses[b], 0, id, 1);
-        patch.cord(id, 0, masses[a], 0);
-        patch.cord(id, 1, masses[b], 0);
+        patch.join(masses[a], masses[b], id);
     };
     for (int z = 0; z < nz; ++z)
         for (int y = 0; y < ny; ++y)

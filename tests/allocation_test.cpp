@@ -117,6 +117,7 @@ std::vector<RunnerNetwork> runner_networks() {
             {"ball", example_text("ball.maxpat")},
             {"probes", example_text("probes.maxpat")},
             {"clocked", example_text("clocked.maxpat"), true},
+            {"curtain", example_text("curtain.maxpat")},
             {"generated_string", string_network(40)},
             {"generated_cloth", cloth_network(8, 6)},
             {"generated_grid", grid_network(10, 10)},
@@ -236,6 +237,39 @@ TEST(Allocation, ListObjectsAllocateNothingPerMessage) {
         };
         pass(0.5);
         pass(1.5);
+        long before = allocations;
+        for (int i = 0; i < 20; ++i) pass(i * 0.3);
+        EXPECT_EQ(allocations - before, 0) << text;
+        EXPECT_TRUE(h.take_console().empty()) << text;
+    }
+}
+
+// Messages through the timing, control, counting and MIDI objects, with
+// their clocks firing between them, allocate nothing once each has held as
+// much as it holds then.
+TEST(Allocation, TimingObjectsAllocateNothingPerMessage) {
+    Harness h;
+    sprung::register_standard_objects(h.kernel());
+    h.kernel().set_send_observer(nullptr);
+    // Each object and what it takes: f a float, b a bang, l a list.
+    const std::vector<std::pair<const char*, const char*>> objects = {
+        {"metro 2", "fb"},     {"delay 4", "fb"},     {"pipe 0 0. 5", "fbl"}, {"speedlim 7", "fbl"},
+        {"line 0 2", "fl"},    {"timer", "fbl"},      {"deferlow", "fbl"},    {"defer", "fbl"},
+        {"onebang", "fbl"},    {"b 3", "fbl"},        {"counter 0 3", "fb"},  {"uzi 3", "fb"},
+        {"makenote 9 4", "fl"}, {"stripnote", "fl"},  {"midiparse", "f"},     {"midiformat", "fl"},
+        {"notein", "fbl"},     {"loadmess 1 2", "b"}, {"patcherargs 1", "b"}, {"thispatcher", "fbl"}};
+    std::vector<t_atom> list = sprung::parse_atoms("0.25 3 -1");
+    t_symbol* list_symbol = gensym("list");
+    for (const auto& [text, takes] : objects) {
+        Box b = h.make(text);
+        std::string messages = takes;
+        auto pass = [&](double value) {
+            if (messages.find('f') != std::string::npos) b.send_float(value);
+            if (messages.find('b') != std::string::npos) b.bang();
+            if (messages.find('l') != std::string::npos) h.kernel().send(b.object(), 0, list_symbol, list);
+            h.kernel().advance_to(h.kernel().logical_time() + 3);
+        };
+        for (int i = 0; i < 5; ++i) pass(i * 0.3);
         long before = allocations;
         for (int i = 0; i < 20; ++i) pass(i * 0.3);
         EXPECT_EQ(allocations - before, 0) << text;

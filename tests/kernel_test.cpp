@@ -366,6 +366,23 @@ TEST_F(KernelTest, NestingGoesAsDeepAsTheStackHolds) {
     EXPECT_TRUE(lines[0].text.starts_with("relay: message loop stopped after ")) << lines[0].text;
 }
 
+// Counts are short in the host operations: longer lists are refused whole,
+// at the limit they arrive whole.
+TEST_F(KernelTest, ListsLongerThanTheHostPassesAreRefused) {
+    Box probe = h.make("probe");
+    take();
+    std::vector<t_atom> atoms(Kernel::kMostAtoms + 1);
+    for (t_atom& atom : atoms) atom_setlong(&atom, 1);
+    h.kernel().send(probe.object(), 0, gensym("raw"), atoms);
+    EXPECT_EQ(take(), std::vector<std::string>{});
+    EXPECT_EQ(h.take_console(),
+              std::vector<ConsoleLine>{error_line("probe: a message of 32768 atoms; the host passes at most 32767, so "
+                                                  "it is dropped")});
+    h.kernel().send(probe.object(), 0, gensym("raw"), std::span(atoms).first(Kernel::kMostAtoms));
+    EXPECT_EQ(take(), std::vector<std::string>{"raw 32767"});
+    EXPECT_THROW(h.kernel().create("probe", atoms), KernelError);
+}
+
 TEST_F(KernelTest, ConsoleTakesPostAndErrorLines) {
     post("value: %f", 1.5);
     error("bad %s", "thing");

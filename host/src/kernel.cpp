@@ -160,6 +160,9 @@ ClassInfo Kernel::class_info(std::string_view name) {
 
 t_object_info* Kernel::create(std::string_view class_name, std::span<const t_atom> args) {
     host_class* cls = impl_->require(class_name);
+    if (args.size() > kMostAtoms)
+        throw KernelError(cls->name + ": " + std::to_string(args.size()) +
+                          " creation arguments; the host passes at most " + std::to_string(kMostAtoms));
     std::vector<t_atom> arguments(args.begin(), args.end());
     auto* made = static_cast<t_object*>(invoke_creator(*cls, gensym(cls->name.c_str()),
                                                       static_cast<short>(arguments.size()),
@@ -288,6 +291,12 @@ void Kernel::send_int(t_object_info* to, int inlet, long value) {
 }
 
 void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms) {
+    if (atoms.size() > kMostAtoms) {
+        console(ConsoleLine::Kind::error, to->label + ": a message of " + std::to_string(atoms.size()) +
+                                              " atoms; the host passes at most " + std::to_string(kMostAtoms) +
+                                              ", so it is dropped");
+        return;
+    }
     stopping_on_spent_budget(*impl_, [&] {
         impl_->deliver(to, inlet,
                        {Message::Kind::anything, message, 0, static_cast<short>(atoms.size()), atoms.data()});

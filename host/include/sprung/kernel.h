@@ -77,6 +77,10 @@ bool is_valid_class_name(std::string_view name);
 
 class Kernel {
 public:
+    // The most atoms a message or a creation can carry: counts are `short`
+    // in the host operations. Longer ones are refused, never cut.
+    static constexpr std::size_t kMostAtoms = 32767;
+
     // `plugin_dirs` are searched in order for CLASS.so.
     explicit Kernel(std::vector<std::filesystem::path> plugin_dirs);
     ~Kernel();
