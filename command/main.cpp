@@ -32,6 +32,7 @@ struct RunArguments {
     std::vector<std::string> plugin_dirs;
     std::uint64_t max_messages = sprung::default_max_messages;
     uint32_t seed = sprung::RunnerOptions{}.seed;
+    std::size_t max_patch_size = sprung::RunnerOptions{}.max_patch_size;
     sprung::view::OutputOptions outputs;
     std::vector<sprung::command::BoxSendOption> sends;
 };
@@ -62,6 +63,7 @@ int run(const RunArguments& args) {
     options.console = [&console](const sprung::ConsoleLine& line) { console.print(line); };
     options.max_messages = args.max_messages;
     options.seed = args.seed;
+    options.max_patch_size = args.max_patch_size;
     std::optional<sprung::Runner> runner;
     try {
         runner.emplace(args.patch, std::move(options));
@@ -210,6 +212,16 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     run_command->add_option("--seed", args.seed, "Seed the draws of random, drunk and decide (default 1)")
         ->type_name("N");
+    run_command->add_option("--max-patch-size", args.max_patch_size,
+                            "Refuse patch files of more than BYTES (default 268435456, 256 MiB)")
+        ->type_name("BYTES")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos
+                           ? std::string()
+                           : "expected a whole number of bytes, got " + text;
+            },
+            "BYTES"));
     sprung::view::add_output_options(*run_command, args.outputs);
     sprung::command::add_send_options(*run_command, args.sends);
 
