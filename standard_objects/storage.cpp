@@ -348,8 +348,10 @@ void coll_read(t_coll* x, t_symbol* file) {
 }
 
 // The loader gives a coll saved with its contents their entries as store
-// messages; whether it keeps them in the patch has no meaning here.
+// messages; whether it keeps them in the patch, and the digits it would
+// write floats with, have no meaning here.
 void coll_embed(t_coll*, long) {}
+void coll_precision(t_coll*, long) {}
 
 void coll_length(t_coll* x) { outlet_int(x->data_outlet, static_cast<long>(x->shared->entries.size())); }
 
@@ -390,6 +392,7 @@ int coll_main() {
     addmess((method)coll_nth, "nth", A_GIMME, 0);
     addmess((method)coll_length, "length", 0);
     addmess((method)coll_embed, "embed", A_LONG, 0);
+    addmess((method)coll_precision, "precision", A_LONG, 0);
     addmess((method)coll_read, "read", A_SYM, 0);
     return 0;
 }

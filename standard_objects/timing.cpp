@@ -294,7 +294,7 @@ void* pipe_new(t_symbol*, long argc, t_atom* argv) {
     x->slots = new t_atom[values];
     atom_setlong(&x->slots[0], 0);
     for (long i = 0; i + 1 < argc; ++i) x->slots[i] = argv[i];
-    x->delay = time_argument("pipe", std::min<long>(argc, 1), argv + argc - 1, {0, false});
+    x->delay = time_argument("pipe", std::min<long>(argc, 1), argc > 0 ? argv + argc - 1 : argv, {0, false});
     x->proxies = make_proxies(x, values + 1);
     x->outlets = make_outlets(x, values);
     x->clock = clock_new(x, (method)pipe_tick);

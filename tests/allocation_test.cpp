@@ -244,6 +244,47 @@ TEST(Allocation, ListObjectsAllocateNothingPerMessage) {
     }
 }
 
+// Numbers, bangs and lists through the interface boxes and the switches,
+// once made and filled, allocate nothing.
+TEST(Allocation, InterfaceBoxesAllocateNothingPerMessage) {
+    Harness h;
+    sprung::register_standard_objects(h.kernel());
+    h.kernel().set_send_observer(nullptr);
+    // Each box or object and what it takes: f a float, b a bang, l a list.
+    const std::vector<std::pair<const char*, const char*>> boxes = {
+        {"toggle", "fb"},      {"number", "fbl"},      {"flonum", "fbl"},     {"led", "fb"},
+        {"button", "fbl"},     {"slider", "fbl"},      {"dial", "fbl"},       {"rslider", "fbl"},
+        {"kslider", "fbl"},    {"nslider", "fbl"},     {"multislider", "fbl"}, {"umenu", "fb"},
+        {"radiogroup", "fbl"}, {"function", "fb"},     {"matrixctrl", "l"},   {"textbutton", "fb"},
+        {"ubutton", "fbl"},    {"gswitch", "fbl"},     {"gswitch2", "fbl"},   {"live.dial", "fbl"},
+        {"live.menu", "fbl"},  {"live.toggle", "fb"},  {"live.text", "fb"},   {"live.button", "fbl"}};
+    const std::vector<std::pair<const char*, const char*>> objects = {
+        {"switch 2", "fb"}, {"gate 2", "fb"}, {"route 1", "fbl"}, {"sel 1", "fbl"}, {"pattr p", "fbl"}};
+    std::vector<t_atom> list = sprung::parse_atoms("2 0.25 3");
+    std::vector<t_atom> items = sprung::parse_atoms("a , b c , 3");
+    std::vector<t_atom> points = sprung::parse_atoms("0 0 0 10 1 0");
+    t_symbol* list_symbol = gensym("list");
+    auto check = [&](Box b, const char* name, const std::string& takes) {
+        h.kernel().send(b.object(), 0, gensym("items"), items);
+        h.kernel().send(b.object(), 0, gensym("parameter_enum"), items);
+        h.kernel().send(b.object(), 0, gensym("addpoints"), points);
+        h.take_console();
+        auto pass = [&](double value) {
+            if (takes.find('f') != std::string::npos) b.send_float(value);
+            if (takes.find('b') != std::string::npos) b.bang();
+            if (takes.find('l') != std::string::npos) h.kernel().send(b.object(), 0, list_symbol, list);
+        };
+        pass(0.5);
+        long before = allocations;
+        for (int i = 0; i < 20; ++i) pass(i * 0.3);
+        EXPECT_EQ(allocations - before, 0) << name;
+        EXPECT_TRUE(h.take_console().empty()) << name;
+    };
+    for (const auto& [maxclass, takes] : boxes)
+        check(Box(h, sprung::create_box_object(h.kernel(), maxclass, "")), maxclass, takes);
+    for (const auto& [text, takes] : objects) check(h.make(text), text, takes);
+}
+
 // Messages through the timing, control, counting and MIDI objects, with
 // their clocks firing between them, allocate nothing once each has held as
 // much as it holds then.

@@ -172,6 +172,11 @@ struct host_object_info {
 
 namespace sprung {
 
+// Thrown by a send once the message budget is spent, through the handlers
+// up to the kernel's entry point, so that an object sending in a loop of its
+// own (uzi) stops at once; every later send throws it again.
+struct MessageBudgetSpent {};
+
 struct Kernel::Impl {
     Kernel* self;
     Kernel* previous;
@@ -209,6 +214,9 @@ struct Kernel::Impl {
         return frame - stack_low < stack_reserve;  // another thread's stack wraps round
     }
     bool aborted = false;
+    // Sends left before the kernel stops; see set_message_budget.
+    std::uint64_t message_budget = UINT64_MAX;
+    bool budget_spent = false;
 
     host_class* require(std::string_view name);
     void run_entry(const std::string& name, int (*entry)());
@@ -224,6 +232,7 @@ struct Kernel::Impl {
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
     void send(Outlet* out, const Message& message, SendEvent::Kind kind);
+    void refuse_send();
     void observe(Outlet* out, const Message& message, SendEvent::Kind kind);
     // Objects, inlets, outlets and cords come from pools by size, so that
     // those made one after another lie one after another.

@@ -6,6 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -23,216 +27,761 @@ std::string_view first_word(std::string_view text) {
     return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-// "[json.exception.parse_error.101] parse error at line 3, column 4: what"
-// becomes "SOURCE:3:4: malformed JSON: what".
-std::string parse_error_text(std::string_view source, const json::parse_error& error) {
-    std::string_view what = error.what();
-    constexpr std::string_view at = "parse error at line ";
-    std::size_t place = what.find(at);
-    std::size_t comma = what.find(", column ", place);
-    std::size_t colon = what.find(": ", comma);
-    if (place == std::string_view::npos || comma == std::string_view::npos || colon == std::string_view::npos)
-        return std::string(source) + ": malformed JSON: " + std::string(what);
-    std::string_view line = what.substr(place + at.size(), comma - place - at.size());
-    std::string_view column = what.substr(comma + 9, colon - comma - 9);
-    return std::string(source) + ":" + std::string(line) + ":" + std::string(column) +
-           ": malformed JSON: " + std::string(what.substr(colon + 2));
-}
-
-// The settings a box carries besides its layout: the keys at its top level,
-// then those under "saved_object_attributes" and under
-// "saved_attribute_attributes" → "valueof". A value is a number, a string
-// or a list of them; other values (nested objects, lists of lists) are not
-// settings a box object reads.
-std::vector<SavedSetting> saved_settings(const json& box) {
-    static const std::unordered_set<std::string_view> layout = {
-        "id",      "maxclass", "numinlets", "numoutlets", "outlettype", "patching_rect",
-        "presentation_rect", "patcher", "saved_object_attributes", "saved_attribute_attributes"};
-    auto value_of = [](const json& item) -> std::optional<SavedSetting::Value> {
-        if (item.is_number_integer() || item.is_boolean()) return item.get<long long>();
-        if (item.is_number()) return item.get<double>();
-        if (item.is_string()) return item.get<std::string>();
-        return std::nullopt;
-    };
-    std::vector<SavedSetting> settings;
-    auto add_all = [&](const json& object) {
-        if (!object.is_object()) return;
-        for (const auto& [name, saved] : object.items()) {
-            if (layout.contains(name)) continue;
-            SavedSetting setting{name, {}};
-            bool readable = true;
-            for (const json& item : saved.is_array() ? saved : json::array({saved})) {
-                std::optional<SavedSetting::Value> value = value_of(item);
-                readable = readable && value;
-                if (value) setting.values.push_back(std::move(*value));
-            }
-            if (readable) settings.push_back(std::move(setting));
-        }
-    };
-    add_all(box);
-    // A coll that keeps its contents in the patch saves them as
-    // "coll_data": {"data": [{"key": K, "value": [...]}, ...]}; each entry is
-    // stored again as "store K VALUE...".
-    if (auto data = box.find("coll_data"); data != box.end() && data->is_object())
-        for (const json& entry : data->value("data", json::array())) {
-            if (!entry.is_object() || !entry.contains("key") || !entry.contains("value")) continue;
-            std::optional<SavedSetting::Value> key = value_of(entry["key"]);
-            if (!key) continue;
-            SavedSetting store{"store", {std::move(*key)}};
-            const json& saved = entry["value"];
-            for (const json& item : saved.is_array() ? saved : json::array({saved}))
-                if (auto value = value_of(item)) store.values.push_back(std::move(*value));
-            settings.push_back(std::move(store));
-        }
-    if (auto inner = box.find("saved_object_attributes"); inner != box.end()) add_all(*inner);
-    if (auto inner = box.find("saved_attribute_attributes"); inner != box.end() && inner->is_object())
-        if (auto valueof = inner->find("valueof"); valueof != inner->end()) add_all(*valueof);
-    return settings;
-}
-
-class Reader {
+// The text of a patch, whole or read from a file in chunks, handed to the
+// JSON parser a character at a time. It keeps only the current chunk, with
+// enough counts of what went before to name the line and column of an error.
+class Source {
 public:
-    explicit Reader(std::string_view source) : source_(source) {}
+    Source(std::string_view text, std::size_t max_size) : chunk_(text), max_size_(max_size) {
+        too_large_ = text.size() > max_size;
+    }
+    Source(std::istream& in, std::size_t max_size) : in_(&in), buffer_(1 << 16), max_size_(max_size) { refill(); }
 
-    PatchFile read(std::string_view text) {
-        json root;
-        try {
-            root = json::parse(text);
-        } catch (const json::parse_error& error) {
-            throw PatchError(parse_error_text(source_, error));
+    // An input iterator over the characters; the default one is the end.
+    class Cursor {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = const char&;
+
+        Cursor() = default;
+        explicit Cursor(Source* source) : source_(source) {}
+        reference operator*() const { return source_->chunk_[source_->at_]; }
+        Cursor& operator++() {
+            if (++source_->at_ == source_->chunk_.size()) source_->refill();
+            return *this;
         }
-        if (!root.is_object() || !root.contains("patcher") || !root["patcher"].is_object())
-            fail("not a patch: it has no \"patcher\" object");
-        read_patcher(root["patcher"], -1, "");
-        return std::move(file_);
+        friend bool operator==(const Cursor& a, const Cursor& b) { return a.done() == b.done(); }
+
+    private:
+        bool done() const { return !source_ || source_->at_ >= source_->chunk_.size() || source_->too_large_; }
+        Source* source_ = nullptr;
+    };
+
+    bool too_large() const { return too_large_; }
+
+    // "LINE:COLUMN" of the character before `position` (a count of
+    // characters read, as the parser reports it).
+    std::string place(std::size_t position) const {
+        std::size_t offset = position > 0 ? position - 1 : 0;
+        std::size_t lines = lines_before_, line_start = line_start_before_;
+        if (offset >= chunk_start_) {
+            std::string_view seen = chunk_.substr(0, std::min(offset - chunk_start_, chunk_.size()));
+            lines += static_cast<std::size_t>(std::count(seen.begin(), seen.end(), '\n'));
+            if (std::size_t newline = seen.rfind('\n'); newline != std::string_view::npos)
+                line_start = chunk_start_ + newline + 1;
+        }
+        return std::to_string(lines + 1) + ":" + std::to_string(position - std::min(position, line_start));
     }
 
 private:
-    [[noreturn]] void fail(const std::string& detail) const {
-        throw PatchError(std::string(source_) + ": " + detail);
-    }
-
-    const json& array_member(const json& object, const char* key, const std::string& where) const {
-        static const json empty = json::array();
-        auto found = object.find(key);
-        if (found == object.end()) return empty;
-        if (!found->is_array()) fail(where + "\"" + key + "\" is not a list");
-        return *found;
-    }
-
-    std::string string_member(const json& box, const char* key, const std::string& id) const {
-        auto found = box.find(key);
-        if (found == box.end()) return {};
-        if (!found->is_string()) fail("box " + id + ": \"" + key + "\" is not a string");
-        return found->get<std::string>();
-    }
-
-    std::array<double, 4> rect_member(const json& box, const std::string& id) const {
-        std::array<double, 4> rect{};
-        auto found = box.find("patching_rect");
-        if (found == box.end()) return rect;
-        if (!found->is_array() || found->size() != 4 ||
-            !std::all_of(found->begin(), found->end(), [](const json& v) { return v.is_number(); }))
-            fail("box " + id + ": \"patching_rect\" is not a list of four numbers");
-        for (std::size_t i = 0; i < 4; ++i) rect[i] = (*found)[i].get<double>();
-        return rect;
-    }
-
-    FileBox::Kind kind_of(const json& box, const std::string& maxclass, const std::string& text,
-                          const std::string& id) const {
-        if (maxclass == "newobj") {
-            std::string_view name = first_word(text);
-            if (name.empty()) fail("box " + id + ": empty object box");
-            if (name != "p" && name != "patcher") return FileBox::Kind::object;
-            auto inner = box.find("patcher");
-            if (inner == box.end() || !inner->is_object())
-                fail("box " + id + ": subpatcher " + in_quotes(text) + " has no embedded patcher");
-            return FileBox::Kind::subpatcher;
+    void refill() {
+        if (!in_) return;
+        // Counted before the chunk's room is read into again.
+        std::size_t lines = static_cast<std::size_t>(std::count(chunk_.begin(), chunk_.end(), '\n'));
+        std::size_t newline = chunk_.rfind('\n');
+        std::size_t got = static_cast<std::size_t>(in_->rdbuf()->sgetn(buffer_.data(), buffer_.size()));
+        if (got == 0) {  // the last chunk stays, for place()
+            chunk_ = std::string_view(buffer_.data(), chunk_.size());
+            return;
         }
-        if (is_standard_box(maxclass)) return FileBox::Kind::object;
-        if (maxclass == "inlet") return FileBox::Kind::inlet;
-        if (maxclass == "outlet") return FileBox::Kind::outlet;
-        if (is_display_box(maxclass)) return FileBox::Kind::ignored;
-        fail("box " + id + ": unsupported box type " + in_quotes(maxclass));
+        lines_before_ += lines;
+        if (newline != std::string_view::npos) line_start_before_ = chunk_start_ + newline + 1;
+        chunk_start_ += chunk_.size();
+        chunk_ = std::string_view(buffer_.data(), got);
+        at_ = 0;
+        too_large_ = chunk_start_ + got > max_size_;
     }
 
-    // Boxes are appended in file order, a subpatcher's right after its box,
-    // so that objects are made in the order the host makes them.
-    void read_patcher(const json& patcher, std::ptrdiff_t parent_box, const std::string& prefix) {
-        std::size_t index = file_.patchers.size();
-        file_.patchers.push_back({parent_box, {}, {}, {}});
-        std::string where = prefix.empty() ? "the patcher: " : "subpatcher " + prefix.substr(0, prefix.size() - 1) + ": ";
-        std::unordered_map<std::string, std::size_t> ids;
-        std::size_t count = 0;
-        for (const json& entry : array_member(patcher, "boxes", where)) {
-            ++count;
-            if (!entry.is_object() || !entry.contains("box") || !entry["box"].is_object())
-                fail(where + "entry " + std::to_string(count) + " of \"boxes\" is not {\"box\": {...}}");
-            const json& box = entry["box"];
-            auto id_member = box.find("id");
-            if (id_member == box.end() || !id_member->is_string())
-                fail(where + "box " + std::to_string(count) + " has no \"id\" string");
-            std::string id = prefix + id_member->get<std::string>();
-            std::string maxclass = string_member(box, "maxclass", id);
-            if (maxclass.empty()) fail("box " + id + ": no \"maxclass\"");
-            std::string text = string_member(box, "text", id);
-            FileBox::Kind kind = kind_of(box, maxclass, text, id);
-            if (!ids.emplace(id_member->get<std::string>(), file_.boxes.size()).second)
-                fail("box " + id + " appears twice");
-            std::size_t box_index = file_.boxes.size();
-            file_.boxes.push_back({kind, id, maxclass, text, rect_member(box, id), index, 0,
-                                   kind == FileBox::Kind::object ? saved_settings(box) : std::vector<SavedSetting>{}});
-            file_.cords_from.emplace_back();
-            if (kind == FileBox::Kind::inlet) file_.patchers[index].inlets.push_back(box_index);
-            if (kind == FileBox::Kind::outlet) file_.patchers[index].outlets.push_back(box_index);
-            if (kind == FileBox::Kind::subpatcher) {
-                file_.boxes[box_index].inner = file_.patchers.size();
-                read_patcher(box["patcher"], static_cast<std::ptrdiff_t>(box_index), id + "/");
-            }
-        }
-        // A subpatcher's inlets and outlets are numbered left to right.
-        auto by_x = [this](std::size_t a, std::size_t b) { return file_.boxes[a].rect[0] < file_.boxes[b].rect[0]; };
-        std::stable_sort(file_.patchers[index].inlets.begin(), file_.patchers[index].inlets.end(), by_x);
-        std::stable_sort(file_.patchers[index].outlets.begin(), file_.patchers[index].outlets.end(), by_x);
+    std::istream* in_ = nullptr;
+    std::vector<char> buffer_;
+    std::string_view chunk_;
+    std::size_t at_ = 0;
+    std::size_t chunk_start_ = 0;  // characters before the chunk
+    std::size_t lines_before_ = 0;  // newlines before the chunk
+    std::size_t line_start_before_ = 0;
+    std::size_t max_size_;
+    bool too_large_ = false;
+};
 
-        count = 0;
-        for (const json& entry : array_member(patcher, "lines", where)) {
-            ++count;
-            std::string cord_where = where + "cord " + std::to_string(count) + ": ";
-            if (!entry.is_object() || !entry.contains("patchline") || !entry["patchline"].is_object())
-                fail(cord_where + "not {\"patchline\": {...}}");
-            const json& line = entry["patchline"];
-            auto end = [&](const char* key) {
-                auto found = line.find(key);
-                if (found == line.end() || !found->is_array() || found->size() != 2 ||
-                    !(*found)[0].is_string() || !(*found)[1].is_number_integer() || (*found)[1].get<long>() < 0)
-                    fail(cord_where + "\"" + key + "\" is not [ID, NUMBER]");
-                return std::pair((*found)[0].get<std::string>(), (*found)[1].get<int>());
-            };
-            auto [from_id, outlet] = end("source");
-            auto [to_id, inlet] = end("destination");
-            std::string text = prefix + from_id + ":" + std::to_string(outlet) + " -> " + prefix + to_id + ":" +
-                               std::to_string(inlet);
-            auto from = ids.find(from_id);
-            if (from == ids.end()) fail("cord " + text + ": there is no box " + prefix + from_id);
-            auto to = ids.find(to_id);
-            if (to == ids.end()) fail("cord " + text + ": there is no box " + prefix + to_id);
-            auto& cords = file_.patchers[index].cords;
-            file_.cords_from[from->second].push_back(cords.size());
-            cords.push_back({from->second, outlet, to->second, inlet});
+// Box keys that place or describe the box rather than set its object.
+bool is_layout_key(std::string_view key) {
+    static const std::unordered_set<std::string_view> layout = {
+        "id",      "maxclass", "numinlets", "numoutlets", "outlettype", "patching_rect",
+        "presentation_rect", "patcher", "saved_object_attributes", "saved_attribute_attributes"};
+    return layout.contains(key);
+}
+
+// Builds a PatchFile from the parser's events as they come, without a
+// document tree: each JSON container gets a frame that knows what its values
+// are, and containers that matter to no box are skipped by depth. Boxes are
+// appended as they open, a subpatcher's boxes right after its own, so that
+// objects are made in the order the host makes them.
+class Reader {
+public:
+    using string_t = json::string_t;
+
+    Reader(std::string_view source, const Source& text) : source_(source), text_(text) {}
+
+    PatchFile finish() {
+        if (!saw_patcher_) fail("not a patch: it has no \"patcher\" object");
+        index_leaving_cords();
+        file_.boxes.shrink_to_fit();
+        return std::move(file_);
+    }
+
+    // The parser's events.
+    bool null() { return scalar(Scalar{}); }
+    bool boolean(bool value) { return scalar(Scalar{Scalar::Type::integer, value ? 1 : 0}); }
+    bool number_integer(std::int64_t value) { return scalar(Scalar{Scalar::Type::integer, value}); }
+    bool number_unsigned(std::uint64_t value) {
+        Scalar number{Scalar::Type::unsigned_integer};
+        number.whole = value;
+        return scalar(number);
+    }
+    bool number_float(double value, const string_t&) {
+        Scalar number{Scalar::Type::real};
+        number.real = value;
+        return scalar(number);
+    }
+    bool string(string_t& value) {
+        Scalar text{Scalar::Type::text};
+        text.text = &value;
+        return scalar(text);
+    }
+    bool binary(json::binary_t&) { return scalar(Scalar{}); }
+    bool key(string_t& name);
+    bool start_object(std::size_t);
+    bool end_object();
+    bool start_array(std::size_t);
+    bool end_array();
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error);
+
+private:
+    // What a container is, and so what its values are.
+    enum class Frame {
+        root,             // the file's object: "patcher"
+        patcher,          // "boxes", "lines"
+        boxes,            // [{"box": ...}, ...]
+        box_entry,        // {"box": ...}
+        box,              // a box's keys
+        rect,             // "patching_rect"
+        settings,         // "saved_object_attributes", "valueof": settings by key
+        attribute_group,  // "saved_attribute_attributes": only "valueof" counts
+        setting_list,     // the values of one setting
+        coll_data,        // a coll's saved contents: "data"
+        coll_entries,     // [{"key": K, "value": [...]}, ...]
+        coll_entry,       // {"key": K, "value": [...]}
+        coll_values,      // the values of an entry
+        lines,            // [{"patchline": ...}, ...]
+        line_entry,       // {"patchline": ...}
+        line,             // a cord's keys
+        cord_end,         // "source", "destination": [ID, NUMBER]
+    };
+    // What the value after a key is.
+    enum class Slot {
+        skip, patcher, boxes, lines, box, line, id, maxclass, text, rect, inner, setting, settings,
+        attribute_group, source, destination, coll_data, coll_entries, coll_key, coll_value
+    };
+    struct Scalar {
+        enum class Type { none, integer, unsigned_integer, real, text } type = Type::none;
+        std::int64_t integer = 0;
+        std::uint64_t whole = 0;
+        double real = 0;
+        string_t* text = nullptr;
+    };
+    // Box indexes hashed and compared by their ids, and found by an id. Not
+    // noexcept, so that the set keeps each hash and a rehash does not visit
+    // every box again.
+    struct IdHash {
+        using is_transparent = void;
+        const PatchFile* file;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
+        std::size_t operator()(std::size_t box) const { return (*this)(file->boxes[box].id); }
+    };
+    struct IdEqual {
+        using is_transparent = void;
+        const PatchFile* file;
+        std::string_view id(std::string_view text) const { return text; }
+        std::string_view id(std::size_t box) const { return file->boxes[box].id; }
+        bool operator()(auto a, auto b) const noexcept { return id(a) == id(b); }
+    };
+    struct PatcherState {
+        std::size_t index;
+        std::size_t box_count = 0;
+        std::size_t line_count = 0;
+        bool boxes_done = false;
+        std::unordered_set<std::size_t, IdHash, IdEqual> ids;  // box indexes, found by id
+        struct Pending {
+            std::string from_id;
+            std::uint64_t outlet;
+            std::string to_id;
+            std::uint64_t inlet;
+        };
+        std::vector<Pending> pending;  // cords read before the boxes
+    };
+    struct BoxState {
+        std::size_t index;
+        std::size_t number;  // counted from 1 in its patcher
+        std::size_t patchers_before, cords_before;
+        bool has_id = false;
+        bool has_inner = false;
+        bool has_rect = false;
+        bool rect_ok = true;
+        std::size_t rect_items = 0;
+        std::string problem;  // the first thing wrong, said once the id is known
+        // Per setting: 0 the box's keys, 1 coll contents, 2 saved attributes, 3 "valueof".
+        std::vector<int> groups;
+    };
+    struct LineState {
+        std::string ends[2];
+        std::uint64_t numbers[2] = {0, 0};
+        bool seen[2] = {false, false};
+        int end = 0;  // the end being read
+        std::size_t items = 0;
+    };
+
+    [[noreturn]] void fail(const std::string& detail) const { throw PatchError(std::string(source_) + ": " + detail); }
+    std::string where() const {
+        const PatcherState& patcher = patchers_.back();
+        std::ptrdiff_t parent = file_.patchers[patcher.index].parent_box;
+        return parent < 0 ? "the patcher: " : "subpatcher " + box_path(file_, static_cast<std::size_t>(parent)) + ": ";
+    }
+    std::string cord_where() const { return where() + "cord " + std::to_string(patchers_.back().line_count) + ": "; }
+
+    Slot take_slot() {
+        Slot slot = slot_;
+        slot_ = Slot::skip;
+        return slot;
+    }
+    // The slot of the next value in the innermost container.
+    Slot next_slot() {
+        switch (frames_.back()) {
+        case Frame::boxes: return Slot::box;
+        case Frame::lines: return Slot::line;
+        default: return take_slot();
         }
     }
+    bool scalar(const Scalar& value);
+    void open(Frame frame) { frames_.push_back(frame); }
+    void begin_patcher(std::ptrdiff_t parent_box);
+    void end_patcher();
+    void begin_box();
+    void end_box();
+    void end_line();
+    void add_cord(PatcherState& patcher, const std::string& from_id, std::uint64_t outlet, const std::string& to_id,
+                  std::uint64_t inlet);
+    void begin_setting() {
+        setting_readable_ = true;
+        file_.boxes[boxes_.back().index].settings.push_back({setting_name_, {}});
+        boxes_.back().groups.push_back(frames_.back() == Frame::box ? 0 : settings_group_);
+    }
+    void drop_setting() {
+        file_.boxes[boxes_.back().index].settings.pop_back();
+        boxes_.back().groups.pop_back();
+    }
+    void add_setting_value(const Scalar& value);
+    static std::optional<SavedSetting::Value> value_of(const Scalar& value);
+    FileBox::Kind kind_of(const FileBox& box, bool has_inner) const;
+    void index_leaving_cords();
 
     std::string_view source_;
+    const Source& text_;
     PatchFile file_;
+    std::vector<Frame> frames_;
+    std::vector<bool> entry_filled_;  // per open box or line entry: its "box" or "patchline" came
+    std::size_t skip_depth_ = 0;  // inside a container that is skipped
+    Slot slot_ = Slot::skip;
+    bool saw_patcher_ = false;
+    std::vector<PatcherState> patchers_;
+    std::vector<BoxState> boxes_;
+    LineState line_;
+    std::string setting_name_;
+    int settings_group_ = 0;  // of the settings object being read
+    bool setting_readable_ = true;
+    std::optional<SavedSetting::Value> coll_key_;
+    std::vector<SavedSetting::Value> coll_values_;
+    bool coll_has_value_ = false;
 };
+
+bool Reader::key(string_t& name) {
+    if (skip_depth_) return true;
+    switch (frames_.back()) {
+    case Frame::root: slot_ = name == "patcher" ? Slot::patcher : Slot::skip; break;
+    case Frame::patcher:
+        slot_ = name == "boxes" ? Slot::boxes : name == "lines" ? Slot::lines : Slot::skip;
+        break;
+    case Frame::box_entry: slot_ = name == "box" ? Slot::box : Slot::skip; break;
+    case Frame::line_entry: slot_ = name == "patchline" ? Slot::line : Slot::skip; break;
+    case Frame::box:
+        if (name == "id") slot_ = Slot::id;
+        else if (name == "maxclass") slot_ = Slot::maxclass;
+        else if (name == "text") slot_ = Slot::text;
+        else if (name == "patching_rect") slot_ = Slot::rect;
+        else if (name == "patcher") slot_ = Slot::inner;
+        else if (name == "saved_object_attributes") slot_ = Slot::settings;
+        else if (name == "saved_attribute_attributes") slot_ = Slot::attribute_group;
+        else if (name == "coll_data") slot_ = Slot::coll_data;
+        else if (is_layout_key(name)) slot_ = Slot::skip;
+        else slot_ = Slot::setting;
+        if (slot_ == Slot::setting || slot_ == Slot::settings || slot_ == Slot::attribute_group)
+            setting_name_ = name;
+        break;
+    case Frame::settings: slot_ = Slot::setting, setting_name_ = name; break;
+    case Frame::coll_data: slot_ = name == "data" ? Slot::coll_entries : Slot::skip; break;
+    case Frame::coll_entry:
+        slot_ = name == "key" ? Slot::coll_key : name == "value" ? Slot::coll_value : Slot::skip;
+        break;
+    case Frame::attribute_group: slot_ = name == "valueof" ? Slot::settings : Slot::skip; break;
+    case Frame::line:
+        slot_ = name == "source" ? Slot::source : name == "destination" ? Slot::destination : Slot::skip;
+        break;
+    default: break;
+    }
+    return true;
+}
+
+bool Reader::scalar(const Scalar& value) {
+    if (skip_depth_ || frames_.empty()) return true;
+    switch (frames_.back()) {
+    case Frame::rect: {
+        BoxState& box = boxes_.back();
+        if (box.rect_items < 4 && value.type != Scalar::Type::none && value.type != Scalar::Type::text) {
+            double number = value.type == Scalar::Type::real               ? value.real
+                            : value.type == Scalar::Type::unsigned_integer ? static_cast<double>(value.whole)
+                                                                           : static_cast<double>(value.integer);
+            file_.boxes[box.index].rect[box.rect_items] = number;
+        } else {
+            box.rect_ok = false;
+        }
+        ++box.rect_items;
+        return true;
+    }
+    case Frame::setting_list: add_setting_value(value); return true;
+    case Frame::coll_values:
+        if (std::optional<SavedSetting::Value> item = value_of(value)) coll_values_.push_back(std::move(*item));
+        return true;
+    case Frame::cord_end: {
+        LineState& line = line_;
+        const char* name = line.end == 0 ? "source" : "destination";
+        bool ok = line.items == 0 ? value.type == Scalar::Type::text
+                  : line.items == 1
+                      ? value.type == Scalar::Type::unsigned_integer ||
+                            (value.type == Scalar::Type::integer && value.integer >= 0)
+                      : false;
+        if (!ok) fail(cord_where() + "\"" + name + "\" is not [ID, NUMBER]");
+        if (line.items == 0) line.ends[line.end] = *value.text;
+        else line.numbers[line.end] = value.type == Scalar::Type::integer ? static_cast<std::uint64_t>(value.integer)
+                                                                          : value.whole;
+        ++line.items;
+        return true;
+    }
+    case Frame::boxes: fail(where() + "entry " + std::to_string(++patchers_.back().box_count) +
+                            " of \"boxes\" is not {\"box\": {...}}");
+    case Frame::lines: ++patchers_.back().line_count; fail(cord_where() + "not {\"patchline\": {...}}");
+    default: break;
+    }
+    Slot slot = take_slot();
+    switch (slot) {
+    case Slot::patcher: return true;  // not an object: no patcher, said at the end
+    case Slot::boxes: fail(where() + "\"boxes\" is not a list");
+    case Slot::lines: fail(where() + "\"lines\" is not a list");
+    case Slot::box:
+        fail(where() + "entry " + std::to_string(patchers_.back().box_count) + " of \"boxes\" is not {\"box\": {...}}");
+    case Slot::line: fail(cord_where() + "not {\"patchline\": {...}}");
+    case Slot::id:
+        if (value.type == Scalar::Type::text) {
+            file_.boxes[boxes_.back().index].id = *value.text;
+            boxes_.back().has_id = true;
+        }
+        return true;
+    case Slot::maxclass:
+    case Slot::text: {
+        BoxState& box = boxes_.back();
+        const char* name = slot == Slot::maxclass ? "maxclass" : "text";
+        if (value.type != Scalar::Type::text) {
+            if (box.problem.empty()) box.problem = "\"" + std::string(name) + "\" is not a string";
+            return true;
+        }
+        // Copied, so that the parser keeps the room of its buffer.
+        (slot == Slot::maxclass ? file_.boxes[box.index].maxclass : file_.boxes[box.index].text) = *value.text;
+        return true;
+    }
+    case Slot::rect: boxes_.back().rect_ok = false; return true;
+    case Slot::setting:
+        begin_setting();
+        add_setting_value(value);
+        if (!setting_readable_) drop_setting();
+        return true;
+    case Slot::source:
+    case Slot::destination: fail(cord_where() + "\"" + (slot == Slot::source ? "source" : "destination") +
+                                 "\" is not [ID, NUMBER]");
+    case Slot::coll_key: coll_key_ = value_of(value); return true;
+    case Slot::coll_value:
+        coll_has_value_ = true;
+        if (std::optional<SavedSetting::Value> item = value_of(value)) coll_values_.push_back(std::move(*item));
+        return true;
+    default: return true;
+    }
+}
+
+std::optional<SavedSetting::Value> Reader::value_of(const Scalar& value) {
+    switch (value.type) {
+    case Scalar::Type::integer: return static_cast<long long>(value.integer);
+    case Scalar::Type::unsigned_integer:
+        if (value.whole <= static_cast<std::uint64_t>(INT64_MAX)) return static_cast<long long>(value.whole);
+        return static_cast<double>(value.whole);
+    case Scalar::Type::real: return value.real;
+    case Scalar::Type::text: return *value.text;
+    case Scalar::Type::none: break;
+    }
+    return std::nullopt;
+}
+
+void Reader::add_setting_value(const Scalar& value) {
+    if (std::optional<SavedSetting::Value> item = value_of(value))
+        file_.boxes[boxes_.back().index].settings.back().values.push_back(std::move(*item));
+    else
+        setting_readable_ = false;
+}
+
+bool Reader::start_object(std::size_t) {
+    if (skip_depth_) return ++skip_depth_, true;
+    if (frames_.empty()) return open(Frame::root), true;
+    switch (frames_.back()) {
+    case Frame::boxes:
+        ++patchers_.back().box_count;
+        entry_filled_.push_back(false);
+        return open(Frame::box_entry), true;
+    case Frame::lines:
+        ++patchers_.back().line_count;
+        entry_filled_.push_back(false);
+        return open(Frame::line_entry), true;
+    case Frame::rect: boxes_.back().rect_ok = false, ++boxes_.back().rect_items; return ++skip_depth_, true;
+    case Frame::setting_list: setting_readable_ = false; return ++skip_depth_, true;
+    case Frame::cord_end: fail(cord_where() + "\"" + (line_.end == 0 ? "source" : "destination") +
+                               "\" is not [ID, NUMBER]");
+    case Frame::coll_entries:
+        coll_key_.reset();
+        coll_values_.clear();
+        coll_has_value_ = false;
+        return open(Frame::coll_entry), true;
+    default: break;
+    }
+    switch (Slot slot = take_slot()) {
+    case Slot::coll_data: return open(Frame::coll_data), true;
+    case Slot::patcher:
+        if (saw_patcher_) return ++skip_depth_, true;
+        saw_patcher_ = true;
+        begin_patcher(-1);
+        return true;
+    case Slot::boxes: fail(where() + "\"boxes\" is not a list");
+    case Slot::lines: fail(where() + "\"lines\" is not a list");
+    case Slot::box:
+        entry_filled_.back() = true;
+        begin_box();
+        return true;
+    case Slot::line:
+        entry_filled_.back() = true;
+        line_ = LineState{};
+        return open(Frame::line), true;
+    case Slot::inner:
+        if (boxes_.back().has_inner) return ++skip_depth_, true;
+        boxes_.back().has_inner = true;
+        file_.boxes[boxes_.back().index].inner = file_.patchers.size();
+        begin_patcher(static_cast<std::ptrdiff_t>(boxes_.back().index));
+        return true;
+    case Slot::settings:
+        settings_group_ = frames_.back() == Frame::box ? 2 : 3;
+        return open(Frame::settings), true;
+    case Slot::attribute_group: return open(Frame::attribute_group), true;
+    case Slot::rect: boxes_.back().rect_ok = false; return ++skip_depth_, true;
+    case Slot::source:
+    case Slot::destination:
+        fail(cord_where() + "\"" + (slot == Slot::source ? "source" : "destination") + "\" is not [ID, NUMBER]");
+    default: return ++skip_depth_, true;
+    }
+}
+
+bool Reader::end_object() {
+    if (skip_depth_) return --skip_depth_, true;
+    Frame frame = frames_.back();
+    frames_.pop_back();
+    switch (frame) {
+    case Frame::patcher: end_patcher(); break;
+    case Frame::box: end_box(); break;
+    case Frame::line: end_line(); break;
+    case Frame::coll_entry:
+        // Stored again as "store KEY VALUE..." after the box's own settings.
+        if (coll_key_ && coll_has_value_) {
+            SavedSetting store{"store", {std::move(*coll_key_)}};
+            for (auto& value : coll_values_) store.values.push_back(std::move(value));
+            file_.boxes[boxes_.back().index].settings.push_back(std::move(store));
+            boxes_.back().groups.push_back(1);
+        }
+        break;
+    case Frame::box_entry:
+        if (!entry_filled_.back())
+            fail(where() + "entry " + std::to_string(patchers_.back().box_count) + " of \"boxes\" is not {\"box\": {...}}");
+        entry_filled_.pop_back();
+        break;
+    case Frame::line_entry:
+        if (!entry_filled_.back()) fail(cord_where() + "not {\"patchline\": {...}}");
+        entry_filled_.pop_back();
+        break;
+    default: break;
+    }
+    return true;
+}
+
+bool Reader::start_array(std::size_t) {
+    if (skip_depth_) return ++skip_depth_, true;
+    if (frames_.empty()) return ++skip_depth_, true;  // not a patch, said at the end
+    switch (frames_.back()) {
+    case Frame::boxes: fail(where() + "entry " + std::to_string(++patchers_.back().box_count) +
+                            " of \"boxes\" is not {\"box\": {...}}");
+    case Frame::lines: ++patchers_.back().line_count; fail(cord_where() + "not {\"patchline\": {...}}");
+    case Frame::rect: boxes_.back().rect_ok = false, ++boxes_.back().rect_items; return ++skip_depth_, true;
+    case Frame::setting_list: setting_readable_ = false; return ++skip_depth_, true;
+    case Frame::cord_end: fail(cord_where() + "\"" + (line_.end == 0 ? "source" : "destination") +
+                               "\" is not [ID, NUMBER]");
+    case Frame::coll_values: return ++skip_depth_, true;
+    default: break;
+    }
+    switch (Slot slot = take_slot()) {
+    case Slot::coll_entries: return open(Frame::coll_entries), true;
+    case Slot::coll_value: coll_has_value_ = true; return open(Frame::coll_values), true;
+    case Slot::boxes: return open(Frame::boxes), true;
+    case Slot::lines: return open(Frame::lines), true;
+    case Slot::box:
+        fail(where() + "entry " + std::to_string(patchers_.back().box_count) + " of \"boxes\" is not {\"box\": {...}}");
+    case Slot::line: fail(cord_where() + "not {\"patchline\": {...}}");
+    case Slot::rect: boxes_.back().has_rect = true; return open(Frame::rect), true;
+    case Slot::setting: begin_setting(); return open(Frame::setting_list), true;
+    case Slot::source:
+    case Slot::destination:
+        line_.end = slot == Slot::source ? 0 : 1;
+        line_.items = 0;
+        return open(Frame::cord_end), true;
+    case Slot::maxclass:
+    case Slot::text:
+        if (boxes_.back().problem.empty())
+            boxes_.back().problem = std::string("\"") + (slot == Slot::maxclass ? "maxclass" : "text") + "\" is not a string";
+        return ++skip_depth_, true;
+    default: return ++skip_depth_, true;
+    }
+}
+
+bool Reader::end_array() {
+    if (skip_depth_) return --skip_depth_, true;
+    Frame frame = frames_.back();
+    frames_.pop_back();
+    switch (frame) {
+    case Frame::boxes: {
+        PatcherState& patcher = patchers_.back();
+        patcher.boxes_done = true;
+        for (const auto& cord : patcher.pending) add_cord(patcher, cord.from_id, cord.outlet, cord.to_id, cord.inlet);
+        patcher.pending.clear();
+        break;
+    }
+    case Frame::setting_list:
+        if (!setting_readable_) drop_setting();
+        break;
+    case Frame::cord_end:
+        if (line_.items != 2) fail(cord_where() + "\"" + (line_.end == 0 ? "source" : "destination") +
+                                   "\" is not [ID, NUMBER]");
+        line_.seen[line_.end] = true;
+        break;
+    default: break;
+    }
+    return true;
+}
+
+bool Reader::parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
+    if (text_.too_large()) return false;  // said by the caller
+    std::string place = std::string(source_) + ":" + text_.place(position) + ": ";
+    if (error.id == 406)  // a number beyond what a double holds
+        throw PatchError(place + "number out of range: " + token + " is too large for a double");
+    // "[json.exception.parse_error.101] parse error at line 3, column 4: what"
+    std::string_view what = error.what();
+    if (std::size_t column = what.find(", column "); column != std::string_view::npos)
+        if (std::size_t colon = what.find(": ", column); colon != std::string_view::npos)
+            what.remove_prefix(colon + 2);
+    throw PatchError(place + "malformed JSON: " + std::string(what));
+}
+
+void Reader::begin_patcher(std::ptrdiff_t parent_box) {
+    file_.patchers.push_back({parent_box, {}, {}});
+    patchers_.push_back({file_.patchers.size() - 1, 0, 0, false,
+                         std::unordered_set<std::size_t, IdHash, IdEqual>(0, IdHash{&file_}, IdEqual{&file_}), {}});
+    open(Frame::patcher);
+}
+
+void Reader::end_patcher() {
+    PatcherState& state = patchers_.back();
+    for (const auto& cord : state.pending) add_cord(state, cord.from_id, cord.outlet, cord.to_id, cord.inlet);
+    // A subpatcher's inlets and outlets are numbered left to right.
+    FilePatcher& patcher = file_.patchers[state.index];
+    auto by_x = [this](std::size_t a, std::size_t b) { return file_.boxes[a].rect[0] < file_.boxes[b].rect[0]; };
+    std::stable_sort(patcher.inlets.begin(), patcher.inlets.end(), by_x);
+    std::stable_sort(patcher.outlets.begin(), patcher.outlets.end(), by_x);
+    patchers_.pop_back();
+}
+
+void Reader::begin_box() {
+    PatcherState& patcher = patchers_.back();
+    std::size_t index = file_.boxes.size();
+    file_.boxes.emplace_back().patcher = patcher.index;
+    BoxState& box = boxes_.emplace_back();
+    box.index = index;
+    box.number = patcher.box_count;
+    box.patchers_before = file_.patchers.size();
+    box.cords_before = file_.cords.size();
+    open(Frame::box);
+}
+
+FileBox::Kind Reader::kind_of(const FileBox& box, bool has_inner) const {
+    auto path = [&] { return box_path(file_, boxes_.back().index); };
+    if (box.maxclass == "newobj") {
+        std::string_view name = first_word(box.text);
+        if (name.empty()) fail("box " + path() + ": empty object box");
+        if (name != "p" && name != "patcher") return FileBox::Kind::object;
+        if (!has_inner) fail("box " + path() + ": subpatcher " + in_quotes(box.text) + " has no embedded patcher");
+        return FileBox::Kind::subpatcher;
+    }
+    if (is_standard_box(box.maxclass)) return FileBox::Kind::object;
+    if (box.maxclass == "inlet") return FileBox::Kind::inlet;
+    if (box.maxclass == "outlet") return FileBox::Kind::outlet;
+    if (is_display_box(box.maxclass)) return FileBox::Kind::ignored;
+    fail("box " + path() + ": unsupported box type " + in_quotes(box.maxclass));
+}
+
+void Reader::end_box() {
+    BoxState state = std::move(boxes_.back());
+    FileBox& box = file_.boxes[state.index];
+    PatcherState& patcher = patchers_.back();
+    if (!state.has_id) fail(where() + "box " + std::to_string(state.number) + " has no \"id\" string");
+    auto path = [&] { return box_path(file_, state.index); };
+    if (!state.problem.empty()) fail("box " + path() + ": " + state.problem);
+    if (box.maxclass.empty()) fail("box " + path() + ": no \"maxclass\"");
+    box.kind = kind_of(box, state.has_inner);
+    if (!state.rect_ok || (state.has_rect && state.rect_items != 4))
+        fail("box " + path() + ": \"patching_rect\" is not a list of four numbers");
+    if (!patcher.ids.insert(state.index).second) fail("box " + path() + " appears twice");
+    if (box.kind != FileBox::Kind::subpatcher && state.has_inner) {
+        // An embedded patcher of a box that does not run one is not read.
+        file_.boxes.resize(state.index + 1);
+        file_.patchers.resize(state.patchers_before);
+        file_.cords.resize(state.cords_before);
+    }
+    if (box.kind == FileBox::Kind::object) {
+        if (box.maxclass != "newobj" && !box.text.empty()) {
+            box.settings.push_back({"text", {box.text}});
+            state.groups.push_back(0);
+        }
+        // By group (the box's own keys, then its saved attributes), each
+        // group by name.
+        std::vector<std::size_t> order(box.settings.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (state.groups[a] != state.groups[b]) return state.groups[a] < state.groups[b];
+            return box.settings[a].name < box.settings[b].name;
+        });
+        std::vector<SavedSetting> sorted;
+        sorted.reserve(order.size());
+        for (std::size_t i : order) sorted.push_back(std::move(box.settings[i]));
+        box.settings = std::move(sorted);
+    } else {
+        box.settings.clear();
+    }
+    if (box.kind == FileBox::Kind::inlet) file_.patchers[patcher.index].inlets.push_back(state.index);
+    if (box.kind == FileBox::Kind::outlet) file_.patchers[patcher.index].outlets.push_back(state.index);
+    boxes_.pop_back();
+}
+
+void Reader::end_line() {
+    if (!line_.seen[0]) fail(cord_where() + "\"source\" is not [ID, NUMBER]");
+    if (!line_.seen[1]) fail(cord_where() + "\"destination\" is not [ID, NUMBER]");
+    PatcherState& patcher = patchers_.back();
+    if (patcher.boxes_done)
+        add_cord(patcher, line_.ends[0], line_.numbers[0], line_.ends[1], line_.numbers[1]);
+    else
+        patcher.pending.push_back({std::move(line_.ends[0]), line_.numbers[0], std::move(line_.ends[1]), line_.numbers[1]});
+}
+
+void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::uint64_t outlet,
+                      const std::string& to_id, std::uint64_t inlet) {
+    auto from = patcher.ids.find(std::string_view(from_id));
+    auto to = patcher.ids.find(std::string_view(to_id));
+    if (from == patcher.ids.end() || to == patcher.ids.end()) {
+        std::string prefix;
+        if (std::ptrdiff_t parent = file_.patchers[patcher.index].parent_box; parent >= 0)
+            prefix = box_path(file_, static_cast<std::size_t>(parent)) + "/";
+        std::string text = prefix + from_id + ":" + std::to_string(outlet) + " -> " + prefix + to_id + ":" +
+                           std::to_string(inlet);
+        fail("cord " + text + ": there is no box " + prefix + (from == patcher.ids.end() ? from_id : to_id));
+    }
+    file_.cords.push_back({*from, outlet, *to, inlet});
+}
+
+void Reader::index_leaving_cords() {
+    file_.leaving_start.assign(file_.boxes.size() + 1, 0);
+    for (const FileCord& cord : file_.cords) ++file_.leaving_start[cord.from + 1];
+    for (std::size_t i = 1; i < file_.leaving_start.size(); ++i) file_.leaving_start[i] += file_.leaving_start[i - 1];
+    file_.leaving.resize(file_.cords.size());
+    std::vector<std::size_t> next(file_.leaving_start.begin(), file_.leaving_start.end() - 1);
+    for (std::size_t i = 0; i < file_.cords.size(); ++i) file_.leaving[next[file_.cords[i].from]++] = i;
+}
+
+std::string too_large_text(std::string_view source, std::size_t max_size) {
+    return std::string(source) + ": the patch file is larger than " + std::to_string(max_size) +
+           " bytes, the most allowed (sprung run --max-patch-size raises it)";
+}
+
+PatchFile read(Source& text, std::string_view source, std::size_t max_size) {
+    if (text.too_large()) throw PatchError(too_large_text(source, max_size));
+    Reader reader(source, text);
+    bool parsed = json::sax_parse(Source::Cursor(&text), Source::Cursor(), &reader);
+    if (text.too_large()) throw PatchError(too_large_text(source, max_size));
+    if (!parsed) throw PatchError(std::string(source) + ": malformed JSON");
+    return reader.finish();
+}
 
 }  // namespace
 
-PatchFile read_patch_file(std::string_view json, std::string_view source) { return Reader(source).read(json); }
+PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size) {
+    Source text(json, max_size);
+    return read(text, source, max_size);
+}
+
+PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size) {
+    std::string source = file.string();
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw PatchError(source + ": cannot read the patch file: it is a folder");
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw PatchError(source + ": cannot read the patch file" +
+                         (errno ? std::string(": ") + std::strerror(errno) : std::string()));
+    Source text(in, max_size);
+    return read(text, source, max_size);
+}
+
+std::string box_path(const PatchFile& file, std::size_t box) {
+    std::vector<std::size_t> chain = {box};
+    for (std::ptrdiff_t parent = file.patchers[file.boxes[box].patcher].parent_box; parent >= 0;
+         parent = file.patchers[file.boxes[parent].patcher].parent_box)
+        chain.push_back(static_cast<std::size_t>(parent));
+    std::string path;
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) path += (path.empty() ? "" : "/") + file.boxes[*at].id;
+    return path;
+}
 
 std::string cord_text(const PatchFile& file, const FileCord& cord) {
-    return file.boxes[cord.from].id + ":" + std::to_string(cord.outlet) + " -> " + file.boxes[cord.to].id + ":" +
+    return box_path(file, cord.from) + ":" + std::to_string(cord.outlet) + " -> " + box_path(file, cord.to) + ":" +
            std::to_string(cord.inlet);
 }
 

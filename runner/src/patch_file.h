@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,27 +29,27 @@ struct FileBox {
         outlet,      // a subpatcher's outlet box
         ignored      // comment
     };
-    Kind kind;
-    std::string id;  // path of ids from the top patcher: "obj-7/obj-2"
+    Kind kind = Kind::ignored;
+    std::string id;  // its own id in its patcher: "obj-2"; see box_path
     std::string maxclass;
     std::string text;
     std::array<double, 4> rect{};
-    std::size_t patcher;     // the patcher that holds the box
-    std::size_t inner = 0;   // subpatcher: the embedded patcher
+    std::size_t patcher = 0;  // the patcher that holds the box
+    std::size_t inner = 0;    // subpatcher: the embedded patcher
     std::vector<SavedSetting> settings;  // object boxes only
 };
 
-// A cord as written: box indexes into PatchFile::boxes, numbers from 0.
+// A cord as written: box indexes into PatchFile::boxes, numbers from 0 as
+// the file has them (checked against the boxes when objects exist).
 struct FileCord {
     std::size_t from;
-    int outlet;
+    std::uint64_t outlet;
     std::size_t to;
-    int inlet;
+    std::uint64_t inlet;
 };
 
 struct FilePatcher {
     std::ptrdiff_t parent_box = -1;  // the subpatcher box, -1 for the top
-    std::vector<FileCord> cords;     // in file order
     std::vector<std::size_t> inlets;   // inlet boxes, left to right
     std::vector<std::size_t> outlets;  // outlet boxes, left to right
 };
@@ -55,15 +57,23 @@ struct FilePatcher {
 struct PatchFile {
     std::vector<FileBox> boxes;  // in creation order
     std::vector<FilePatcher> patchers;  // [0] is the top patcher
-    // Indexes into the owning patcher's cords, per box, in file order.
-    std::vector<std::vector<std::size_t>> cords_from;
+    std::vector<FileCord> cords;  // in file order, patcher by patcher
+    // The cords that leave box b are cords[leaving[i]] for i from
+    // leaving_start[b] to leaving_start[b + 1], in file order.
+    std::vector<std::size_t> leaving_start;
+    std::vector<std::size_t> leaving;
 };
 
-// Throws PatchError with a line that starts with `source`.
-PatchFile read_patch_file(std::string_view json, std::string_view source);
+// Both throw PatchError with a line that starts with `source`; a text of
+// more than `max_size` bytes is refused. Nothing else is kept of the text.
+PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size);
+PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size);
 
 // "text" in double quotes, for error lines.
 inline std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The path of ids from the top patcher: "obj-7/obj-2".
+std::string box_path(const PatchFile& file, std::size_t box);
 
 // "obj-1:0 -> obj-2:1", for error lines.
 std::string cord_text(const PatchFile& file, const FileCord& cord);

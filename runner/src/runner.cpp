@@ -37,21 +37,6 @@ const std::vector<std::unordered_set<std::string_view>>& step_groups() {
     return groups;
 }
 
-std::string read_file(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
-        throw PatchError(file.string() + ": cannot read the patch file: it is a folder");
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw PatchError(file.string() + ": cannot read the patch file" +
-                         (errno ? std::string(": ") + std::strerror(errno) : std::string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw PatchError(file.string() + ": cannot read the patch file");
-    return text.str();
-}
-
 }  // namespace
 
 std::filesystem::path installed_plugin_dir() {
@@ -69,14 +54,19 @@ std::vector<std::filesystem::path> default_plugin_dirs(std::vector<std::filesyst
 
 struct Runner::Impl {
     Impl(std::string source_name, RunnerOptions options)
-        : source(std::move(source_name)), kernel(options.plugin_dirs) {
+        : source(std::move(source_name)),
+          max_patch_size(options.max_patch_size),
+          kernel(options.plugin_dirs),
+          max_messages(options.max_messages) {
         if (options.console) kernel.set_console_sink(std::move(options.console));
         if (options.max_depth > 0) kernel.set_max_depth(options.max_depth);
+        kernel.set_message_budget(options.max_messages);
         register_standard_objects(kernel);
         seed_random_draws(options.seed);
     }
 
     std::string source;
+    std::size_t max_patch_size;
     std::filesystem::path folder;  // the patch file's, when it was read from one
     Kernel kernel;
     std::vector<PatchBox> boxes;
@@ -85,11 +75,12 @@ struct Runner::Impl {
     std::vector<std::function<void(const BoxSend&)>> send_observers;
     std::vector<std::function<void()>> tick_observers;
     long step = 0;
+    std::uint64_t max_messages;
 
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
 
-    void build(const PatchFile& file);
-    t_object_info* create_object(const FileBox& box);
+    void build(PatchFile file);
+    t_object_info* create_object(const FileBox& box, const std::string& id);
     void send_saved_settings(t_object_info* object, const FileBox& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
     void read_coll_file(t_object_info* object, const FileBox& box);
@@ -98,6 +89,7 @@ struct Runner::Impl {
                      int outlet, std::vector<std::pair<std::size_t, int>>& targets, std::size_t depth) const;
     void tick() {
         for (auto& observer : tick_observers) observer();
+        kernel.set_message_budget(max_messages);
     }
     // Sends `message` to every object whose class has it, in file order.
     void send_to_takers(const char* message);
@@ -105,12 +97,12 @@ struct Runner::Impl {
     void install_send_observer();
 };
 
-t_object_info* Runner::Impl::create_object(const FileBox& box) {
+t_object_info* Runner::Impl::create_object(const FileBox& box, const std::string& id) {
     if (box.maxclass != "newobj") {
         try {
             return create_box_object(kernel, box.maxclass, box.text);
         } catch (const KernelError& e) {
-            fail("box " + box.id + ": cannot create the " + box.maxclass + " box: " + e.what());
+            fail("box " + id + ": cannot create the " + box.maxclass + " box: " + e.what());
         }
     }
     std::vector<t_atom> atoms = parse_atoms(box.text);
@@ -121,18 +113,18 @@ t_object_info* Runner::Impl::create_object(const FileBox& box) {
     } catch (const KernelError& e) {
         switch (e.reason()) {
         case KernelError::Reason::rejected_name:
-            fail("box " + box.id + ": rejected class name " + in_quotes(name) +
+            fail("box " + id + ": rejected class name " + in_quotes(name) +
                  ": a class name has only letters, digits, '_', '-' and '.'");
         case KernelError::Reason::no_plugin:
-            fail("box " + box.id + ": " + e.what());
+            fail("box " + id + ": " + e.what());
         case KernelError::Reason::other:
-            fail("box " + box.id + ": cannot load class " + in_quotes(name) + ": " + e.what());
+            fail("box " + id + ": cannot load class " + in_quotes(name) + ": " + e.what());
         }
     }
     try {
         return kernel.create(name, std::span(atoms).subspan(1));
     } catch (const KernelError& e) {
-        fail("box " + box.id + ": cannot create " + in_quotes(box.text) + ": " + e.what());
+        fail("box " + id + ": cannot create " + in_quotes(box.text) + ": " + e.what());
     }
 }
 
@@ -213,7 +205,7 @@ std::string what_box(const PatchFile& file, const std::vector<std::ptrdiff_t>& o
     std::string kind = box.kind == FileBox::Kind::object ? boxes[object_of[index]].class_name
                        : box.kind == FileBox::Kind::subpatcher ? "subpatcher"
                                                                : box.maxclass;
-    return "box " + box.id + " (" + kind + ")";
+    return "box " + patch::box_path(file, index) + " (" + kind + ")";
 }
 
 std::string count_text(int count, const char* noun) {
@@ -223,21 +215,18 @@ std::string count_text(int count, const char* noun) {
 }  // namespace
 
 void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of) {
-    for (const auto& patcher : file.patchers) {
-        for (const FileCord& cord : patcher.cords) {
-            // A display box (comment, swatch, lcd, ...) carries nothing either way.
-            if (file.boxes[cord.from].kind == FileBox::Kind::ignored ||
-                file.boxes[cord.to].kind == FileBox::Kind::ignored)
-                continue;
-            int outlets = outlets_of(file, object_of, boxes, cord.from);
-            if (cord.outlet >= outlets)
-                fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.from) +
-                     " has no outlet " + std::to_string(cord.outlet) + "; it has " + count_text(outlets, "outlet"));
-            int inlets = inlets_of(file, object_of, boxes, cord.to);
-            if (cord.inlet >= inlets)
-                fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.to) +
-                     " has no inlet " + std::to_string(cord.inlet) + "; it has " + count_text(inlets, "inlet"));
-        }
+    for (const FileCord& cord : file.cords) {
+        // A display box (comment, swatch, lcd, ...) carries nothing either way.
+        if (file.boxes[cord.from].kind == FileBox::Kind::ignored || file.boxes[cord.to].kind == FileBox::Kind::ignored)
+            continue;
+        int outlets = outlets_of(file, object_of, boxes, cord.from);
+        if (cord.outlet >= static_cast<std::uint64_t>(outlets))
+            fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.from) +
+                 " has no outlet " + std::to_string(cord.outlet) + "; it has " + count_text(outlets, "outlet"));
+        int inlets = inlets_of(file, object_of, boxes, cord.to);
+        if (cord.inlet >= static_cast<std::uint64_t>(inlets))
+            fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.to) +
+                 " has no inlet " + std::to_string(cord.inlet) + "; it has " + count_text(inlets, "inlet"));
     }
 }
 
@@ -251,10 +240,10 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
                                std::size_t depth) const {
     if (depth > file.boxes.size())
         fail("cords loop through subpatcher inlets and outlets without an object, at box " + file.boxes[from].id);
-    const auto& all = file.patchers[file.boxes[from].patcher].cords;
     std::vector<const FileCord*> leaving;
-    for (std::size_t index : file.cords_from[from])
-        if (all[index].outlet == outlet) leaving.push_back(&all[index]);
+    for (std::size_t i = file.leaving_start[from]; i < file.leaving_start[from + 1]; ++i)
+        if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == static_cast<std::uint64_t>(outlet))
+            leaving.push_back(&cord);
     std::stable_sort(leaving.begin(), leaving.end(), [&](const FileCord* a, const FileCord* b) {
         const auto& ra = file.boxes[a->to].rect;
         const auto& rb = file.boxes[b->to].rect;
@@ -265,7 +254,7 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
         const FileBox& to = file.boxes[cord->to];
         switch (to.kind) {
         case FileBox::Kind::object:
-            targets.emplace_back(static_cast<std::size_t>(object_of[cord->to]), cord->inlet);
+            targets.emplace_back(static_cast<std::size_t>(object_of[cord->to]), static_cast<int>(cord->inlet));
             break;
         case FileBox::Kind::subpatcher:
             add_targets(file, object_of, file.patchers[to.inner].inlets[cord->inlet], 0, targets, depth + 1);
@@ -285,19 +274,25 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
     }
 }
 
-void Runner::Impl::build(const PatchFile& file) {
+void Runner::Impl::build(PatchFile file) {
     std::vector<std::ptrdiff_t> object_of(file.boxes.size(), -1);
     std::unordered_map<std::string, std::unordered_set<std::string>> messages_of;
+    boxes.reserve(static_cast<std::size_t>(std::count_if(file.boxes.begin(), file.boxes.end(), [](const FileBox& box) {
+        return box.kind == FileBox::Kind::object;
+    })));
+    cords.reserve(file.cords.size());
     for (std::size_t i = 0; i < file.boxes.size(); ++i) {
-        const FileBox& box = file.boxes[i];
+        FileBox& box = file.boxes[i];
         if (box.kind != FileBox::Kind::object) continue;
-        t_object_info* object = create_object(box);
-        set_label(object, box.id);
+        std::string id = patch::box_path(file, i);
+        t_object_info* object = create_object(box, id);
+        set_label(object, id);
         send_saved_settings(object, box, messages_of);
         read_coll_file(object, box);
         object_of[i] = static_cast<std::ptrdiff_t>(boxes.size());
         set_index(object, boxes.size());
-        boxes.push_back({box.id, box.maxclass, class_name(object), box.text, box.rect, object});
+        // The text is not needed again here: the box keeps it.
+        boxes.push_back({std::move(id), box.maxclass, class_name(object), std::move(box.text), box.rect, object});
     }
     check_cords(file, object_of);
     std::vector<std::pair<std::size_t, int>> targets;
@@ -312,9 +307,11 @@ void Runner::Impl::build(const PatchFile& file) {
     }
     for (const PatchCord& cord : cords)
         kernel.connect(boxes[cord.from].object, cord.outlet, boxes[cord.to].object, cord.inlet);
-    for (const auto& group : step_groups())
-        for (const PatchBox& box : boxes)
-            if (group.contains(box.class_name)) step_order.push_back(box.object);
+    std::vector<std::vector<t_object_info*>> by_group(step_groups().size());
+    for (const PatchBox& box : boxes)
+        for (std::size_t group = 0; group < by_group.size(); ++group)
+            if (step_groups()[group].contains(box.class_name)) by_group[group].push_back(box.object);
+    for (const auto& group : by_group) step_order.insert(step_order.end(), group.begin(), group.end());
 }
 
 void Runner::Impl::install_send_observer() {
@@ -329,14 +326,14 @@ void Runner::Impl::install_send_observer() {
 Runner::Runner(const std::filesystem::path& patch_file, RunnerOptions options)
     : Runner(std::make_unique<Impl>(patch_file.string(), std::move(options))) {
     impl_->folder = std::filesystem::absolute(patch_file).parent_path();
-    impl_->build(patch::read_patch_file(read_file(patch_file), impl_->source));
+    impl_->build(patch::read_patch_file(patch_file, impl_->max_patch_size));
 }
 
 Runner::Runner(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<Runner> Runner::from_text(std::string_view json, std::string_view source, RunnerOptions options) {
     std::unique_ptr<Runner> runner(new Runner(std::make_unique<Impl>(std::string(source), std::move(options))));
-    runner->impl_->build(patch::read_patch_file(json, source));
+    runner->impl_->build(patch::read_patch_text(json, source, runner->impl_->max_patch_size));
     return runner;
 }
 
@@ -420,6 +417,7 @@ void Runner::run_for(double milliseconds, bool realtime) {
 long Runner::step_number() const { return impl_->step; }
 double Runner::time() const { return impl_->kernel.logical_time(); }
 bool Runner::failed() const { return impl_->kernel.aborted(); }
+bool Runner::message_bound_reached() const { return impl_->kernel.budget_spent(); }
 
 void Runner::send_bang(std::size_t box, int inlet) { impl_->kernel.send_bang(impl_->boxes.at(box).object, inlet); }
 void Runner::send_float(std::size_t box, double value, int inlet) {
