@@ -30,6 +30,7 @@ struct RunArguments {
     std::string trace;
     std::vector<std::string> trace_boxes;
     std::vector<std::string> plugin_dirs;
+    std::uint64_t max_messages = sprung::default_max_messages;
     uint32_t seed = sprung::RunnerOptions{}.seed;
     std::size_t max_patch_size = sprung::RunnerOptions{}.max_patch_size;
     sprung::view::OutputOptions outputs;
@@ -60,6 +61,7 @@ int run(const RunArguments& args) {
     // Before the runner, so that it prints what the runner says as it goes.
     sprung::command::ConsolePrinter console(std::cout, std::cerr);
     options.console = [&console](const sprung::ConsoleLine& line) { console.print(line); };
+    options.max_messages = args.max_messages;
     options.seed = args.seed;
     options.max_patch_size = args.max_patch_size;
     std::optional<sprung::Runner> runner;
@@ -120,6 +122,9 @@ int run(const RunArguments& args) {
     sends->run(*runner, args.realtime);
     runner->close();
     std::cout.flush();
+    if (runner->message_bound_reached())
+        std::cerr << "sprung: stopped at step " << runner->step_number() << ": it sent more than "
+                  << args.max_messages << " messages; raise the bound with --max-messages N\n";
     if (runner->failed()) return run_failed;
     // The trace is renamed into place last, so that a failed output leaves no
     // trace behind either.
@@ -200,6 +205,11 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
+    run_command->add_option("--max-messages", args.max_messages,
+                            "Stop the run, as failed, when loading, a step or a clock instant sends more than N "
+                            "messages (default " + std::to_string(sprung::default_max_messages) + ")")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     run_command->add_option("--seed", args.seed, "Seed the draws of random, drunk and decide (default 1)")
         ->type_name("N");
     run_command->add_option("--max-patch-size", args.max_patch_size,

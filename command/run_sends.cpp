@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace sprung::command {
@@ -53,6 +54,9 @@ std::optional<double> parse_duration(std::string_view text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !(value >= 0)) return std::nullopt;
+    // A run by the clocks must end: no infinite time, nor one that becomes
+    // infinite in milliseconds.
+    if (!std::isfinite(value * scale)) return std::nullopt;
     return value * scale;
 }
 

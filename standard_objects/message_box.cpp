@@ -142,13 +142,19 @@ void message_edit(t_message_box* x, t_symbol* selector, long argc, t_atom* argv)
 
 // Made with the box's text as one symbol, or with atoms taken as they are.
 void* message_new(t_symbol*, long argc, t_atom* argv) {
+    std::vector<MessageItem> items;
+    const bool from_text = argc == 1 && argv[0].a_type == A_SYM;
+    if (from_text) items = parse_message_text(atom_getsym(&argv[0])->s_name);
+    if (static_cast<long>(items.size()) > kMostMessageAtoms) {
+        error("message: %zu items, more than the %ld that one message carries", items.size(), kMostMessageAtoms);
+        return nullptr;
+    }
     auto* x = static_cast<t_message_box*>(newobject(message_class));
     x->proxy = proxy_new(x, 1, nullptr);
     x->outlet = outlet_new(x, nullptr);
     x->contents = contents_of(0);
     for (t_atom& argument : x->arguments) atom_setlong(&argument, 0);
-    if (argc == 1 && argv[0].a_type == A_SYM) {
-        std::vector<MessageItem> items = parse_message_text(atom_getsym(&argv[0])->s_name);
+    if (from_text) {
         Contents* parsed = contents_of(static_cast<long>(items.size()));
         std::copy(items.begin(), items.end(), parsed->items);
         replace_contents(x, parsed);

@@ -39,8 +39,15 @@ t_atom item_at(const Incoming& message, long index) {
     return selector;
 }
 
+bool fits_one_message(long count) {
+    if (count <= kMostMessageAtoms) return true;
+    error("a message of %ld atoms is not sent: one message carries at most %ld", count, kMostMessageAtoms);
+    return false;
+}
+
 void send_incoming(void* outlet, const Incoming& message) {
     const Symbols& sym = symbols();
+    if (!fits_one_message(message.argc)) return;
     if (message.selector == sym.bang && message.argc == 0)
         outlet_bang(outlet);
     else if (message.selector == sym.float_)
@@ -66,6 +73,7 @@ void send_items(void* outlet, long count, t_atom* items) { send_incoming(outlet,
 
 void send_items_to_name(t_symbol* name, long count, t_atom* items) {
     Incoming message = message_of_items(count, items);
+    if (!fits_one_message(message.argc)) return;
     name_send(name, message.selector, static_cast<short>(message.argc), message.argv);
 }
 

@@ -48,6 +48,12 @@ Incoming message_of_items(long count, t_atom* items);
 void send_items(void* outlet, long count, t_atom* items);
 void send_items_to_name(t_symbol* name, long count, t_atom* items);
 
+// The most atoms one message carries through the host.
+constexpr long kMostMessageAtoms = INT16_MAX;
+// True when `count` atoms fit in one message; otherwise false, with an error
+// line: such a message is not sent rather than cut.
+bool fits_one_message(long count);
+
 // A double as a 32-bit int, truncated toward 0; out-of-range values are
 // clamped and an undefined one is 0.
 int32_t to_int(double value);

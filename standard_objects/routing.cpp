@@ -146,6 +146,7 @@ void trigger_send(const TriggerOutlet& out, const Incoming& in) {
     case Kind::list: {
         if (in.selector == symbols().bang || is_number_message(in)) return send_incoming(out.outlet, in);
         long count = item_count(in);
+        if (!fits_one_message(count)) return;
         ScratchAtoms items(count);
         for (long i = 0; i < count; ++i) items.data()[i] = item_at(in, i);
         return outlet_list(out.outlet, symbols().list, static_cast<short>(count), items.data());

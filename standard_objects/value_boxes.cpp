@@ -438,7 +438,7 @@ void function_float(t_function* x, double px) {
 // The curve for a ramp: the first y at once, then each y with the time
 // from the point before.
 void function_bang(t_function* x) {
-    if (x->count == 0) return;
+    if (x->count == 0 || !fits_one_message(2 * x->count)) return;
     ScratchAtoms ramp(2 * x->count);
     for (long i = 0; i < x->count; ++i) {
         atom_setfloat(&ramp.data()[2 * i], x->points[i].y);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 
@@ -88,6 +89,35 @@ TEST(ViewSvg, MassThatNeverSentIsNotMarked) {
     ASSERT_TRUE(parsed.well_formed) << parsed.error;
     ASSERT_EQ(parsed.mass_marks.size(), 1u);
     EXPECT_EQ(parsed.mass_marks[0].at("data-id"), "a");
+}
+
+// Coordinates far off the picture, or not numbers, still make a picture.
+TEST(ViewSvg, HugeAndUndefinedPlacesStayWellFormed) {
+    const float huge = 1e38f, nan = std::numeric_limits<float>::quiet_NaN(),
+                inf = std::numeric_limits<float>::infinity();
+    for (int dims : {1, 2, 3}) {
+        Recording layout;
+        for (const char* id : {"a", "b", "c"}) layout.masses.push_back({id, dims == 3 ? "body3D" : "body2D", dims});
+        layout.links.push_back({"l", "spring2D", 0, 1});
+        layout.shapes.push_back({"s", dims == 3 ? "pushBall3D" : "pushRing2D"});
+        layout.probes.push_back({"p", dims == 3 ? "probeBall3D" : "probeRing2D"});
+        Recorder recorder(layout, 10, {2, true});
+        for (long step = 0; step < 3; ++step) {
+            recorder.set_position(0, {-huge, huge, huge});
+            recorder.set_position(1, {huge, -huge, 0});
+            recorder.set_position(2, {nan, inf, -inf});
+            if (dims == 3) {
+                recorder.set_shape(0, Shell3D{{huge, 0, 0}, 0, huge});
+                recorder.set_probe_region(0, Shell3D{{0, 0, 0}, nan, inf});
+            } else {
+                recorder.set_shape(0, Ring2D{huge, -huge, 0, huge});
+                recorder.set_probe_region(0, Ring2D{nan, 0, inf, huge});
+            }
+            recorder.end_step(step, 0);
+        }
+        const ParsedXml parsed = parse_xml(svg_still(recorder.finish(), "far"));
+        EXPECT_TRUE(parsed.well_formed) << dims << "D: " << parsed.error;
+    }
 }
 
 TEST(ViewSvg, EmptyRecordingIsAnEmptyPicture) {

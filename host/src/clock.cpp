@@ -86,7 +86,11 @@ void Kernel::advance_to(double ms) {
         // The clock may be freed by its own method: nothing of it is read after.
         const t_object_info* owner = due->owner->o_info;
         const t_object_info* outside = std::exchange(impl_->receiver, owner);
-        reinterpret_cast<void (*)(t_object*)>(due->fn)(due->owner);
+        try {
+            reinterpret_cast<void (*)(t_object*)>(due->fn)(due->owner);
+        } catch (const MessageBudgetSpent&) {
+            // The kernel is stopped: the next round ends the firing.
+        }
         impl_->receiver = outside;
     }
     schedule.now = std::max(schedule.now, ms);

@@ -19,6 +19,18 @@ std::string join_dirs(const std::vector<std::filesystem::path>& dirs) {
     return text;
 }
 
+// Where a spent message budget's unwinding ends: at the kernel's entry,
+// with the handler that runs there as it was.
+template <class Action>
+void stopping_on_spent_budget(Kernel::Impl& kernel, Action&& action) {
+    const t_object_info* receiver = kernel.receiver;
+    try {
+        action();
+    } catch (const MessageBudgetSpent&) {
+        kernel.receiver = receiver;
+    }
+}
+
 void erase_cords_to(Outlet* outlet, const t_object_info* target) {
     std::erase_if(outlet->cords, [&](const Cord& c) { return c.target == target; });
 }
@@ -64,6 +76,27 @@ const std::vector<std::filesystem::path>& Kernel::plugin_dirs() const { return i
 
 void Kernel::add_builtin_class(const std::string& name, int (*entry)()) { impl_->builtins[name] = entry; }
 
+namespace {
+
+DirectCall direct_call(const Method* method) {
+    if (!method) return {};
+    const Signature& sig = method->signature;
+    if (sig.shape != Signature::Shape::typed || sig.leading_symbol || sig.numbers > 1) return {};
+    return {method->handler, sig.longs};
+}
+
+// What a float, an int and a bang call at the object's message table; a
+// number goes to the other number's handler when its own is missing.
+void choose_direct_calls(host_class& cls) {
+    const Method* for_float = cls.float_method ? cls.float_method : cls.int_method;
+    const Method* for_int = cls.int_method ? cls.int_method : cls.float_method;
+    if (for_float && for_float->signature.numbers == 1) cls.on_float = direct_call(for_float);
+    if (for_int && for_int->signature.numbers == 1) cls.on_int = direct_call(for_int);
+    if (cls.bang_method && cls.bang_method->signature.numbers == 0) cls.on_bang = direct_call(cls.bang_method);
+}
+
+}  // namespace
+
 void Kernel::Impl::run_entry(const std::string& name, int (*entry)()) {
     loading_name = name;
     class_being_set_up = nullptr;
@@ -81,6 +114,7 @@ void Kernel::Impl::run_entry(const std::string& name, int (*entry)()) {
     } catch (...) {
         failed("it threw an exception");
     }
+    if (auto made = classes.find(name); made != classes.end()) choose_direct_calls(*made->second);
     class_being_set_up = nullptr;
     loading_name.clear();
 }
@@ -205,31 +239,9 @@ void Kernel::Impl::free_object(t_object_info* object) {
     memory.deallocate(object, size, alignof(std::max_align_t));
 }
 
-namespace {
-
-DirectCall direct_call(const Method* method) {
-    if (!method) return {};
-    const Signature& sig = method->signature;
-    if (sig.shape != Signature::Shape::typed || sig.leading_symbol || sig.numbers > 1) return {};
-    return {method->handler, sig.longs};
-}
-
-// What a float, an int and a bang call at the object's message table; a
-// number goes to the other number's handler when its own is missing.
-void choose_direct_calls(Cord& cord, const host_class& cls) {
-    const Method* for_float = cls.float_method ? cls.float_method : cls.int_method;
-    const Method* for_int = cls.int_method ? cls.int_method : cls.float_method;
-    if (for_float && for_float->signature.numbers == 1) cord.on_float = direct_call(for_float);
-    if (for_int && for_int->signature.numbers == 1) cord.on_int = direct_call(for_int);
-    if (cls.bang_method && cls.bang_method->signature.numbers == 0) cord.on_bang = direct_call(cls.bang_method);
-}
-
-}  // namespace
 
 Cord cord_to(t_object_info* target, int inlet) {
-    Cord cord{target, inlet, Cord::Route::dispatch, 0, nullptr, nullptr, {}, {}, {}};
-    if (inlet == 0 || target->inlets[inlet - 1]->kind != Inlet::Kind::floats)
-        choose_direct_calls(cord, *target->cls);
+    Cord cord{target, inlet, Cord::Route::dispatch, 0, nullptr, nullptr};
     if (inlet == 0) return cord;
     const Inlet& in = *target->inlets[inlet - 1];
     switch (in.kind) {
@@ -261,16 +273,21 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
 }
 
 void Kernel::send_bang(t_object_info* to, int inlet) {
-    impl_->deliver(to, inlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr});
+    stopping_on_spent_budget(*impl_,
+        [&] { impl_->deliver(to, inlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr}); });
 }
 
 void Kernel::send_float(t_object_info* to, int inlet, double value) {
-    impl_->deliver(to, inlet, {Message::Kind::float_number, common_symbols().float_, value, 0, nullptr});
+    stopping_on_spent_budget(*impl_, [&] {
+        impl_->deliver(to, inlet, {Message::Kind::float_number, common_symbols().float_, value, 0, nullptr});
+    });
 }
 
 void Kernel::send_int(t_object_info* to, int inlet, long value) {
-    impl_->deliver(to, inlet,
-                   {Message::Kind::int_number, common_symbols().int_, static_cast<double>(value), 0, nullptr});
+    stopping_on_spent_budget(*impl_, [&] {
+        impl_->deliver(to, inlet,
+                       {Message::Kind::int_number, common_symbols().int_, static_cast<double>(value), 0, nullptr});
+    });
 }
 
 void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms) {
@@ -280,15 +297,18 @@ void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<con
                                               ", so it is dropped");
         return;
     }
-    impl_->deliver(to, inlet,
-                   {Message::Kind::anything, message, 0, static_cast<short>(atoms.size()), atoms.data()});
+    stopping_on_spent_budget(*impl_, [&] {
+        impl_->deliver(to, inlet,
+                       {Message::Kind::anything, message, 0, static_cast<short>(atoms.size()), atoms.data()});
+    });
 }
 
 bool Kernel::send_to_name(t_symbol* name, t_symbol* message, std::span<const t_atom> atoms) {
     if (impl_->aborted) return false;
     bool reached = name->s_thing != nullptr;
     if (reached) send(name->s_thing->o_info, 0, message, atoms);
-    return impl_->receivers.deliver(name, message, atoms) || reached;
+    stopping_on_spent_budget(*impl_, [&] { reached = impl_->receivers.deliver(name, message, atoms) || reached; });
+    return reached;
 }
 
 void Kernel::set_console_sink(std::function<void(const ConsoleLine&)> sink) {
@@ -325,6 +345,8 @@ void Kernel::set_send_observer(std::function<void(const SendEvent&)> observer) {
 
 void Kernel::set_max_depth(int depth) { impl_->max_depth = depth; }
 bool Kernel::aborted() const { return impl_->aborted; }
+void Kernel::set_message_budget(std::uint64_t sends) { impl_->message_budget = sends; }
+bool Kernel::budget_spent() const { return impl_->budget_spent; }
 
 bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
     if (depth < max_depth && !stack_nearly_used()) return false;
@@ -336,9 +358,10 @@ bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
 
 inline void Kernel::Impl::handle(Cord& cord, const Message& message) {
     t_object* record = record_in_block(cord.target);
-    const DirectCall* call = message.kind == Message::Kind::float_number ? &cord.on_float
-                             : message.kind == Message::Kind::int_number ? &cord.on_int
-                             : message.kind == Message::Kind::bang       ? &cord.on_bang
+    const host_class& cls = *record->o_class;
+    const DirectCall* call = message.kind == Message::Kind::float_number ? &cls.on_float
+                             : message.kind == Message::Kind::int_number ? &cls.on_int
+                             : message.kind == Message::Kind::bang       ? &cls.on_bang
                                                                          : nullptr;
     if (!call || !call->handler) return dispatch(cord.target, message, cord);
     if (message.kind == Message::Kind::bang)
@@ -400,7 +423,16 @@ void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message)
                        std::span<const t_atom>(message.argv, static_cast<size_t>(message.argc))});
 }
 
+// A stopped kernel sends nothing; the send after the budget stops it.
+[[gnu::noinline]] void Kernel::Impl::refuse_send() {
+    if (!aborted) aborted = budget_spent = true;
+    if (budget_spent) throw MessageBudgetSpent{};
+}
+
 void Kernel::Impl::send(Outlet* out, const Message& message, SendEvent::Kind kind) {
+    if (aborted || message_budget == 0) [[unlikely]]
+        return refuse_send();
+    --message_budget;
     if (observer) [[unlikely]]
         observe(out, message, kind);
     // Index, not iterator: a receiver may add or remove cords while we send.

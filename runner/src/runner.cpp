@@ -54,9 +54,13 @@ std::vector<std::filesystem::path> default_plugin_dirs(std::vector<std::filesyst
 
 struct Runner::Impl {
     Impl(std::string source_name, RunnerOptions options)
-        : source(std::move(source_name)), max_patch_size(options.max_patch_size), kernel(options.plugin_dirs) {
+        : source(std::move(source_name)),
+          max_patch_size(options.max_patch_size),
+          kernel(options.plugin_dirs),
+          max_messages(options.max_messages) {
         if (options.console) kernel.set_console_sink(std::move(options.console));
         if (options.max_depth > 0) kernel.set_max_depth(options.max_depth);
+        kernel.set_message_budget(options.max_messages);
         register_standard_objects(kernel);
         seed_random_draws(options.seed);
     }
@@ -71,6 +75,7 @@ struct Runner::Impl {
     std::vector<std::function<void(const BoxSend&)>> send_observers;
     std::vector<std::function<void()>> tick_observers;
     long step = 0;
+    std::uint64_t max_messages;
 
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
 
@@ -84,6 +89,7 @@ struct Runner::Impl {
                      int outlet, std::vector<std::pair<std::size_t, int>>& targets, std::size_t depth) const;
     void tick() {
         for (auto& observer : tick_observers) observer();
+        kernel.set_message_budget(max_messages);
     }
     // Sends `message` to every object whose class has it, in file order.
     void send_to_takers(const char* message);
@@ -411,6 +417,7 @@ void Runner::run_for(double milliseconds, bool realtime) {
 long Runner::step_number() const { return impl_->step; }
 double Runner::time() const { return impl_->kernel.logical_time(); }
 bool Runner::failed() const { return impl_->kernel.aborted(); }
+bool Runner::message_bound_reached() const { return impl_->kernel.budget_spent(); }
 
 void Runner::send_bang(std::size_t box, int inlet) { impl_->kernel.send_bang(impl_->boxes.at(box).object, inlet); }
 void Runner::send_float(std::size_t box, double value, int inlet) {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <limits>
 
 namespace sprung::view {
 
@@ -32,9 +32,12 @@ void append_number(std::string& out, float value) {
 }
 
 void append_coordinate(std::string& out, double value) {
-    char buffer[32];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.1f", value);
-    out.append(buffer, static_cast<std::size_t>(n));
+    // The picture has no place for a point that is not a number.
+    if (!std::isfinite(value)) value = 0;
+    // Room for the largest double written out in full.
+    char buffer[std::numeric_limits<double>::max_exponent10 + 8];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    out.append(buffer, result.ptr);
 }
 
 }  // namespace sprung::view

@@ -12,7 +12,8 @@ namespace sprung::view {
 // value that is not a finite number (for JSON).
 void append_number(std::string& out, float value);
 
-// A screen coordinate with one decimal.
+// A screen coordinate with one decimal, however large; 0 for a value that
+// is not a finite number.
 void append_coordinate(std::string& out, double value);
 
 }  // namespace sprung::view

@@ -152,6 +152,13 @@ public:
     void set_max_depth(int depth);
     static constexpr std::size_t kStackReserve = 1 << 20;
     bool aborted() const;
+    // At most `sends` more messages sent by outlets, until the next call:
+    // the one after them stops the kernel as a loop does, without a console
+    // line, and budget_spent() tells. The handlers that were running are
+    // left at once (unwound up to the kernel's entry), so that an object
+    // sending in a loop of its own stops too. Unbounded until set.
+    void set_message_budget(std::uint64_t sends);
+    bool budget_spent() const;
 
     struct Impl;
     Impl& impl() { return *impl_; }

@@ -64,6 +64,9 @@ struct BoxSend {
     std::span<const t_atom> atoms;
 };
 
+// Ten million sends: some thousand times what a step of a 100 x 100 cloth sends.
+inline constexpr std::uint64_t default_max_messages = 10'000'000;
+
 struct RunnerOptions {
     // Searched in order for CLASS.so; see default_plugin_dirs.
     std::vector<std::filesystem::path> plugin_dirs;
@@ -73,6 +76,9 @@ struct RunnerOptions {
     // A cord loop that nests deeper than this is stopped; 0: as deep as the
     // stack allows (see Kernel::set_max_depth).
     int max_depth = 0;
+    // Loading, a step or a clock instant that sends more messages than this
+    // stops the run (a fan-out without end, such as [uzi 2000000000]).
+    std::uint64_t max_messages = default_max_messages;
     // A patch file of more bytes is refused.
     std::size_t max_patch_size = std::size_t{256} << 20;
     // Seeds the draws of random, drunk and decide, so that a run repeats.
@@ -139,8 +145,11 @@ public:
 
     long step_number() const;
     double time() const;  // logical milliseconds
-    // True once a cord loop was stopped; step() and run_for() then do nothing.
+    // True once a cord loop was stopped, or a step sent more than
+    // max_messages; step() and run_for() then do nothing.
     bool failed() const;
+    // True when the run was stopped by max_messages.
+    bool message_bound_reached() const;
 
     // Sends to the object of boxes()[box] at `inlet` (0 = leftmost).
     void send_bang(std::size_t box, int inlet = 0);
