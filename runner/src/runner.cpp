@@ -245,18 +245,32 @@ void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptr
 
 namespace {
 
+// The x at which a cord meets its destination: inlets are spread along the
+// box's top edge as the host draws them, the first flush left, the last
+// flush right.
+double inlet_x(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
+               const std::vector<PatchBox>& boxes, const FileCord& cord) {
+    constexpr double inlet_width = 7;
+    const auto& rect = file.boxes[cord.to].rect;
+    int inlets = inlets_of(file, object_of, boxes, cord.to);
+    if (inlets < 2) return rect[0];
+    return rect[0] + static_cast<double>(cord.inlet) * (rect[2] - inlet_width) / (inlets - 1);
+}
+
 // The cords that leave `outlet` of file box `from`, in the order they fire:
-// right to left by the destination's x, bottom to top by its y, then in file
-// order.
-std::vector<const FileCord*> fan_out(const PatchFile& file, std::size_t from, std::uint64_t outlet) {
+// right to left by the x of the destination inlet (so of two inlets of one
+// box the right one first), bottom to top by the destination's y, then in
+// file order.
+std::vector<const FileCord*> fan_out(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
+                                     const std::vector<PatchBox>& boxes, std::size_t from, std::uint64_t outlet) {
     std::vector<const FileCord*> leaving;
     for (std::size_t i = file.leaving_start[from]; i < file.leaving_start[from + 1]; ++i)
         if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == outlet) leaving.push_back(&cord);
     std::stable_sort(leaving.begin(), leaving.end(), [&](const FileCord* a, const FileCord* b) {
-        const auto& ra = file.boxes[a->to].rect;
-        const auto& rb = file.boxes[b->to].rect;
-        if (ra[0] != rb[0]) return ra[0] > rb[0];
-        return ra[1] > rb[1];
+        double xa = inlet_x(file, object_of, boxes, *a);
+        double xb = inlet_x(file, object_of, boxes, *b);
+        if (xa != xb) return xa > xb;
+        return file.boxes[a->to].rect[1] > file.boxes[b->to].rect[1];
     });
     return leaving;
 }
@@ -283,7 +297,7 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
         if (!on_way.emplace(box, box_outlet).second)
             fail("cords loop through subpatcher inlets and outlets without an object, at box " +
                  patch::box_path(file, box));
-        way.push_back({box, box_outlet, fan_out(file, box, box_outlet)});
+        way.push_back({box, box_outlet, fan_out(file, object_of, boxes, box, box_outlet)});
     };
     enter(from, static_cast<std::uint64_t>(outlet));
     while (!way.empty()) {
