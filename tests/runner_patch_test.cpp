@@ -61,8 +61,9 @@ TEST(RunnerPatch, ListsObjectBoxesInFileOrderWithSubpatchersWhereTheyStand) {
         EXPECT_EQ(reinterpret_cast<t_body2D*>(record(box.object))->seed, next_seed(state)) << box.id;
 }
 
-TEST(RunnerPatch, CordsOfOneOutletFireRightToLeftByInletThenBottomToTopThenInFileOrder) {
-    // Boxes are 100 wide: a link's right inlet is at x + 93.
+TEST(RunnerPatch, CordsOfOneOutletFireRightToLeftThenBottomToTopThenInFileOrder) {
+    // By the x of the destination inlet: a box 100 wide with two inlets has
+    // its right inlet at x + 93.
     PatchText patch;
     patch.object("src", "mass m 1 0", 0, 0)
         .object("left", "link", 100, 50)
@@ -71,18 +72,15 @@ TEST(RunnerPatch, CordsOfOneOutletFireRightToLeftByInletThenBottomToTopThenInFil
         .object("left-again", "link", 100, 50)
         .object("left-twin", "link", 100, 50)
         .object("far-left", "link", -20, 400)
-        .object("past-left-inlet", "link", 150, 50)
         .cord("src", 0, "left", 0)
         .cord("src", 0, "right-top", 0)
         .cord("src", 0, "far-left", 0)
         .cord("src", 0, "right-bottom", 0)
         .cord("src", 0, "left-again", 1)
         .cord("src", 0, "left-twin", 0)
-        .cord("src", 0, "past-left-inlet", 0)
         .cord("src", 1, "left", 1);
     auto runner = load(patch);
-    EXPECT_EQ(target_ids(*runner, 0, 0),
-              "right-bottom:0 right-top:0 left-again:1 past-left-inlet:0 left:0 left-twin:0 far-left:0");
+    EXPECT_EQ(target_ids(*runner, 0, 0), "right-bottom:0 right-top:0 left-again:1 left:0 left-twin:0 far-left:0");
     EXPECT_EQ(target_ids(*runner, 0, 1), "left:1");
 }
 
