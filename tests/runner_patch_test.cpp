@@ -62,21 +62,25 @@ TEST(RunnerPatch, ListsObjectBoxesInFileOrderWithSubpatchersWhereTheyStand) {
 }
 
 TEST(RunnerPatch, CordsOfOneOutletFireRightToLeftThenBottomToTopThenInFileOrder) {
+    // By the x of the destination inlet: a box 100 wide with two inlets has
+    // its right inlet at x + 93.
     PatchText patch;
     patch.object("src", "mass m 1 0", 0, 0)
         .object("left", "link", 100, 50)
         .object("right-top", "link", 300, 50)
         .object("right-bottom", "link", 300, 200)
         .object("left-again", "link", 100, 50)
+        .object("left-twin", "link", 100, 50)
         .object("far-left", "link", -20, 400)
         .cord("src", 0, "left", 0)
-        .cord("src", 0, "right-top", 1)
+        .cord("src", 0, "right-top", 0)
         .cord("src", 0, "far-left", 0)
         .cord("src", 0, "right-bottom", 0)
         .cord("src", 0, "left-again", 1)
+        .cord("src", 0, "left-twin", 0)
         .cord("src", 1, "left", 1);
     auto runner = load(patch);
-    EXPECT_EQ(target_ids(*runner, 0, 0), "right-bottom:0 right-top:1 left:0 left-again:1 far-left:0");
+    EXPECT_EQ(target_ids(*runner, 0, 0), "right-bottom:0 right-top:0 left-again:1 left:0 left-twin:0 far-left:0");
     EXPECT_EQ(target_ids(*runner, 0, 1), "left:1");
 }
 
@@ -284,7 +288,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "test.maxpat: box a appears twice"},
         BadPatch{"unsupported_box", R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "jsui"}}]}})",
                  "test.maxpat: box a: unsupported box type \"jsui\""},
-        BadPatch{"empty_object_box", one_box_patch("  "), "test.maxpat: box obj-1: empty object box"},
         BadPatch{"subpatcher_without_patcher", one_box_patch("p lost"),
                  "test.maxpat: box obj-1: subpatcher \"p lost\" has no embedded patcher"},
         BadPatch{"box_without_id", R"({"patcher": {"boxes": [{"box": {"maxclass": "newobj"}}]}})",

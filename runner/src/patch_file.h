@@ -27,7 +27,7 @@ struct FileBox {
         subpatcher,  // `p NAME` with an embedded patcher
         inlet,       // a subpatcher's inlet box
         outlet,      // a subpatcher's outlet box
-        ignored      // comment
+        ignored      // a comment, a display box, an empty object box
     };
     Kind kind = Kind::ignored;
     std::string id;  // its own id in its patcher: "obj-2"; see box_path
@@ -46,6 +46,10 @@ struct FileCord {
     std::uint64_t outlet;
     std::size_t to;
     std::uint64_t inlet;
+    // "order": the place the host gave the cord among those of its outlet.
+    bool has_order = false;
+    double order = 0;
+    bool disabled = false;  // "disabled": 1
 };
 
 struct FilePatcher {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <unordered_map>
@@ -80,13 +81,25 @@ struct Runner::Impl {
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
 
     void build(PatchFile file);
+    // Reads and builds; anything else thrown on the way (no memory, a size
+    // beyond a container's) is worded as a PatchError too.
+    template <class Read>
+    void load_patch(Read read) {
+        try {
+            build(read());
+        } catch (const PatchError&) {
+            throw;
+        } catch (const std::exception& e) {
+            fail(std::string("cannot load the patch: ") + e.what());
+        }
+    }
     t_object_info* create_object(const FileBox& box, const std::string& id);
     void send_saved_settings(t_object_info* object, const FileBox& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
     void read_coll_file(t_object_info* object, const FileBox& box);
     void check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of);
     void add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of, std::size_t from,
-                     int outlet, std::vector<std::pair<std::size_t, int>>& targets, std::size_t depth) const;
+                     int outlet, std::vector<std::pair<std::size_t, int>>& targets) const;
     void tick() {
         for (auto& observer : tick_observers) observer();
         kernel.set_message_budget(max_messages);
@@ -96,6 +109,24 @@ struct Runner::Impl {
     void finish_instant();
     void install_send_observer();
 };
+
+namespace {
+
+bool is_attribute_name(const t_atom& atom) {
+    return atom.a_type == A_SYM && atom_getsym(&atom)->s_name[0] == '@' && atom_getsym(&atom)->s_name[1] != '\0';
+}
+
+// Why a class that no plug-in provides has no place in a headless run, or ""
+// when it might be a plug-in that is missing.
+std::string why_not_run(std::string_view name) {
+    static const std::unordered_set<std::string_view> scripts = {"js", "jsui", "mxj", "node.script", "v8", "v8ui"};
+    if (name.ends_with('~')) return std::string(name) + " is a sound object; sprung runs control patches";
+    if (name.starts_with("jit.")) return std::string(name) + " is a video object; sprung runs control patches";
+    if (scripts.contains(name)) return std::string(name) + " runs a script; sprung runs control patches";
+    return {};
+}
+
+}  // namespace
 
 t_object_info* Runner::Impl::create_object(const FileBox& box, const std::string& id) {
     if (box.maxclass != "newobj") {
@@ -111,6 +142,8 @@ t_object_info* Runner::Impl::create_object(const FileBox& box, const std::string
     try {
         kernel.require_class(name);
     } catch (const KernelError& e) {
+        if (e.reason() != KernelError::Reason::other)
+            if (std::string why = why_not_run(name); !why.empty()) fail("box " + id + ": " + why);
         switch (e.reason()) {
         case KernelError::Reason::rejected_name:
             fail("box " + id + ": rejected class name " + in_quotes(name) +
@@ -121,11 +154,21 @@ t_object_info* Runner::Impl::create_object(const FileBox& box, const std::string
             fail("box " + id + ": cannot load class " + in_quotes(name) + ": " + e.what());
         }
     }
+    // `@name value...` after the arguments sets attribute `name`: sent as
+    // the message `name value...` once the object exists.
+    auto attributes = std::find_if(atoms.begin() + 1, atoms.end(), is_attribute_name);
+    t_object_info* object = nullptr;
     try {
-        return kernel.create(name, std::span(atoms).subspan(1));
+        object = kernel.create(name, std::span(atoms.begin() + 1, attributes));
     } catch (const KernelError& e) {
         fail("box " + id + ": cannot create " + in_quotes(box.text) + ": " + e.what());
     }
+    while (attributes != atoms.end()) {
+        auto next = std::find_if(attributes + 1, atoms.end(), is_attribute_name);
+        kernel.send(object, 0, gensym(atom_getsym(&*attributes)->s_name + 1), std::span(attributes + 1, next));
+        attributes = next;
+    }
+    return object;
 }
 
 // Each saved setting whose name the object's class takes as a message is
@@ -219,6 +262,11 @@ void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptr
         // A display box (comment, swatch, lcd, ...) carries nothing either way.
         if (file.boxes[cord.from].kind == FileBox::Kind::ignored || file.boxes[cord.to].kind == FileBox::Kind::ignored)
             continue;
+        if (cord.disabled) {
+            kernel.console(ConsoleLine::Kind::error, source + ": cord " + patch::cord_text(file, cord) +
+                                                         " is disabled in the file; it is not connected");
+            continue;
+        }
         int outlets = outlets_of(file, object_of, boxes, cord.from);
         if (cord.outlet >= static_cast<std::uint64_t>(outlets))
             fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.from) +
@@ -230,41 +278,83 @@ void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptr
     }
 }
 
-// The objects that a send on `outlet` of file box `from` reaches, in the
-// order they receive it: the cords of that outlet right to left by the
-// destination's x, bottom to top by its y, then in file order; a cord into a
-// subpatcher or out of one continues with the cords beyond it, in their own
-// order.
-void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
-                               std::size_t from, int outlet, std::vector<std::pair<std::size_t, int>>& targets,
-                               std::size_t depth) const {
-    if (depth > file.boxes.size())
-        fail("cords loop through subpatcher inlets and outlets without an object, at box " + file.boxes[from].id);
+namespace {
+
+// The drawn width of an inlet: inlets are spread along a box's top edge, the
+// first flush left and the last flush right.
+constexpr double kInletWidth = 7;
+
+// The cords that leave `outlet` of file box `from`, in the order they fire.
+// When every one carries the "order" the host saved, by that order (lowest
+// first); otherwise right to left by the x of the destination inlet, bottom
+// to top by the destination's y, then in file order. Disabled cords are not
+// connected.
+std::vector<const FileCord*> fan_out(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
+                                     const std::vector<PatchBox>& boxes, std::size_t from, std::uint64_t outlet) {
     std::vector<const FileCord*> leaving;
     for (std::size_t i = file.leaving_start[from]; i < file.leaving_start[from + 1]; ++i)
-        if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == static_cast<std::uint64_t>(outlet))
+        if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == outlet && !cord.disabled)
             leaving.push_back(&cord);
+    auto inlet_x = [&](const FileCord* cord) {
+        const auto& rect = file.boxes[cord->to].rect;
+        int inlets = inlets_of(file, object_of, boxes, cord->to);
+        if (inlets < 2) return rect[0];
+        return rect[0] + static_cast<double>(cord->inlet) * (rect[2] - kInletWidth) / (inlets - 1);
+    };
+    const bool saved_order =
+        std::all_of(leaving.begin(), leaving.end(), [](const FileCord* cord) { return cord->has_order; });
     std::stable_sort(leaving.begin(), leaving.end(), [&](const FileCord* a, const FileCord* b) {
-        const auto& ra = file.boxes[a->to].rect;
-        const auto& rb = file.boxes[b->to].rect;
-        if (ra[0] != rb[0]) return ra[0] > rb[0];
-        return ra[1] > rb[1];
+        if (saved_order && a->order != b->order) return a->order < b->order;
+        if (double xa = inlet_x(a), xb = inlet_x(b); xa != xb) return xa > xb;
+        return file.boxes[a->to].rect[1] > file.boxes[b->to].rect[1];
     });
-    for (const FileCord* cord : leaving) {
+    return leaving;
+}
+
+}  // namespace
+
+// The objects that a send on `outlet` of file box `from` reaches, in the
+// order they receive it: the cords of that outlet in fan-out order; a cord
+// into a subpatcher or out of one continues with the cords beyond it, in
+// their own order, before the next. Walked with a stack of its own, so that
+// deep nesting needs no deep calls; a way back to an outlet already on the
+// way is a loop without an object, refused.
+void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
+                               std::size_t from, int outlet, std::vector<std::pair<std::size_t, int>>& targets) const {
+    struct Step {
+        std::size_t box;
+        std::uint64_t outlet;
+        std::vector<const FileCord*> leaving;
+        std::size_t next = 0;
+    };
+    std::vector<Step> way;
+    std::set<std::pair<std::size_t, std::uint64_t>> on_way;
+    auto enter = [&](std::size_t box, std::uint64_t box_outlet) {
+        if (!on_way.emplace(box, box_outlet).second)
+            fail("cords loop through subpatcher inlets and outlets without an object, at box " +
+                 patch::box_path(file, box));
+        way.push_back({box, box_outlet, fan_out(file, object_of, boxes, box, box_outlet)});
+    };
+    enter(from, static_cast<std::uint64_t>(outlet));
+    while (!way.empty()) {
+        Step& step = way.back();
+        if (step.next == step.leaving.size()) {
+            on_way.erase({step.box, step.outlet});
+            way.pop_back();
+            continue;
+        }
+        const FileCord* cord = step.leaving[step.next++];
         const FileBox& to = file.boxes[cord->to];
         switch (to.kind) {
         case FileBox::Kind::object:
             targets.emplace_back(static_cast<std::size_t>(object_of[cord->to]), static_cast<int>(cord->inlet));
             break;
-        case FileBox::Kind::subpatcher:
-            add_targets(file, object_of, file.patchers[to.inner].inlets[cord->inlet], 0, targets, depth + 1);
-            break;
+        case FileBox::Kind::subpatcher: enter(file.patchers[to.inner].inlets[cord->inlet], 0); break;
         case FileBox::Kind::outlet: {
             const auto& owner = file.patchers[to.patcher];
             if (owner.parent_box < 0) break;
             auto place = std::find(owner.outlets.begin(), owner.outlets.end(), cord->to);
-            add_targets(file, object_of, static_cast<std::size_t>(owner.parent_box),
-                        static_cast<int>(place - owner.outlets.begin()), targets, depth + 1);
+            enter(static_cast<std::size_t>(owner.parent_box), static_cast<std::uint64_t>(place - owner.outlets.begin()));
             break;
         }
         case FileBox::Kind::inlet:
@@ -301,7 +391,7 @@ void Runner::Impl::build(PatchFile file) {
         auto from = static_cast<std::size_t>(object_of[i]);
         for (int outlet = 0; outlet < outlet_count(boxes[from].object); ++outlet) {
             targets.clear();
-            add_targets(file, object_of, i, outlet, targets, 0);
+            add_targets(file, object_of, i, outlet, targets);
             for (auto [to, inlet] : targets) cords.push_back({from, outlet, to, inlet});
         }
     }
@@ -326,14 +416,14 @@ void Runner::Impl::install_send_observer() {
 Runner::Runner(const std::filesystem::path& patch_file, RunnerOptions options)
     : Runner(std::make_unique<Impl>(patch_file.string(), std::move(options))) {
     impl_->folder = std::filesystem::absolute(patch_file).parent_path();
-    impl_->build(patch::read_patch_file(patch_file, impl_->max_patch_size));
+    impl_->load_patch([&] { return patch::read_patch_file(patch_file, impl_->max_patch_size); });
 }
 
 Runner::Runner(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<Runner> Runner::from_text(std::string_view json, std::string_view source, RunnerOptions options) {
     std::unique_ptr<Runner> runner(new Runner(std::make_unique<Impl>(std::string(source), std::move(options))));
-    runner->impl_->build(patch::read_patch_text(json, source, runner->impl_->max_patch_size));
+    runner->impl_->load_patch([&] { return patch::read_patch_text(json, source, runner->impl_->max_patch_size); });
     return runner;
 }
 
