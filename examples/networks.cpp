@@ -77,14 +77,19 @@ json string_patch(int n) {
     for (int i = 0; i < n; ++i)
         masses.push_back(patch.object("mass m" + std::to_string(i + 1) + " 1. 0.", 95 + 150.0 * i, 240, 1, 3));
     const int plucked = n / 3 + 1;
-    std::string shape;
-    for (int i = 1; i <= n; ++i) {
-        double d = i <= plucked ? double(i) / plucked : double(n + 1 - i) / (n + 1 - plucked);
-        shape += "; m" + std::to_string(i) + " dX " + number(d);
-    }
     std::string load = patch.object("loadbang", 20, 20, 1, 1);
-    std::string pluck = patch.box("message", shape, 20, 60, 2, 1);
-    patch.cord(load, 0, pluck, 0);
+    // A message carries at most 32767 items, four a mass: a long string is
+    // plucked by several message boxes.
+    constexpr int masses_per_pluck = 8000;
+    for (int first = 1; first <= n; first += masses_per_pluck) {
+        std::string shape;
+        for (int i = first; i <= std::min(n, first + masses_per_pluck - 1); ++i) {
+            double d = i <= plucked ? double(i) / plucked : double(n + 1 - i) / (n + 1 - plucked);
+            shape += "; m" + std::to_string(i) + " dX " + number(d);
+        }
+        std::string pluck = patch.box("message", shape, 20 + 150.0 * (first / masses_per_pluck), 60, 2, 1);
+        patch.cord(load, 0, pluck, 0);
+    }
     for (int i = 0; i < n; ++i) {
         // Link i has mass i on its right end, link i + 1 on its left end.
         patch.cord(masses[i], 0, links[i], 1);

@@ -128,7 +128,7 @@ void* makenote_new(t_symbol*, long argc, t_atom* argv) {
     x->clock = clock_new(x, (method)makenote_note_off);
     x->note_offs = new TimedRows(1, x->clock);
     x->velocity = argc > 0 ? to_int(atom_getfloat(&argv[0])) : 0;
-    x->duration = time_argument("makenote", std::max<long>(argc - 1, 0), argv + 1, {0, false});
+    x->duration = time_argument("makenote", std::max<long>(argc - 1, 0), argc > 1 ? argv + 1 : argv, {0, false});
     return x;
 }
 

@@ -115,3 +115,126 @@ TEST(RunnerLoader, TheCommandStopsAtOnceOnAnEndlessDeviceAndTakesALargerLimit) {
               0);
     EXPECT_EQ(run_sprung({"run", "p.maxpat", "--quiet", "--max-patch-size", "-1"}, dir.path()).status, 2);
 }
+
+namespace {
+
+struct BadLoad {
+    const char* name;
+    std::string text;
+    std::string error;
+};
+
+void PrintTo(const BadLoad& bad, std::ostream* out) { *out << bad.name; }
+
+class RunnerLoaderRefuses : public ::testing::TestWithParam<BadLoad> {};
+
+// A mass and a link, and one cord between them as written here.
+std::string mass_and_link(const std::string& outlet, const std::string& inlet) {
+    return R"({"patcher": {"boxes": [{"box": {"id": "obj-1", "maxclass": "newobj", "text": "mass m"}},
+                                     {"box": {"id": "obj-2", "maxclass": "newobj", "text": "link"}}],
+                           "lines": [{"patchline": {"source": ["obj-1", )" +
+           outlet + R"(], "destination": ["obj-2", )" + inlet + "]}}]}}";
+}
+
+std::string into_subpatcher(const std::string& inlet) {
+    return R"({"patcher": {"boxes": [{"box": {"id": "obj-1", "maxclass": "newobj", "text": "mass m"}},
+                                     {"box": {"id": "obj-2", "maxclass": "newobj", "text": "p sub",
+                                              "patcher": {"boxes": [{"box": {"id": "in", "maxclass": "inlet"}}]}}}],
+                           "lines": [{"patchline": {"source": ["obj-1", 0], "destination": ["obj-2", )" +
+           inlet + "]}}]}}";
+}
+
+// A subpatcher whose inlet feeds its outlet, and outside a cord from that
+// outlet back into the inlet, beside many comments.
+std::string pass_through_loop() {
+    std::string comments;
+    for (int i = 0; i < 2000; ++i)
+        comments += R"({"box": {"id": "c)" + std::to_string(i) + R"(", "maxclass": "comment", "text": "x"}},)";
+    return R"({"patcher": {"boxes": [)" + comments +
+           R"({"box": {"id": "obj-1", "maxclass": "newobj", "text": "t b"}},
+              {"box": {"id": "obj-2", "maxclass": "newobj", "text": "p loop",
+                       "patcher": {"boxes": [{"box": {"id": "in", "maxclass": "inlet"}},
+                                             {"box": {"id": "out", "maxclass": "outlet"}}],
+                                   "lines": [{"patchline": {"source": ["in", 0], "destination": ["out", 0]}}]}}}],
+         "lines": [{"patchline": {"source": ["obj-1", 0], "destination": ["obj-2", 0]}},
+                   {"patchline": {"source": ["obj-2", 0], "destination": ["obj-2", 0]}}]}})";
+}
+
+}  // namespace
+
+TEST_P(RunnerLoaderRefuses, WithOneLineThatSaysWhere) {
+    EXPECT_EQ(load_error(GetParam().text), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunnerLoaderRefuses,
+    ::testing::Values(
+        BadLoad{"outlet_past_int", mass_and_link("4294967295", "0"),
+                "test.maxpat: cord obj-1:4294967295 -> obj-2:0: box obj-1 (mass) has no outlet 4294967295; it has 3 "
+                "outlets"},
+        BadLoad{"outlet_wrapping_to_zero", mass_and_link("4294967296", "0"),
+                "test.maxpat: cord obj-1:4294967296 -> obj-2:0: box obj-1 (mass) has no outlet 4294967296; it has 3 "
+                "outlets"},
+        BadLoad{"inlet_past_int", mass_and_link("0", "2147483648"),
+                "test.maxpat: cord obj-1:0 -> obj-2:2147483648: box obj-2 (link) has no inlet 2147483648; it has 2 "
+                "inlets"},
+        BadLoad{"largest_unsigned_inlet", mass_and_link("0", "18446744073709551615"),
+                "test.maxpat: cord obj-1:0 -> obj-2:18446744073709551615: box obj-2 (link) has no inlet "
+                "18446744073709551615; it has 2 inlets"},
+        BadLoad{"inlet_beyond_unsigned", mass_and_link("0", "18446744073709551616"),
+                "test.maxpat: the patcher: cord 1: \"destination\" is not [ID, NUMBER]"},
+        BadLoad{"fractional_outlet", mass_and_link("1.5", "0"),
+                "test.maxpat: the patcher: cord 1: \"source\" is not [ID, NUMBER]"},
+        BadLoad{"subpatcher_inlet_past_int", into_subpatcher("4294967296"),
+                "test.maxpat: cord obj-1:0 -> obj-2:4294967296: box obj-2 (subpatcher) has no inlet 4294967296; it "
+                "has 1 inlet"},
+        BadLoad{"number_too_large_under_an_ignored_key",
+                "{\"patcher\": {\n  \"zoom\": 1e400, \"boxes\": []}}",
+                "test.maxpat:2:15: number out of range: 1e400 is too large for a double"},
+        BadLoad{"number_too_large_in_a_box", R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "comment",
+                                                   "patching_rect": [-1e999, 0, 1, 1]}}]}})",
+                "test.maxpat:2:75: number out of range: -1e999 is too large for a double"},
+        BadLoad{"pass_through_loop", pass_through_loop(),
+                "test.maxpat: cords loop through subpatcher inlets and outlets without an object, at box "
+                "obj-2/in"}),
+    [](const ::testing::TestParamInfo<BadLoad>& info) { return std::string(info.param.name); });
+
+TEST(RunnerLoader, EmptyObjectBoxesLoadAndDoNothingWhateverTheirSpace) {
+    // The host keeps an empty object box; every reader of box text takes the
+    // same characters for space, vertical tab and form feed among them. A
+    // cord into an empty box carries nothing.
+    auto runner = Runner::from_text(R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "newobj",
+                                                                       "text": "\u000b\u000c\u000b"}},
+                                                            {"box": {"id": "b", "maxclass": "newobj",
+                                                                     "text": "\u000bt\u000cb"}},
+                                                            {"box": {"id": "c", "maxclass": "newobj", "text": "  "}},
+                                                            {"box": {"id": "d", "maxclass": "newobj"}}],
+                                                  "lines": [{"patchline": {"source": ["b", 0],
+                                                                           "destination": ["a", 3]}}]}})",
+                                    "test.maxpat", {default_plugin_dirs(), {}, 1000});
+    ASSERT_EQ(runner->boxes().size(), 1u);
+    EXPECT_EQ(runner->boxes()[0].class_name, "t");
+    EXPECT_EQ(outlet_count(runner->boxes()[0].object), 1);
+    EXPECT_TRUE(runner->cords().empty());
+}
+
+TEST(RunnerLoader, ThousandsOfNestedSubpatchersLoadAndPassTheirCords) {
+    // button -> p -> p -> ... -> p -> print, 9000 levels deep, written by
+    // hand: a JSON writer would itself go as deep.
+    const int depth = 9000;
+    std::string text = R"({"patcher": {"boxes": [{"box": {"id": "b", "maxclass": "button"}},)";
+    for (int level = 0; level < depth; ++level)
+        text += R"({"box": {"id": "p", "maxclass": "newobj", "text": "p", "patcher": {"boxes": [)"
+                R"({"box": {"id": "in", "maxclass": "inlet"}},)";
+    text += R"({"box": {"id": "print", "maxclass": "newobj", "text": "print deep"}}],)"
+            R"("lines": [{"patchline": {"source": ["in", 0], "destination": ["print", 0]}}]}}})";
+    for (int level = 1; level < depth; ++level)
+        text += R"(], "lines": [{"patchline": {"source": ["in", 0], "destination": ["p", 0]}}]}}})";
+    text += R"(], "lines": [{"patchline": {"source": ["b", 0], "destination": ["p", 0]}}]}})";
+    auto runner = Runner::from_text(text, "test.maxpat", {default_plugin_dirs(), {}, 1000});
+    ASSERT_EQ(runner->boxes().size(), 2u);
+    ASSERT_EQ(runner->cords().size(), 1u);
+    EXPECT_EQ(runner->cords()[0].from, 0u);
+    EXPECT_EQ(runner->cords()[0].to, 1u);
+    EXPECT_EQ(runner->boxes()[1].id.size(), std::string("p/").size() * depth + std::string("print").size());
+}

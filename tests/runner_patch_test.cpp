@@ -284,7 +284,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "test.maxpat: box a appears twice"},
         BadPatch{"unsupported_box", R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "jsui"}}]}})",
                  "test.maxpat: box a: unsupported box type \"jsui\""},
-        BadPatch{"empty_object_box", one_box_patch("  "), "test.maxpat: box obj-1: empty object box"},
         BadPatch{"subpatcher_without_patcher", one_box_patch("p lost"),
                  "test.maxpat: box obj-1: subpatcher \"p lost\" has no embedded patcher"},
         BadPatch{"box_without_id", R"({"patcher": {"boxes": [{"box": {"maxclass": "newobj"}}]}})",

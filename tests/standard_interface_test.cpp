@@ -232,6 +232,27 @@ TEST_F(InterfaceBoxes, PattrHoldsAValueAndRestoresTheSavedOneAtLoad) {
     });
 }
 
+// Sizes out of bounds are brought back into them; missing arguments change
+// nothing.
+TEST_F(InterfaceBoxes, EdgesOfTheirSizesAndArguments) {
+    run({
+        {"umenu", {{"delete"}, {"insert", {-3, "a"}}, {"insert", {99, "b"}}, {"delete", {5, -1}}, whole(-2), whole(1)},
+         {{1, "a", {}}, int_out(0, 0), {1, "b", {}}, int_out(0, 1)}},
+        {"matrixctrl", {{"rows", {0}}, {"columns", {-5}}, {"list", {0, 0, 7}}, {"dump"}},
+         {list_out(0, {0, 0, 7}), list_out(0, {0, 0, 7})}},
+        {"multislider", {{"size", {0}}, {"list", {0.5, 0.7}}, {"size", {3}}, bang()},
+         {float_out(0, 0.5), list_out(0, {0.5f, 0.0f, 0.0f})}},
+        {"radiogroup", {{"size", {1000}}, whole(70)}, {int_out(0, 63)}},
+        {"live.menu", {{"parameter_enum"}, whole(3), bang()}, {float_out(2, 0), int_out(0, 0), float_out(2, 0),
+                                                              int_out(0, 0)}},
+        {"function", {{"addpoints", {5, 1, 0, 7}}, number(9)}, {float_out(0, 1)}},
+        {"kslider", {{"chord", {60, 80, 62}}}, {int_out(1, 80), int_out(0, 60)}},
+        {"rslider", {{"set"}, bang()}, {int_out(1, 0), int_out(0, 0)}},
+        {"pattr", {{"list", {}}, bang()}, {}},
+        {"number", {{"min", {"foo"}}, number(-3)}, {int_out(0, -3)}},
+    });
+}
+
 TEST_F(InterfaceBoxes, PresetSaysItCannotRecall) {
     Box preset(h, create_box_object(h.kernel(), "preset", ""));
     preset.send_int(1);

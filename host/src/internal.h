@@ -44,6 +44,14 @@ struct Method {
     Signature signature;
 };
 
+// A handler that takes one number (or none, for a bang) as it is, chosen
+// for a message kind when the class is set up; null when the message needs
+// the general dispatch.
+struct DirectCall {
+    method handler = nullptr;
+    bool takes_long = false;
+};
+
 }  // namespace sprung
 
 // The class record that `setup` fills the slot with.
@@ -61,6 +69,8 @@ struct host_class {
     const sprung::Method* list_method = nullptr;
     std::vector<t_symbol*> message_order;
     std::array<method, sprung::kMaxFloatInlets + 1> float_inlets{};  // addftx, by inlet number
+    // What a float, an int and a bang call, read by every delivery.
+    sprung::DirectCall on_float, on_int, on_bang;
 };
 
 namespace sprung {
@@ -79,14 +89,7 @@ struct Inlet {
 // inlet takes a message (copied from the inlet, so that a delivery does not
 // visit it), and the handler of the last named message that went along it,
 // so that a stream of the same message finds its handler without a look-up.
-// A handler that takes one number (or none, for a bang) as it is, chosen
-// for a message kind when the cord is made; null when the message needs the
-// general dispatch.
-struct DirectCall {
-    method handler = nullptr;
-    bool takes_long = false;
-};
-
+// Small, since a step walks every cord.
 struct Cord {
     enum class Route { dispatch, floats, proxy };
     t_object_info* target;
@@ -95,7 +98,6 @@ struct Cord {
     long proxy_number;
     int32_t* proxy_slot;
     method float_handler;  // a floats inlet's addftx handler, may be null
-    DirectCall on_float, on_int, on_bang;
     t_symbol* cached_selector = nullptr;
     const Method* cached_method = nullptr;  // null: not understood
 };

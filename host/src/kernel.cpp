@@ -76,6 +76,27 @@ const std::vector<std::filesystem::path>& Kernel::plugin_dirs() const { return i
 
 void Kernel::add_builtin_class(const std::string& name, int (*entry)()) { impl_->builtins[name] = entry; }
 
+namespace {
+
+DirectCall direct_call(const Method* method) {
+    if (!method) return {};
+    const Signature& sig = method->signature;
+    if (sig.shape != Signature::Shape::typed || sig.leading_symbol || sig.numbers > 1) return {};
+    return {method->handler, sig.longs};
+}
+
+// What a float, an int and a bang call at the object's message table; a
+// number goes to the other number's handler when its own is missing.
+void choose_direct_calls(host_class& cls) {
+    const Method* for_float = cls.float_method ? cls.float_method : cls.int_method;
+    const Method* for_int = cls.int_method ? cls.int_method : cls.float_method;
+    if (for_float && for_float->signature.numbers == 1) cls.on_float = direct_call(for_float);
+    if (for_int && for_int->signature.numbers == 1) cls.on_int = direct_call(for_int);
+    if (cls.bang_method && cls.bang_method->signature.numbers == 0) cls.on_bang = direct_call(cls.bang_method);
+}
+
+}  // namespace
+
 void Kernel::Impl::run_entry(const std::string& name, int (*entry)()) {
     loading_name = name;
     class_being_set_up = nullptr;
@@ -93,6 +114,7 @@ void Kernel::Impl::run_entry(const std::string& name, int (*entry)()) {
     } catch (...) {
         failed("it threw an exception");
     }
+    if (auto made = classes.find(name); made != classes.end()) choose_direct_calls(*made->second);
     class_being_set_up = nullptr;
     loading_name.clear();
 }
@@ -217,31 +239,9 @@ void Kernel::Impl::free_object(t_object_info* object) {
     memory.deallocate(object, size, alignof(std::max_align_t));
 }
 
-namespace {
-
-DirectCall direct_call(const Method* method) {
-    if (!method) return {};
-    const Signature& sig = method->signature;
-    if (sig.shape != Signature::Shape::typed || sig.leading_symbol || sig.numbers > 1) return {};
-    return {method->handler, sig.longs};
-}
-
-// What a float, an int and a bang call at the object's message table; a
-// number goes to the other number's handler when its own is missing.
-void choose_direct_calls(Cord& cord, const host_class& cls) {
-    const Method* for_float = cls.float_method ? cls.float_method : cls.int_method;
-    const Method* for_int = cls.int_method ? cls.int_method : cls.float_method;
-    if (for_float && for_float->signature.numbers == 1) cord.on_float = direct_call(for_float);
-    if (for_int && for_int->signature.numbers == 1) cord.on_int = direct_call(for_int);
-    if (cls.bang_method && cls.bang_method->signature.numbers == 0) cord.on_bang = direct_call(cls.bang_method);
-}
-
-}  // namespace
 
 Cord cord_to(t_object_info* target, int inlet) {
-    Cord cord{target, inlet, Cord::Route::dispatch, 0, nullptr, nullptr, {}, {}, {}};
-    if (inlet == 0 || target->inlets[inlet - 1]->kind != Inlet::Kind::floats)
-        choose_direct_calls(cord, *target->cls);
+    Cord cord{target, inlet, Cord::Route::dispatch, 0, nullptr, nullptr};
     if (inlet == 0) return cord;
     const Inlet& in = *target->inlets[inlet - 1];
     switch (in.kind) {
@@ -358,9 +358,10 @@ bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
 
 inline void Kernel::Impl::handle(Cord& cord, const Message& message) {
     t_object* record = record_in_block(cord.target);
-    const DirectCall* call = message.kind == Message::Kind::float_number ? &cord.on_float
-                             : message.kind == Message::Kind::int_number ? &cord.on_int
-                             : message.kind == Message::Kind::bang       ? &cord.on_bang
+    const host_class& cls = *record->o_class;
+    const DirectCall* call = message.kind == Message::Kind::float_number ? &cls.on_float
+                             : message.kind == Message::Kind::int_number ? &cls.on_int
+                             : message.kind == Message::Kind::bang       ? &cls.on_bang
                                                                          : nullptr;
     if (!call || !call->handler) return dispatch(cord.target, message, cord);
     if (message.kind == Message::Kind::bang)

@@ -79,16 +79,37 @@ bool is_decimal_text(std::string_view word) {
 
 }  // namespace
 
+std::string_view first_word(std::string_view text) {
+    size_t start = 0;
+    while (start < text.size() && is_word_space(text[start])) ++start;
+    size_t end = start;
+    while (end < text.size() && !is_word_space(text[end])) ++end;
+    return text.substr(start, end - start);
+}
+
 std::vector<t_atom> parse_atoms(std::string_view text) {
     std::vector<t_atom> atoms;
     size_t pos = 0;
+    std::string word;
     while (pos < text.size()) {
-        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
-        size_t end = pos;
-        while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
-        if (end == pos) break;
-        std::string word(text.substr(pos, end - pos));
+        while (pos < text.size() && is_word_space(text[pos])) ++pos;
+        if (pos == text.size()) break;
         t_atom atom;
+        if (text[pos] == '"') {
+            // To the closing quote, or the end of the text.
+            word.clear();
+            for (++pos; pos < text.size() && text[pos] != '"'; ++pos) {
+                if (text[pos] == '\\' && pos + 1 < text.size() && text[pos + 1] == '"') ++pos;
+                word += text[pos];
+            }
+            if (pos < text.size()) ++pos;
+            atom_setsym(&atom, gensym(word.c_str()));
+            atoms.push_back(atom);
+            continue;
+        }
+        size_t end = pos;
+        while (end < text.size() && !is_word_space(text[end])) ++end;
+        word.assign(text.substr(pos, end - pos));
         long value = 0;
         auto [ptr, ec] = std::from_chars(word.data() + (word[0] == '+'), word.data() + word.size(), value);
         if (is_int_text(word) && ec == std::errc() && ptr == word.data() + word.size() &&

@@ -1,6 +1,7 @@
 #include "patch_file.h"
 
 #include "standard_objects/standard_objects.h"
+#include "sprung/kernel.h"
 #include "sprung/runner.h"
 
 #include <nlohmann/json.hpp>
@@ -18,14 +19,6 @@ namespace sprung::patch {
 namespace {
 
 using nlohmann::json;
-
-// The first word of an object box's text: its class name.
-std::string_view first_word(std::string_view text) {
-    std::size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string_view::npos) return {};
-    std::size_t end = text.find_first_of(" \t\r\n", start);
-    return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
 
 // The text of a patch, whole or read from a file in chunks, handed to the
 // JSON parser a character at a time. It keeps only the current chunk, with
@@ -646,7 +639,7 @@ FileBox::Kind Reader::kind_of(const FileBox& box, bool has_inner) const {
     auto path = [&] { return box_path(file_, boxes_.back().index); };
     if (box.maxclass == "newobj") {
         std::string_view name = first_word(box.text);
-        if (name.empty()) fail("box " + path() + ": empty object box");
+        if (name.empty()) return FileBox::Kind::ignored;  // the host keeps it, doing nothing
         if (name != "p" && name != "patcher") return FileBox::Kind::object;
         if (!has_inner) fail("box " + path() + ": subpatcher " + in_quotes(box.text) + " has no embedded patcher");
         return FileBox::Kind::subpatcher;

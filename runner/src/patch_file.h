@@ -27,7 +27,7 @@ struct FileBox {
         subpatcher,  // `p NAME` with an embedded patcher
         inlet,       // a subpatcher's inlet box
         outlet,      // a subpatcher's outlet box
-        ignored      // comment
+        ignored      // a comment, a display box, an empty object box
     };
     Kind kind = Kind::ignored;
     std::string id;  // its own id in its patcher: "obj-2"; see box_path

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <unordered_map>
@@ -80,13 +81,25 @@ struct Runner::Impl {
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
 
     void build(PatchFile file);
+    // Reads and builds; anything else thrown on the way (no memory, a size
+    // beyond a container's) is worded as a PatchError too.
+    template <class Read>
+    void load_patch(Read read) {
+        try {
+            build(read());
+        } catch (const PatchError&) {
+            throw;
+        } catch (const std::exception& e) {
+            fail(std::string("cannot load the patch: ") + e.what());
+        }
+    }
     t_object_info* create_object(const FileBox& box, const std::string& id);
     void send_saved_settings(t_object_info* object, const FileBox& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
     void read_coll_file(t_object_info* object, const FileBox& box);
     void check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of);
     void add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of, std::size_t from,
-                     int outlet, std::vector<std::pair<std::size_t, int>>& targets, std::size_t depth) const;
+                     int outlet, std::vector<std::pair<std::size_t, int>>& targets) const;
     void tick() {
         for (auto& observer : tick_observers) observer();
         kernel.set_message_budget(max_messages);
@@ -230,41 +243,68 @@ void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptr
     }
 }
 
-// The objects that a send on `outlet` of file box `from` reaches, in the
-// order they receive it: the cords of that outlet right to left by the
-// destination's x, bottom to top by its y, then in file order; a cord into a
-// subpatcher or out of one continues with the cords beyond it, in their own
+namespace {
+
+// The cords that leave `outlet` of file box `from`, in the order they fire:
+// right to left by the destination's x, bottom to top by its y, then in file
 // order.
-void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
-                               std::size_t from, int outlet, std::vector<std::pair<std::size_t, int>>& targets,
-                               std::size_t depth) const {
-    if (depth > file.boxes.size())
-        fail("cords loop through subpatcher inlets and outlets without an object, at box " + file.boxes[from].id);
+std::vector<const FileCord*> fan_out(const PatchFile& file, std::size_t from, std::uint64_t outlet) {
     std::vector<const FileCord*> leaving;
     for (std::size_t i = file.leaving_start[from]; i < file.leaving_start[from + 1]; ++i)
-        if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == static_cast<std::uint64_t>(outlet))
-            leaving.push_back(&cord);
+        if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == outlet) leaving.push_back(&cord);
     std::stable_sort(leaving.begin(), leaving.end(), [&](const FileCord* a, const FileCord* b) {
         const auto& ra = file.boxes[a->to].rect;
         const auto& rb = file.boxes[b->to].rect;
         if (ra[0] != rb[0]) return ra[0] > rb[0];
         return ra[1] > rb[1];
     });
-    for (const FileCord* cord : leaving) {
+    return leaving;
+}
+
+}  // namespace
+
+// The objects that a send on `outlet` of file box `from` reaches, in the
+// order they receive it: the cords of that outlet in fan-out order; a cord
+// into a subpatcher or out of one continues with the cords beyond it, in
+// their own order, before the next. Walked with a stack of its own, so that
+// deep nesting needs no deep calls; a way back to an outlet already on the
+// way is a loop without an object, refused.
+void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
+                               std::size_t from, int outlet, std::vector<std::pair<std::size_t, int>>& targets) const {
+    struct Step {
+        std::size_t box;
+        std::uint64_t outlet;
+        std::vector<const FileCord*> leaving;
+        std::size_t next = 0;
+    };
+    std::vector<Step> way;
+    std::set<std::pair<std::size_t, std::uint64_t>> on_way;
+    auto enter = [&](std::size_t box, std::uint64_t box_outlet) {
+        if (!on_way.emplace(box, box_outlet).second)
+            fail("cords loop through subpatcher inlets and outlets without an object, at box " +
+                 patch::box_path(file, box));
+        way.push_back({box, box_outlet, fan_out(file, box, box_outlet)});
+    };
+    enter(from, static_cast<std::uint64_t>(outlet));
+    while (!way.empty()) {
+        Step& step = way.back();
+        if (step.next == step.leaving.size()) {
+            on_way.erase({step.box, step.outlet});
+            way.pop_back();
+            continue;
+        }
+        const FileCord* cord = step.leaving[step.next++];
         const FileBox& to = file.boxes[cord->to];
         switch (to.kind) {
         case FileBox::Kind::object:
             targets.emplace_back(static_cast<std::size_t>(object_of[cord->to]), static_cast<int>(cord->inlet));
             break;
-        case FileBox::Kind::subpatcher:
-            add_targets(file, object_of, file.patchers[to.inner].inlets[cord->inlet], 0, targets, depth + 1);
-            break;
+        case FileBox::Kind::subpatcher: enter(file.patchers[to.inner].inlets[cord->inlet], 0); break;
         case FileBox::Kind::outlet: {
             const auto& owner = file.patchers[to.patcher];
             if (owner.parent_box < 0) break;
             auto place = std::find(owner.outlets.begin(), owner.outlets.end(), cord->to);
-            add_targets(file, object_of, static_cast<std::size_t>(owner.parent_box),
-                        static_cast<int>(place - owner.outlets.begin()), targets, depth + 1);
+            enter(static_cast<std::size_t>(owner.parent_box), static_cast<std::uint64_t>(place - owner.outlets.begin()));
             break;
         }
         case FileBox::Kind::inlet:
@@ -301,7 +341,7 @@ void Runner::Impl::build(PatchFile file) {
         auto from = static_cast<std::size_t>(object_of[i]);
         for (int outlet = 0; outlet < outlet_count(boxes[from].object); ++outlet) {
             targets.clear();
-            add_targets(file, object_of, i, outlet, targets, 0);
+            add_targets(file, object_of, i, outlet, targets);
             for (auto [to, inlet] : targets) cords.push_back({from, outlet, to, inlet});
         }
     }
@@ -326,14 +366,14 @@ void Runner::Impl::install_send_observer() {
 Runner::Runner(const std::filesystem::path& patch_file, RunnerOptions options)
     : Runner(std::make_unique<Impl>(patch_file.string(), std::move(options))) {
     impl_->folder = std::filesystem::absolute(patch_file).parent_path();
-    impl_->build(patch::read_patch_file(patch_file, impl_->max_patch_size));
+    impl_->load_patch([&] { return patch::read_patch_file(patch_file, impl_->max_patch_size); });
 }
 
 Runner::Runner(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<Runner> Runner::from_text(std::string_view json, std::string_view source, RunnerOptions options) {
     std::unique_ptr<Runner> runner(new Runner(std::make_unique<Impl>(std::string(source), std::move(options))));
-    runner->impl_->build(patch::read_patch_text(json, source, runner->impl_->max_patch_size));
+    runner->impl_->load_patch([&] { return patch::read_patch_text(json, source, runner->impl_->max_patch_size); });
     return runner;
 }
 

@@ -64,8 +64,19 @@ struct ClassInfo {
 
 class Kernel;
 
+// The characters that part the words of a box's text, for every reader of
+// it: space, tab, newline, vertical tab, form feed and carriage return.
+constexpr bool is_word_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The first word of a box's text (its class name), "" when there is none.
+std::string_view first_word(std::string_view text);
+
 // Parses a line of text into atoms: a whole number becomes an int atom, a
-// decimal number a float atom, any other word a symbol atom.
+// decimal number a float atom, any other word a symbol atom. A word in
+// double quotes is one symbol, spaces and all, without the quotes (`\"`
+// inside is a quote); a quoted number stays a symbol.
 std::vector<t_atom> parse_atoms(std::string_view text);
 
 // An atom as text, as the console writes it.
