@@ -62,21 +62,25 @@ TEST(RunnerPatch, ListsObjectBoxesInFileOrderWithSubpatchersWhereTheyStand) {
 }
 
 TEST(RunnerPatch, CordsOfOneOutletFireRightToLeftThenBottomToTopThenInFileOrder) {
+    // By the x of the destination inlet: a box 100 wide with two inlets has
+    // its right inlet at x + 93.
     PatchText patch;
     patch.object("src", "mass m 1 0", 0, 0)
         .object("left", "link", 100, 50)
         .object("right-top", "link", 300, 50)
         .object("right-bottom", "link", 300, 200)
         .object("left-again", "link", 100, 50)
+        .object("left-twin", "link", 100, 50)
         .object("far-left", "link", -20, 400)
         .cord("src", 0, "left", 0)
-        .cord("src", 0, "right-top", 1)
+        .cord("src", 0, "right-top", 0)
         .cord("src", 0, "far-left", 0)
         .cord("src", 0, "right-bottom", 0)
         .cord("src", 0, "left-again", 1)
+        .cord("src", 0, "left-twin", 0)
         .cord("src", 1, "left", 1);
     auto runner = load(patch);
-    EXPECT_EQ(target_ids(*runner, 0, 0), "right-bottom:0 right-top:1 left:0 left-again:1 far-left:0");
+    EXPECT_EQ(target_ids(*runner, 0, 0), "right-bottom:0 right-top:0 left-again:1 left:0 left-twin:0 far-left:0");
     EXPECT_EQ(target_ids(*runner, 0, 1), "left:1");
 }
 

@@ -176,7 +176,7 @@ private:
     // What the value after a key is.
     enum class Slot {
         skip, patcher, boxes, lines, box, line, id, maxclass, text, rect, inner, setting, settings,
-        attribute_group, source, destination, coll_data, coll_entries, coll_key, coll_value
+        attribute_group, source, destination, order, disabled, coll_data, coll_entries, coll_key, coll_value
     };
     struct Scalar {
         enum class Type { none, integer, unsigned_integer, real, text } type = Type::none;
@@ -212,6 +212,7 @@ private:
             std::uint64_t outlet;
             std::string to_id;
             std::uint64_t inlet;
+            FileCord extras;  // order and disabled
         };
         std::vector<Pending> pending;  // cords read before the boxes
     };
@@ -232,6 +233,9 @@ private:
         std::string ends[2];
         std::uint64_t numbers[2] = {0, 0};
         bool seen[2] = {false, false};
+        bool has_order = false;
+        double order = 0;
+        bool disabled = false;
         int end = 0;  // the end being read
         std::size_t items = 0;
     };
@@ -265,7 +269,7 @@ private:
     void end_box();
     void end_line();
     void add_cord(PatcherState& patcher, const std::string& from_id, std::uint64_t outlet, const std::string& to_id,
-                  std::uint64_t inlet);
+                  std::uint64_t inlet, const FileCord& extras);
     void begin_setting() {
         setting_readable_ = true;
         file_.boxes[boxes_.back().index].settings.push_back({setting_name_, {}});
@@ -329,7 +333,11 @@ bool Reader::key(string_t& name) {
         break;
     case Frame::attribute_group: slot_ = name == "valueof" ? Slot::settings : Slot::skip; break;
     case Frame::line:
-        slot_ = name == "source" ? Slot::source : name == "destination" ? Slot::destination : Slot::skip;
+        slot_ = name == "source"        ? Slot::source
+                : name == "destination" ? Slot::destination
+                : name == "order"       ? Slot::order
+                : name == "disabled"    ? Slot::disabled
+                                        : Slot::skip;
         break;
     default: break;
     }
@@ -411,6 +419,16 @@ bool Reader::scalar(const Scalar& value) {
     case Slot::source:
     case Slot::destination: fail(cord_where() + "\"" + (slot == Slot::source ? "source" : "destination") +
                                  "\" is not [ID, NUMBER]");
+    case Slot::order:
+    case Slot::disabled: {
+        std::optional<SavedSetting::Value> number = value_of(value);
+        if (!number || std::holds_alternative<std::string>(*number)) return true;
+        double amount = std::holds_alternative<double>(*number) ? std::get<double>(*number)
+                                                                : static_cast<double>(std::get<long long>(*number));
+        if (slot == Slot::order) line_.has_order = true, line_.order = amount;
+        else line_.disabled = amount != 0;
+        return true;
+    }
     case Slot::coll_key: coll_key_ = value_of(value); return true;
     case Slot::coll_value:
         coll_has_value_ = true;
@@ -575,7 +593,7 @@ bool Reader::end_array() {
     case Frame::boxes: {
         PatcherState& patcher = patchers_.back();
         patcher.boxes_done = true;
-        for (const auto& cord : patcher.pending) add_cord(patcher, cord.from_id, cord.outlet, cord.to_id, cord.inlet);
+        for (const auto& cord : patcher.pending) add_cord(patcher, cord.from_id, cord.outlet, cord.to_id, cord.inlet, cord.extras);
         patcher.pending.clear();
         break;
     }
@@ -614,7 +632,7 @@ void Reader::begin_patcher(std::ptrdiff_t parent_box) {
 
 void Reader::end_patcher() {
     PatcherState& state = patchers_.back();
-    for (const auto& cord : state.pending) add_cord(state, cord.from_id, cord.outlet, cord.to_id, cord.inlet);
+    for (const auto& cord : state.pending) add_cord(state, cord.from_id, cord.outlet, cord.to_id, cord.inlet, cord.extras);
     // A subpatcher's inlets and outlets are numbered left to right.
     FilePatcher& patcher = file_.patchers[state.index];
     auto by_x = [this](std::size_t a, std::size_t b) { return file_.boxes[a].rect[0] < file_.boxes[b].rect[0]; };
@@ -648,6 +666,8 @@ FileBox::Kind Reader::kind_of(const FileBox& box, bool has_inner) const {
     if (box.maxclass == "inlet") return FileBox::Kind::inlet;
     if (box.maxclass == "outlet") return FileBox::Kind::outlet;
     if (is_display_box(box.maxclass)) return FileBox::Kind::ignored;
+    if (box.maxclass.ends_with('~'))
+        fail("box " + path() + ": " + box.maxclass + " is a sound object; sprung runs control patches");
     fail("box " + path() + ": unsupported box type " + in_quotes(box.maxclass));
 }
 
@@ -698,14 +718,16 @@ void Reader::end_line() {
     if (!line_.seen[0]) fail(cord_where() + "\"source\" is not [ID, NUMBER]");
     if (!line_.seen[1]) fail(cord_where() + "\"destination\" is not [ID, NUMBER]");
     PatcherState& patcher = patchers_.back();
+    FileCord extras{0, 0, 0, 0, line_.has_order, line_.order, line_.disabled};
     if (patcher.boxes_done)
-        add_cord(patcher, line_.ends[0], line_.numbers[0], line_.ends[1], line_.numbers[1]);
+        add_cord(patcher, line_.ends[0], line_.numbers[0], line_.ends[1], line_.numbers[1], extras);
     else
-        patcher.pending.push_back({std::move(line_.ends[0]), line_.numbers[0], std::move(line_.ends[1]), line_.numbers[1]});
+        patcher.pending.push_back(
+            {std::move(line_.ends[0]), line_.numbers[0], std::move(line_.ends[1]), line_.numbers[1], extras});
 }
 
 void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::uint64_t outlet,
-                      const std::string& to_id, std::uint64_t inlet) {
+                      const std::string& to_id, std::uint64_t inlet, const FileCord& extras) {
     auto from = patcher.ids.find(std::string_view(from_id));
     auto to = patcher.ids.find(std::string_view(to_id));
     if (from == patcher.ids.end() || to == patcher.ids.end()) {
@@ -716,7 +738,7 @@ void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::ui
                            std::to_string(inlet);
         fail("cord " + text + ": there is no box " + prefix + (from == patcher.ids.end() ? from_id : to_id));
     }
-    file_.cords.push_back({*from, outlet, *to, inlet});
+    file_.cords.push_back({*from, outlet, *to, inlet, extras.has_order, extras.order, extras.disabled});
 }
 
 void Reader::index_leaving_cords() {

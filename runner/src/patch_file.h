@@ -46,6 +46,10 @@ struct FileCord {
     std::uint64_t outlet;
     std::size_t to;
     std::uint64_t inlet;
+    // "order": the place the host gave the cord among those of its outlet.
+    bool has_order = false;
+    double order = 0;
+    bool disabled = false;  // "disabled": 1
 };
 
 struct FilePatcher {

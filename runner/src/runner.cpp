@@ -110,6 +110,24 @@ struct Runner::Impl {
     void install_send_observer();
 };
 
+namespace {
+
+bool is_attribute_name(const t_atom& atom) {
+    return atom.a_type == A_SYM && atom_getsym(&atom)->s_name[0] == '@' && atom_getsym(&atom)->s_name[1] != '\0';
+}
+
+// Why a class that no plug-in provides has no place in a headless run, or ""
+// when it might be a plug-in that is missing.
+std::string why_not_run(std::string_view name) {
+    static const std::unordered_set<std::string_view> scripts = {"js", "jsui", "mxj", "node.script", "v8", "v8ui"};
+    if (name.ends_with('~')) return std::string(name) + " is a sound object; sprung runs control patches";
+    if (name.starts_with("jit.")) return std::string(name) + " is a video object; sprung runs control patches";
+    if (scripts.contains(name)) return std::string(name) + " runs a script; sprung runs control patches";
+    return {};
+}
+
+}  // namespace
+
 t_object_info* Runner::Impl::create_object(const FileBox& box, const std::string& id) {
     if (box.maxclass != "newobj") {
         try {
@@ -124,6 +142,8 @@ t_object_info* Runner::Impl::create_object(const FileBox& box, const std::string
     try {
         kernel.require_class(name);
     } catch (const KernelError& e) {
+        if (e.reason() != KernelError::Reason::other)
+            if (std::string why = why_not_run(name); !why.empty()) fail("box " + id + ": " + why);
         switch (e.reason()) {
         case KernelError::Reason::rejected_name:
             fail("box " + id + ": rejected class name " + in_quotes(name) +
@@ -134,11 +154,21 @@ t_object_info* Runner::Impl::create_object(const FileBox& box, const std::string
             fail("box " + id + ": cannot load class " + in_quotes(name) + ": " + e.what());
         }
     }
+    // `@name value...` after the arguments sets attribute `name`: sent as
+    // the message `name value...` once the object exists.
+    auto attributes = std::find_if(atoms.begin() + 1, atoms.end(), is_attribute_name);
+    t_object_info* object = nullptr;
     try {
-        return kernel.create(name, std::span(atoms).subspan(1));
+        object = kernel.create(name, std::span(atoms.begin() + 1, attributes));
     } catch (const KernelError& e) {
         fail("box " + id + ": cannot create " + in_quotes(box.text) + ": " + e.what());
     }
+    while (attributes != atoms.end()) {
+        auto next = std::find_if(attributes + 1, atoms.end(), is_attribute_name);
+        kernel.send(object, 0, gensym(atom_getsym(&*attributes)->s_name + 1), std::span(attributes + 1, next));
+        attributes = next;
+    }
+    return object;
 }
 
 // Each saved setting whose name the object's class takes as a message is
@@ -232,6 +262,11 @@ void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptr
         // A display box (comment, swatch, lcd, ...) carries nothing either way.
         if (file.boxes[cord.from].kind == FileBox::Kind::ignored || file.boxes[cord.to].kind == FileBox::Kind::ignored)
             continue;
+        if (cord.disabled) {
+            kernel.console(ConsoleLine::Kind::error, source + ": cord " + patch::cord_text(file, cord) +
+                                                         " is disabled in the file; it is not connected");
+            continue;
+        }
         int outlets = outlets_of(file, object_of, boxes, cord.from);
         if (cord.outlet >= static_cast<std::uint64_t>(outlets))
             fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.from) +
@@ -245,18 +280,33 @@ void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptr
 
 namespace {
 
-// The cords that leave `outlet` of file box `from`, in the order they fire:
-// right to left by the destination's x, bottom to top by its y, then in file
-// order.
-std::vector<const FileCord*> fan_out(const PatchFile& file, std::size_t from, std::uint64_t outlet) {
+// The drawn width of an inlet: inlets are spread along a box's top edge, the
+// first flush left and the last flush right.
+constexpr double kInletWidth = 7;
+
+// The cords that leave `outlet` of file box `from`, in the order they fire.
+// When every one carries the "order" the host saved, by that order (lowest
+// first); otherwise right to left by the x of the destination inlet, bottom
+// to top by the destination's y, then in file order. Disabled cords are not
+// connected.
+std::vector<const FileCord*> fan_out(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
+                                     const std::vector<PatchBox>& boxes, std::size_t from, std::uint64_t outlet) {
     std::vector<const FileCord*> leaving;
     for (std::size_t i = file.leaving_start[from]; i < file.leaving_start[from + 1]; ++i)
-        if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == outlet) leaving.push_back(&cord);
+        if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == outlet && !cord.disabled)
+            leaving.push_back(&cord);
+    auto inlet_x = [&](const FileCord* cord) {
+        const auto& rect = file.boxes[cord->to].rect;
+        int inlets = inlets_of(file, object_of, boxes, cord->to);
+        if (inlets < 2) return rect[0];
+        return rect[0] + static_cast<double>(cord->inlet) * (rect[2] - kInletWidth) / (inlets - 1);
+    };
+    const bool saved_order =
+        std::all_of(leaving.begin(), leaving.end(), [](const FileCord* cord) { return cord->has_order; });
     std::stable_sort(leaving.begin(), leaving.end(), [&](const FileCord* a, const FileCord* b) {
-        const auto& ra = file.boxes[a->to].rect;
-        const auto& rb = file.boxes[b->to].rect;
-        if (ra[0] != rb[0]) return ra[0] > rb[0];
-        return ra[1] > rb[1];
+        if (saved_order && a->order != b->order) return a->order < b->order;
+        if (double xa = inlet_x(a), xb = inlet_x(b); xa != xb) return xa > xb;
+        return file.boxes[a->to].rect[1] > file.boxes[b->to].rect[1];
     });
     return leaving;
 }
@@ -283,7 +333,7 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
         if (!on_way.emplace(box, box_outlet).second)
             fail("cords loop through subpatcher inlets and outlets without an object, at box " +
                  patch::box_path(file, box));
-        way.push_back({box, box_outlet, fan_out(file, box, box_outlet)});
+        way.push_back({box, box_outlet, fan_out(file, object_of, boxes, box, box_outlet)});
     };
     enter(from, static_cast<std::uint64_t>(outlet));
     while (!way.empty()) {
