@@ -22,7 +22,10 @@ sprung=$build/command/sprung
 
 # The processor seconds (user and system) a command takes.
 seconds() {
-    /usr/bin/time -f "%U %S" -o "$work/time.txt" "$@" >/dev/null
+    /usr/bin/time -f "%U %S" -o "$work/time.txt" "$@" >/dev/null || {
+        echo "compare.sh: failed: $*" >&2
+        exit 1
+    }
     awk '{ print $1 + $2 }' "$work/time.txt"
 }
 # Arithmetic on decimals and exponents: calc 'a / b' a=1 b=2
@@ -84,8 +87,9 @@ for n in $small $large; do
     loop_patch $n >"$work/loop-$n.maxpat"
     pd_patch $n >"$work/loop-$n.pd"
 done
-ours_small=$(seconds "$sprung" run "$work/loop-$small.maxpat" --steps 0 --quiet)
-ours_large=$(seconds "$sprung" run "$work/loop-$large.maxpat" --steps 0 --quiet)
+# Four sends a round, beyond the default bound on messages.
+ours_small=$(seconds "$sprung" run "$work/loop-$small.maxpat" --steps 0 --quiet --max-messages 1000000000)
+ours_large=$(seconds "$sprung" run "$work/loop-$large.maxpat" --steps 0 --quiet --max-messages 1000000000)
 pd_small=$(seconds pd -nogui -nosound -batch -open "$work/loop-$small.pd")
 pd_large=$(seconds pd -nogui -nosound -batch -open "$work/loop-$large.pd")
 

@@ -158,8 +158,14 @@ void bangbang_any(t_object* object, const Incoming&) {
 
 template <t_class** Slot>
 void* bangbang_new(t_symbol*, long argc, t_atom* argv) {
-    auto* x = static_cast<t_bangbang*>(newobject(*Slot));
     long count = argc > 0 ? to_int(atom_getfloat(argv)) : kDefaultBangs;
+    // As many outlets as a trigger can have: the count is not a request for
+    // any amount of memory.
+    if (count > kMostMessageAtoms) {
+        error("bangbang: %ld outlets at the most, not %ld", kMostMessageAtoms, count);
+        return nullptr;
+    }
+    auto* x = static_cast<t_bangbang*>(newobject(*Slot));
     x->count = static_cast<int32_t>(std::max<long>(count, 1));
     x->outlets = make_outlets(x, x->count);
     return x;

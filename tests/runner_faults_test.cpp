@@ -1,7 +1,10 @@
 // What a patch cannot do to a run: fan out without end past the message
 // bound, in loading, a step or a clock instant; send a list longer than a
-// message carries.
+// message carries. What faulty plug-ins, objects deleted in a run and a patch
+// loaded twice cannot do either.
 #include "runner_support.h"
+#include "standard_objects/standard_objects.h"
+
 
 using namespace sprung;
 using namespace sprung::runner_testing;
@@ -171,4 +174,80 @@ TEST(RunnerLongLists, ListsThatGrowTooLongAreNotSentNorCut) {
     runner->send(1, "foo", numbers(32767));
     EXPECT_TRUE(recorder.take().empty());
     EXPECT_EQ(runner->kernel().take_console(), (std::vector<ConsoleLine>{not_sent_32768}));
+}
+
+// Each faulty plug-in is refused with its reason; the other classes still
+// list and load.
+TEST(SprungFaultyPlugins, AreRefusedOneByOne) {
+    TempDir dir;
+    CommandResult classes = run_sprung({"classes", "--plugins", SPRUNG_FAULTY_PLUGIN_DIR}, dir.path());
+    EXPECT_EQ(classes.status, 0) << classes.err;
+    const std::string folder = SPRUNG_FAULTY_PLUGIN_DIR;
+    for (const std::string& line : std::vector<std::string>
+         {"negativesize: cannot be loaded: class \"negativesize\" did not register itself\n",
+          "nomain: cannot be loaded: cannot load " + folder + "/nomain.so: it exports no main\n",
+          "throwingmain: cannot be loaded: class \"throwingmain\": its main failed: its licence file is missing\n"})
+        EXPECT_NE(classes.out.find(line), std::string::npos) << line << classes.out;
+    EXPECT_NE(classes.out.find("\nmass "), std::string::npos) << classes.out;
+    for (const char* name : {"negativesize", "nomain", "throwingmain"}) {
+        write_text(dir / "p.maxpat", PatchText().object("obj-1", name).object("obj-2", "mass m").text());
+        CommandResult run = run_sprung({"run", "p.maxpat", "--plugins", SPRUNG_FAULTY_PLUGIN_DIR}, dir.path());
+        EXPECT_EQ(run.status, 2) << name;
+        // The kernel's lines on the fault, if any, then the one that stops.
+        EXPECT_NE(run.err.find("sprung: p.maxpat: box obj-1: cannot load class \"" + std::string(name) + "\""),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+// Objects deleted between the steps of a run take their cords and names
+// with them; what fed them goes on.
+TEST(RunnerDeletion, CordsAndNamesGoWithTheObject) {
+    sprung::testing::Harness h;
+    register_standard_objects(h.kernel());
+    sprung::testing::Box left = h.make("mass", {"left", 1.0, 0.0});
+    sprung::testing::Box right = h.make("mass", {"right", 1.0, 1.0});
+    sprung::testing::Box link = h.make("link", {1.0, 0.0});
+    sprung::testing::Box receiver = h.make("receive", {"right"});
+    h.connect(left, 0, link, 0);
+    h.connect(right, 0, link, 1);
+    h.connect(link, 0, left, 0);
+    h.connect(link, 1, right, 0);
+    auto step = [&](std::initializer_list<sprung::testing::Box*> masses) {
+        link.bang();
+        for (sprung::testing::Box* mass : masses) mass->bang();
+    };
+    for (int i = 0; i < 3; ++i) step({&left, &right});
+    link.take();
+    // The mass goes while the link still feeds it.
+    h.destroy(right);
+    EXPECT_TRUE(h.send_to_name("right", "bang"));  // the receive is left
+    for (int i = 0; i < 3; ++i) step({&left});
+    EXPECT_FALSE(link.take().empty());
+    h.destroy(receiver);
+    EXPECT_FALSE(h.send_to_name("right", "bang"));
+    h.destroy(link);
+    left.bang();
+    EXPECT_FALSE(left.take().empty());
+    EXPECT_TRUE(h.send_to_name("left", "bang"));
+}
+
+// The same patch loaded again in the same program runs the same.
+TEST(RunnerReload, ASecondLoadRunsAsTheFirst) {
+    auto trace_of = [](const std::string& text) {
+        auto runner = Runner::from_text(text, "again.maxpat", {default_plugin_dirs(), {}, 1000});
+        std::vector<std::string> lines;
+        runner->observe_sends([&](const BoxSend& send) {
+            std::string line;
+            append_trace_line(line, *runner, send);
+            lines.push_back(line);
+        });
+        runner->load();
+        for (int i = 0; i < 20; ++i) runner->step();
+        return lines;
+    };
+    const std::string text = read_text(example("string.maxpat"));
+    const std::vector<std::string> first = trace_of(text);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(trace_of(text), first);
 }

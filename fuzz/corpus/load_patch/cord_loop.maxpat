@@ -1,0 +1,1 @@
+{"patcher": {"boxes": [{"box": {"id": "m", "maxclass": "message", "patching_rect": [0, 0, 100, 22], "text": "bang"}}], "lines": [{"patchline": {"source": ["m", 0], "destination": ["m", 0]}}]}}

@@ -1,0 +1,1 @@
+{"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "newobj", "patching_rect": [0, 0, 100, 22], "text": "mass m 1 0"}}, {"box": {"id": "b", "maxclass": "newobj", "patching_rect": [0, 0, 100, 22], "text": "link"}}], "lines": [{"patchline": {"source": ["a", 4294967296], "destination": ["b", 0]}}]}}

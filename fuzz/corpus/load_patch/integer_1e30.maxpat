@@ -1,0 +1,1 @@
+{"patcher":{"boxes":[],"lines":[{"patchline":{"source":["a",1000000000000000000000000000000],"destination":["b",0]}}]}}

@@ -1,0 +1,1 @@
+{"patcher":{"boxes":[{"box":{"id":"a","maxclass":"newobj","text":"mass","patching_rect":[1e400,0,1,1]}}],"lines":[]}}

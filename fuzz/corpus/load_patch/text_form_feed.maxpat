@@ -1,0 +1,1 @@
+{"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "newobj", "patching_rect": [0, 0, 100, 22], "text": "\f"}}], "lines": []}}

@@ -1,0 +1,1 @@
+{"patcher": {"boxes": [{"box": {"id": "lb", "maxclass": "newobj", "patching_rect": [0, 0, 100, 22], "text": "loadbang"}}, {"box": {"id": "u", "maxclass": "newobj", "patching_rect": [0, 0, 100, 22], "text": "uzi 2000000000"}}], "lines": [{"patchline": {"source": ["lb", 0], "destination": ["u", 0]}}]}}

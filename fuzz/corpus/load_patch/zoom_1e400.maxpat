@@ -1,0 +1,1 @@
+{"patcher":{"zoom":1e400,"boxes":[],"lines":[]}}
