@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
     run_command->add_flag("--realtime", args.realtime, "Pace the clocks with the wall clock")->excludes(steps);
     run_command->add_flag("--transport", args.transport,
                           "Run the host's transport from the start, at 120 bpm unless --tempo says; without it, "
-                          "tempo-relative times (metro 4n, delay 8nd, 480 ticks) do not run");
+                          "tempo-relative times (metro 4n, delay 8nd, 480 ticks) wait until a transport object starts it");
     run_command->add_option("--tempo", args.tempo, "Run the transport from the start at BPM quarter notes a minute")
         ->type_name("BPM")
         ->check(CLI::PositiveNumber);

@@ -8,6 +8,7 @@
 #include "standard_objects/object_tools.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace sprung::objects {
@@ -95,8 +96,11 @@ void send_part(t_message_box* x, bool to_name, t_symbol*& name, long count, t_at
 
 void message_output(t_message_box* x, const Incoming& in) {
     keep_arguments(x, in);
-    Contents* contents = x->contents;
-    ++contents->refs;
+    // A send may replace the contents; they are let go of even when a
+    // stopped run unwinds the send.
+    std::unique_ptr<Contents, void (*)(Contents*)> held(x->contents, release);
+    ++held->refs;
+    Contents* contents = held.get();
     ScratchAtoms scratch(contents->count);
     t_atom* atoms = scratch.data();
     long count = 0;
@@ -120,7 +124,6 @@ void message_output(t_message_box* x, const Incoming& in) {
             break;
         }
     }
-    release(contents);
 }
 
 // The right inlet sets the contents to whatever comes, without output.
