@@ -462,10 +462,44 @@ std::ptrdiff_t Runner::find_box(std::string_view id) const {
     return found == boxes.end() ? -1 : found - boxes.begin();
 }
 
+namespace {
+
+// The indexes of the boxes with each patcher's after those of the patchers
+// inside it, otherwise in file order: the host sends a load's bangs to inner
+// patchers first. A patcher's boxes follow one another in `boxes`.
+std::vector<std::size_t> inner_patchers_first(const std::vector<PatchBox>& boxes) {
+    auto patcher_of = [](std::string_view id) {
+        std::size_t slash = id.rfind('/');
+        return slash == std::string_view::npos ? std::string_view() : id.substr(0, slash);
+    };
+    auto inside = [](std::string_view patcher, std::string_view outer) {
+        return outer.empty() || (patcher.size() > outer.size() && patcher.starts_with(outer) &&
+                                 patcher[outer.size()] == '/');
+    };
+    std::vector<std::size_t> order;
+    order.reserve(boxes.size());
+    std::vector<std::pair<std::string_view, std::vector<std::size_t>>> open(1);
+    auto close_innermost = [&] {
+        order.insert(order.end(), open.back().second.begin(), open.back().second.end());
+        open.pop_back();
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        std::string_view patcher = patcher_of(boxes[i].id);
+        while (open.back().first != patcher && !inside(patcher, open.back().first)) close_innermost();
+        if (open.back().first != patcher) open.emplace_back(patcher, std::vector<std::size_t>());
+        open.back().second.push_back(i);
+    }
+    while (!open.empty()) close_innermost();
+    return order;
+}
+
+}  // namespace
+
 void Runner::Impl::send_to_takers(const char* message) {
     t_symbol* selector = gensym(message);
     std::unordered_map<std::string, bool> takes;
-    for (const PatchBox& box : boxes) {
+    for (std::size_t index : inner_patchers_first(boxes)) {
+        const PatchBox& box = boxes[index];
         auto [known, added] = takes.try_emplace(box.class_name, false);
         if (added) {
             ClassInfo info = kernel.class_info(box.class_name);
@@ -482,8 +516,8 @@ void Runner::load() {
     Impl& im = *impl_;
     im.step = 0;
     im.send_to_takers("loadbang");
-    for (const PatchBox& box : im.boxes)
-        if (box.class_name == "loadbang") im.kernel.send_bang(box.object, 0);
+    for (std::size_t index : inner_patchers_first(im.boxes))
+        if (im.boxes[index].class_name == "loadbang") im.kernel.send_bang(im.boxes[index].object, 0);
     im.finish_instant();
     im.tick();
 }
