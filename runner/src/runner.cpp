@@ -57,6 +57,7 @@ struct Runner::Impl {
     Impl(std::string source_name, RunnerOptions options)
         : source(std::move(source_name)),
           max_patch_size(options.max_patch_size),
+          abstraction_dirs(options.abstraction_dirs),
           kernel(options.plugin_dirs),
           max_messages(options.max_messages) {
         if (options.console) kernel.set_console_sink(std::move(options.console));
@@ -68,6 +69,7 @@ struct Runner::Impl {
 
     std::string source;
     std::size_t max_patch_size;
+    std::vector<std::filesystem::path> abstraction_dirs;
     std::filesystem::path folder;  // the patch file's, when it was read from one
     Kernel kernel;
     std::vector<PatchBox> boxes;
@@ -81,6 +83,27 @@ struct Runner::Impl {
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
 
     void build(PatchFile file);
+    // A class name that no built-in or plug-in provides is an abstraction
+    // when NAME.maxpat lies in the folder of the file being read, or in one
+    // of the abstraction folders.
+    patch::AbstractionFinder finder() {
+        return [this](std::string_view name, const std::filesystem::path& folder) -> std::filesystem::path {
+            std::string text(name);
+            if (text.empty() || text == "." || text == ".." || text.find('/') != std::string::npos) return {};
+            try {
+                kernel.require_class(text);
+                return {};
+            } catch (const KernelError& e) {
+                if (e.reason() == KernelError::Reason::other) return {};
+            }
+            std::string file = text.ends_with(".maxpat") ? text : text + ".maxpat";
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(folder / file, ec)) return folder / file;
+            for (const auto& dir : abstraction_dirs)
+                if (std::filesystem::is_regular_file(dir / file, ec)) return dir / file;
+            return {};
+        };
+    }
     // Reads and builds; anything else thrown on the way (no memory, a size
     // beyond a container's) is worded as a PatchError too.
     template <class Read>
@@ -416,14 +439,15 @@ void Runner::Impl::install_send_observer() {
 Runner::Runner(const std::filesystem::path& patch_file, RunnerOptions options)
     : Runner(std::make_unique<Impl>(patch_file.string(), std::move(options))) {
     impl_->folder = std::filesystem::absolute(patch_file).parent_path();
-    impl_->load_patch([&] { return patch::read_patch_file(patch_file, impl_->max_patch_size); });
+    impl_->load_patch([&] { return patch::read_patch_file(patch_file, impl_->max_patch_size, impl_->finder()); });
 }
 
 Runner::Runner(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<Runner> Runner::from_text(std::string_view json, std::string_view source, RunnerOptions options) {
     std::unique_ptr<Runner> runner(new Runner(std::make_unique<Impl>(std::string(source), std::move(options))));
-    runner->impl_->load_patch([&] { return patch::read_patch_text(json, source, runner->impl_->max_patch_size); });
+    runner->impl_->load_patch(
+        [&] { return patch::read_patch_text(json, source, runner->impl_->max_patch_size, runner->impl_->finder()); });
     return runner;
 }
 
