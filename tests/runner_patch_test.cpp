@@ -290,6 +290,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "test.maxpat: box a: unsupported box type \"jsui\""},
         BadPatch{"subpatcher_without_patcher", one_box_patch("p lost"),
                  "test.maxpat: box obj-1: subpatcher \"p lost\" has no embedded patcher"},
+        BadPatch{"bpatcher_without_patcher_or_name",
+                 R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "bpatcher", "embed": 1}}]}})",
+                 "test.maxpat: box a: bpatcher has neither \"embed\": 1 with an embedded \"patcher\" nor a file "
+                 "\"name\""},
+        BadPatch{"bpatcher_args_after_patcher",
+                 R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "bpatcher", "embed": 1,
+                                                    "patcher": {"boxes": []}, "args": [1]}}]}})",
+                 "test.maxpat: box a: the bpatcher's \"args\" come after its \"patcher\"; they must come first, as "
+                 "the host writes them"},
+        BadPatch{"bpatcher_embed_after_patcher",
+                 R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "bpatcher",
+                                                    "patcher": {"boxes": []}, "embed": 1}}]}})",
+                 "test.maxpat: box a: the bpatcher's \"embed\" and \"maxclass\" must come before its \"patcher\", "
+                 "as the host writes them"},
         BadPatch{"box_without_id", R"({"patcher": {"boxes": [{"box": {"maxclass": "newobj"}}]}})",
                  "test.maxpat: the patcher: box 1 has no \"id\" string"},
         BadPatch{"bad_rect",

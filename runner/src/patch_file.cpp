@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -243,6 +244,11 @@ private:
         std::string problem;  // the first thing wrong, said once the id is known
         // Per setting: 0 the box's keys, 1 coll contents, 2 saved attributes, 3 "valueof".
         std::vector<int> groups;
+        // A bpatcher's embedded patcher is read in the bpatcher's own
+        // context; the reading context it replaced, and the settings read
+        // before it.
+        std::optional<Context> outer_context;
+        std::size_t settings_before_inner = 0;
     };
     struct LineState {
         std::string ends[2];
@@ -298,7 +304,17 @@ private:
     static std::optional<SavedSetting::Value> value_of(const Scalar& value);
     FileBox::Kind kind_of(const FileBox& box, bool has_inner) const;
     void substitute_arguments(std::string& text) const;
-    void read_abstraction(std::size_t box, const std::filesystem::path& file);
+    std::vector<std::string> bpatcher_arguments(const FileBox& box) const;
+    const SavedSetting* setting(const FileBox& box, std::string_view name) const;
+    bool is_embedding(const FileBox& box) const;
+    // The file a bpatcher loads, and its arguments.
+    struct BpatcherFile {
+        std::string name;
+        std::vector<std::string> arguments;
+    };
+    std::optional<BpatcherFile> end_bpatcher(const BoxState& state) const;
+    void read_abstraction(std::size_t box, std::string_view name, std::vector<std::string> arguments,
+                          const std::filesystem::path& file);
 
     std::string_view source_;
     const Source& text_;
@@ -519,6 +535,12 @@ bool Reader::start_object(std::size_t) {
         if (boxes_.back().has_inner) return ++skip_depth_, true;
         boxes_.back().has_inner = true;
         file_.boxes[boxes_.back().index].inner = file_.patchers.size();
+        if (const FileBox& box = file_.boxes[boxes_.back().index]; box.maxclass == "bpatcher" && is_embedding(box)) {
+            Context inner{context_.folder, context_.finder, context_.including, context_.parent_box,
+                          bpatcher_arguments(box), ++file_.instances};
+            boxes_.back().outer_context = std::exchange(context_, std::move(inner));
+            boxes_.back().settings_before_inner = box.settings.size();
+        }
         begin_patcher(static_cast<std::ptrdiff_t>(boxes_.back().index));
         return true;
     case Slot::settings:
@@ -680,6 +702,7 @@ FileBox::Kind Reader::kind_of(const FileBox& box, bool has_inner) const {
         return FileBox::Kind::subpatcher;
     }
     if (is_standard_box(box.maxclass)) return FileBox::Kind::object;
+    if (box.maxclass == "bpatcher") return has_inner ? FileBox::Kind::subpatcher : FileBox::Kind::ignored;
     if (box.maxclass == "inlet") return FileBox::Kind::inlet;
     if (box.maxclass == "outlet") return FileBox::Kind::outlet;
     if (is_display_box(box.maxclass)) return FileBox::Kind::ignored;
@@ -690,6 +713,7 @@ FileBox::Kind Reader::kind_of(const FileBox& box, bool has_inner) const {
 
 void Reader::end_box() {
     BoxState state = std::move(boxes_.back());
+    if (state.outer_context) context_ = std::move(*state.outer_context);
     FileBox& box = file_.boxes[state.index];
     PatcherState& patcher = patchers_.back();
     if (!state.has_id) fail(where() + "box " + std::to_string(state.number) + " has no \"id\" string");
@@ -697,7 +721,9 @@ void Reader::end_box() {
     if (!state.problem.empty()) fail("box " + path() + ": " + state.problem);
     if (box.maxclass.empty()) fail("box " + path() + ": no \"maxclass\"");
     if (context_.instance && (box.maxclass == "newobj" || box.maxclass == "message")) substitute_arguments(box.text);
-    box.kind = kind_of(box, state.has_inner);
+    std::optional<BpatcherFile> bpatcher_file;
+    if (box.maxclass == "bpatcher") bpatcher_file = end_bpatcher(state);
+    box.kind = kind_of(box, state.has_inner && !bpatcher_file);
     if (!state.rect_ok || (state.has_rect && state.rect_items != 4))
         fail("box " + path() + ": \"patching_rect\" is not a list of four numbers");
     if (!patcher.ids.insert(state.index).second) fail("box " + path() + " appears twice");
@@ -731,9 +757,72 @@ void Reader::end_box() {
     if (box.kind == FileBox::Kind::outlet) file_.patchers[patcher.index].outlets.push_back(state.index);
     if (box.kind == FileBox::Kind::object && box.maxclass == "newobj" && context_.finder) {
         std::filesystem::path found = (*context_.finder)(first_word(box.text), context_.folder);
-        if (!found.empty()) read_abstraction(state.index, found);
+        if (!found.empty()) {
+            std::vector<t_atom> atoms = parse_atoms(box.text);
+            std::vector<std::string> arguments;
+            for (std::size_t i = 1; i < atoms.size(); ++i) arguments.push_back(atom_text(atoms[i]));
+            read_abstraction(state.index, first_word(box.text), std::move(arguments), found);
+        }
+    }
+    if (bpatcher_file) {
+        const std::string& name = bpatcher_file->name;
+        std::filesystem::path found = context_.finder ? (*context_.finder)(name, context_.folder) : std::filesystem::path();
+        if (found.empty())
+            fail("box " + path() + ": bpatcher file " + in_quotes(name) +
+                 " is not found beside the patch or in the abstraction folders (--path)");
+        read_abstraction(state.index, name, std::move(bpatcher_file->arguments), found);
     }
     boxes_.pop_back();
+}
+
+bool Reader::is_embedding(const FileBox& box) const {
+    const SavedSetting* embed = setting(box, "embed");
+    return embed && embed->values.size() == 1 &&
+           (embed->values.front() == SavedSetting::Value(1LL) || embed->values.front() == SavedSetting::Value(1.0));
+}
+
+const SavedSetting* Reader::setting(const FileBox& box, std::string_view name) const {
+    auto found = std::find_if(box.settings.begin(), box.settings.end(),
+                              [&](const SavedSetting& setting) { return setting.name == name; });
+    return found == box.settings.end() ? nullptr : &*found;
+}
+
+// "args": numbers and symbols, each a `#N` of the instance; inside an
+// abstraction they may name its own arguments.
+std::vector<std::string> Reader::bpatcher_arguments(const FileBox& box) const {
+    std::vector<std::string> arguments;
+    const SavedSetting* args = setting(box, "args");
+    if (!args) return arguments;
+    for (const SavedSetting::Value& value : args->values) {
+        t_atom atom;
+        if (const auto* whole = std::get_if<long long>(&value)) atom_setlong(&atom, static_cast<long>(*whole));
+        if (const auto* real = std::get_if<double>(&value)) atom_setfloat(&atom, *real);
+        std::string text = std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : atom_text(atom);
+        if (context_.instance) substitute_arguments(text);
+        arguments.push_back(std::move(text));
+    }
+    return arguments;
+}
+
+// An embedded patcher is used when "embed" is 1 (none: the file is
+// returned); otherwise the file "name" is, and an embedded patcher is
+// dropped by end_box.
+std::optional<Reader::BpatcherFile> Reader::end_bpatcher(const BoxState& state) const {
+    const FileBox& box = file_.boxes[state.index];
+    auto path = [&] { return box_path(file_, state.index); };
+    if (is_embedding(box) && state.has_inner) {
+        if (!state.outer_context)
+            fail("box " + path() + ": the bpatcher's \"embed\" and \"maxclass\" must come before its \"patcher\", as the host writes them");
+        for (std::size_t i = state.settings_before_inner; i < box.settings.size(); ++i)
+            if (box.settings[i].name == "args")
+                fail("box " + path() + ": the bpatcher's \"args\" come after its \"patcher\"; they must come first, as the host writes them");
+        return std::nullopt;
+    }
+    const SavedSetting* name = setting(box, "name");
+    if (!name || name->values.size() != 1 || !std::holds_alternative<std::string>(name->values.front()) ||
+        std::get<std::string>(name->values.front()).empty())
+        fail("box " + path() + ": bpatcher has neither \"embed\": 1 with an embedded \"patcher\" nor a file \"name\"");
+    return BpatcherFile{std::get<std::string>(name->values.front()), bpatcher_arguments(box)};
 }
 
 // `#1`...`#9` become the instance's arguments (0 when it has fewer), `#0`
@@ -755,21 +844,19 @@ void Reader::substitute_arguments(std::string& text) const {
 }
 
 // The abstraction's patch, read in place as the box's subpatcher.
-void Reader::read_abstraction(std::size_t box, const std::filesystem::path& file) {
+void Reader::read_abstraction(std::size_t box, std::string_view name, std::vector<std::string> arguments,
+                              const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
-    std::string name(first_word(file_.boxes[box].text));
     if (std::find(context_.including.begin(), context_.including.end(), canonical) != context_.including.end())
         fail("box " + box_path(file_, box) + ": abstraction " + in_quotes(name) + " includes itself (" +
              file.filename().string() + ")");
     std::ifstream in(file, std::ios::binary);
     if (!in) fail("box " + box_path(file_, box) + ": cannot read the abstraction " + file.string());
     Source text(in, text_.max_size());
-    Context inner{file.parent_path(), context_.finder, context_.including, static_cast<std::ptrdiff_t>(box), {},
-                  ++file_.instances};
+    Context inner{file.parent_path(), context_.finder, context_.including, static_cast<std::ptrdiff_t>(box),
+                  std::move(arguments), ++file_.instances};
     inner.including.push_back(canonical);
-    std::vector<t_atom> atoms = parse_atoms(file_.boxes[box].text);
-    for (std::size_t i = 1; i < atoms.size(); ++i) inner.arguments.push_back(atom_text(atoms[i]));
     // Errors inside name the patch, then the abstraction's file.
     std::string source = std::string(source_) + ": " + file.filename().string();
     Reader reader(source, text, file_, std::move(inner));

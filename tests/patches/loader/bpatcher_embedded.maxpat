@@ -1,0 +1,497 @@
+{
+	"patcher": {
+		"fileversion": 1,
+		"appversion": {
+			"major": 8,
+			"minor": 5,
+			"revision": 6,
+			"architecture": "x64",
+			"modernui": 1
+		},
+		"rect": [
+			100.0,
+			100.0,
+			640.0,
+			480.0
+		],
+		"boxes": [
+			{
+				"box": {
+					"id": "obj-1",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						50.0,
+						40.0,
+						66.0,
+						22.0
+					],
+					"text": "loadbang"
+				}
+			},
+			{
+				"box": {
+					"id": "obj-2",
+					"maxclass": "message",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						50.0,
+						80.0,
+						30.0,
+						22.0
+					],
+					"text": "1"
+				}
+			},
+			{
+				"box": {
+					"args": [
+						5,
+						"first"
+					],
+					"bgmode": 0,
+					"border": 0,
+					"clickthrough": 0,
+					"embed": 1,
+					"enablehscroll": 0,
+					"enablevscroll": 0,
+					"id": "obj-3",
+					"lockeddragscroll": 0,
+					"maxclass": "bpatcher",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"offset": [
+						0.0,
+						0.0
+					],
+					"patcher": {
+						"fileversion": 1,
+						"appversion": {
+							"major": 8,
+							"minor": 5,
+							"revision": 6,
+							"architecture": "x64",
+							"modernui": 1
+						},
+						"rect": [
+							100.0,
+							100.0,
+							640.0,
+							480.0
+						],
+						"boxes": [
+							{
+								"box": {
+									"id": "obj-1",
+									"maxclass": "inlet",
+									"numinlets": 1,
+									"numoutlets": 1,
+									"patching_rect": [
+										50.0,
+										40.0,
+										30.0,
+										30.0
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-2",
+									"maxclass": "newobj",
+									"numinlets": 1,
+									"numoutlets": 1,
+									"patching_rect": [
+										50.0,
+										100.0,
+										40.0,
+										22.0
+									],
+									"text": "+ #1"
+								}
+							},
+							{
+								"box": {
+									"id": "obj-3",
+									"maxclass": "newobj",
+									"numinlets": 1,
+									"numoutlets": 1,
+									"patching_rect": [
+										200.0,
+										100.0,
+										94.0,
+										22.0
+									],
+									"text": "print #2"
+								}
+							},
+							{
+								"box": {
+									"id": "obj-4",
+									"maxclass": "newobj",
+									"numinlets": 1,
+									"numoutlets": 1,
+									"patching_rect": [
+										200.0,
+										140.0,
+										94.0,
+										22.0
+									],
+									"text": "print #0_in"
+								}
+							},
+							{
+								"box": {
+									"id": "obj-5",
+									"maxclass": "outlet",
+									"numinlets": 1,
+									"numoutlets": 1,
+									"patching_rect": [
+										50.0,
+										160.0,
+										30.0,
+										30.0
+									]
+								}
+							}
+						],
+						"lines": [
+							{
+								"patchline": {
+									"destination": [
+										"obj-2",
+										0
+									],
+									"source": [
+										"obj-1",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"destination": [
+										"obj-3",
+										0
+									],
+									"source": [
+										"obj-1",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"destination": [
+										"obj-4",
+										0
+									],
+									"source": [
+										"obj-1",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"destination": [
+										"obj-5",
+										0
+									],
+									"source": [
+										"obj-2",
+										0
+									]
+								}
+							}
+						]
+					},
+					"patching_rect": [
+						50.0,
+						130.0,
+						128.0,
+						64.0
+					],
+					"presentation": 1,
+					"presentation_rect": [
+						0.0,
+						0.0,
+						128.0,
+						64.0
+					],
+					"viewvisibility": 1
+				}
+			},
+			{
+				"box": {
+					"id": "obj-4",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						50.0,
+						220.0,
+						73.0,
+						22.0
+					],
+					"text": "print out"
+				}
+			},
+			{
+				"box": {
+					"args": [
+						2.5
+					],
+					"bgmode": 0,
+					"border": 0,
+					"clickthrough": 0,
+					"embed": 1,
+					"enablehscroll": 0,
+					"enablevscroll": 0,
+					"id": "obj-5",
+					"lockeddragscroll": 0,
+					"maxclass": "bpatcher",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"offset": [
+						0.0,
+						0.0
+					],
+					"patcher": {
+						"fileversion": 1,
+						"appversion": {
+							"major": 8,
+							"minor": 5,
+							"revision": 6,
+							"architecture": "x64",
+							"modernui": 1
+						},
+						"rect": [
+							100.0,
+							100.0,
+							640.0,
+							480.0
+						],
+						"boxes": [
+							{
+								"box": {
+									"id": "obj-1",
+									"maxclass": "inlet",
+									"numinlets": 1,
+									"numoutlets": 1,
+									"patching_rect": [
+										50.0,
+										40.0,
+										30.0,
+										30.0
+									]
+								}
+							},
+							{
+								"box": {
+									"id": "obj-2",
+									"maxclass": "newobj",
+									"numinlets": 1,
+									"numoutlets": 1,
+									"patching_rect": [
+										50.0,
+										100.0,
+										40.0,
+										22.0
+									],
+									"text": "+ #1"
+								}
+							},
+							{
+								"box": {
+									"id": "obj-3",
+									"maxclass": "newobj",
+									"numinlets": 1,
+									"numoutlets": 1,
+									"patching_rect": [
+										200.0,
+										100.0,
+										94.0,
+										22.0
+									],
+									"text": "print #2"
+								}
+							},
+							{
+								"box": {
+									"id": "obj-4",
+									"maxclass": "newobj",
+									"numinlets": 1,
+									"numoutlets": 1,
+									"patching_rect": [
+										200.0,
+										140.0,
+										94.0,
+										22.0
+									],
+									"text": "print #0_in"
+								}
+							},
+							{
+								"box": {
+									"id": "obj-5",
+									"maxclass": "outlet",
+									"numinlets": 1,
+									"numoutlets": 1,
+									"patching_rect": [
+										50.0,
+										160.0,
+										30.0,
+										30.0
+									]
+								}
+							}
+						],
+						"lines": [
+							{
+								"patchline": {
+									"destination": [
+										"obj-2",
+										0
+									],
+									"source": [
+										"obj-1",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"destination": [
+										"obj-3",
+										0
+									],
+									"source": [
+										"obj-1",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"destination": [
+										"obj-4",
+										0
+									],
+									"source": [
+										"obj-1",
+										0
+									]
+								}
+							},
+							{
+								"patchline": {
+									"destination": [
+										"obj-5",
+										0
+									],
+									"source": [
+										"obj-2",
+										0
+									]
+								}
+							}
+						]
+					},
+					"patching_rect": [
+						250.0,
+						130.0,
+						128.0,
+						64.0
+					],
+					"presentation": 1,
+					"presentation_rect": [
+						0.0,
+						0.0,
+						128.0,
+						64.0
+					],
+					"viewvisibility": 1
+				}
+			},
+			{
+				"box": {
+					"id": "obj-6",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						250.0,
+						220.0,
+						73.0,
+						22.0
+					],
+					"text": "print out2"
+				}
+			}
+		],
+		"lines": [
+			{
+				"patchline": {
+					"destination": [
+						"obj-2",
+						0
+					],
+					"source": [
+						"obj-1",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"obj-3",
+						0
+					],
+					"source": [
+						"obj-2",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"obj-5",
+						0
+					],
+					"source": [
+						"obj-2",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"obj-4",
+						0
+					],
+					"source": [
+						"obj-3",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"obj-6",
+						0
+					],
+					"source": [
+						"obj-5",
+						0
+					]
+				}
+			}
+		]
+	}
+}
