@@ -766,7 +766,8 @@ void Reader::end_box() {
     }
     if (bpatcher_file) {
         const std::string& name = bpatcher_file->name;
-        std::filesystem::path found = context_.finder ? (*context_.finder)(name, context_.folder) : std::filesystem::path();
+        std::filesystem::path found =
+            context_.finder ? (*context_.finder)(name, context_.folder) : std::filesystem::path();
         if (found.empty())
             fail("box " + path() + ": bpatcher file " + in_quotes(name) +
                  " is not found beside the patch or in the abstraction folders (--path)");
@@ -812,10 +813,12 @@ std::optional<Reader::BpatcherFile> Reader::end_bpatcher(const BoxState& state) 
     auto path = [&] { return box_path(file_, state.index); };
     if (is_embedding(box) && state.has_inner) {
         if (!state.outer_context)
-            fail("box " + path() + ": the bpatcher's \"embed\" and \"maxclass\" must come before its \"patcher\", as the host writes them");
+            fail("box " + path() + ": the bpatcher's \"embed\" and \"maxclass\" must come before its \"patcher\", "
+                 "as the host writes them");
         for (std::size_t i = state.settings_before_inner; i < box.settings.size(); ++i)
             if (box.settings[i].name == "args")
-                fail("box " + path() + ": the bpatcher's \"args\" come after its \"patcher\"; they must come first, as the host writes them");
+                fail("box " + path() + ": the bpatcher's \"args\" come after its \"patcher\"; they must come first, "
+                     "as the host writes them");
         return std::nullopt;
     }
     const SavedSetting* name = setting(box, "name");
