@@ -33,6 +33,7 @@ struct RunArguments {
     std::uint64_t max_messages = sprung::default_max_messages;
     uint32_t seed = sprung::RunnerOptions{}.seed;
     std::size_t max_patch_size = sprung::RunnerOptions{}.max_patch_size;
+    std::vector<std::string> abstraction_dirs;
     sprung::view::OutputOptions outputs;
     std::vector<sprung::command::BoxSendOption> sends;
 };
@@ -64,6 +65,7 @@ int run(const RunArguments& args) {
     options.max_messages = args.max_messages;
     options.seed = args.seed;
     options.max_patch_size = args.max_patch_size;
+    options.abstraction_dirs.assign(args.abstraction_dirs.begin(), args.abstraction_dirs.end());
     std::optional<sprung::Runner> runner;
     try {
         runner.emplace(args.patch, std::move(options));
@@ -189,7 +191,7 @@ int main(int argc, char** argv) {
     run_command->add_flag("--realtime", args.realtime, "Pace the clocks with the wall clock")->excludes(steps);
     run_command->add_flag("--transport", args.transport,
                           "Run the host's transport from the start, at 120 bpm unless --tempo says; without it, "
-                          "tempo-relative times (metro 4n, delay 8nd, 480 ticks) do not run");
+                          "tempo-relative times (metro 4n, delay 8nd, 480 ticks) wait until a transport object starts it");
     run_command->add_option("--tempo", args.tempo, "Run the transport from the start at BPM quarter notes a minute")
         ->type_name("BPM")
         ->check(CLI::PositiveNumber);
@@ -212,6 +214,11 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     run_command->add_option("--seed", args.seed, "Seed the draws of random, drunk and decide (default 1)")
         ->type_name("N");
+    run_command->add_option("--path", args.abstraction_dirs,
+                            "Look for abstractions (NAME.maxpat) in DIR after the patch's own folder (repeatable)")
+        ->type_name("DIR")
+        ->allow_extra_args(false)
+        ->check(CLI::ExistingDirectory);
     run_command->add_option("--max-patch-size", args.max_patch_size,
                             "Refuse patch files of more than BYTES (default 268435456, 256 MiB)")
         ->type_name("BYTES")

@@ -28,10 +28,10 @@ struct Transport {
 // A `loadbang` object sends bang when it gets bang: the runner bangs the
 // loadbang objects itself once the load messages are sent (the class has no
 // "loadbang" message, so it is not fired twice). The transport is stopped
-// until set_transport starts it.
+// until set_transport or a `transport` object starts it.
 void register_standard_objects(Kernel& kernel);
 
-// The transport that the timing objects follow from now on.
+// The transport that the timing objects follow from now on, at position 0.
 void set_transport(const Transport& transport);
 
 // random, drunk and decide draw from one generator, restarted by this, so

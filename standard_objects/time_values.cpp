@@ -10,6 +10,10 @@ namespace sprung::objects {
 namespace {
 
 Transport transport_now;
+// The position at the last start, stop or tempo change, and when that was.
+double ticks_at_mark = 0;
+double ms_at_mark = 0;
+TransportWait* waits = nullptr;
 
 constexpr double kTicksPerQuarter = 480;
 constexpr double kTicksPerWhole = 4 * kTicksPerQuarter;
@@ -83,6 +87,33 @@ std::optional<TimeValue> word_time(std::string_view text) {
 
 bool transport_runs() { return transport_now.running && transport_now.tempo > 0; }
 
+double ticks_in_ms(double ticks) { return ticks * kMsPerMinute / (transport_now.tempo * kTicksPerQuarter); }
+
+void mark_position() {
+    ticks_at_mark = transport_position();
+    ms_at_mark = logical_now();
+}
+
+void unlink(TransportWait& wait) {
+    if (!wait.in_ticks) return;
+    wait.in_ticks = false;
+    (wait.previous ? wait.previous->next : waits) = wait.next;
+    if (wait.next) wait.next->previous = wait.previous;
+}
+
+void set_clock_in_ticks(TransportWait& wait, double ticks) {
+    if (transport_runs())
+        clock_fdelay(wait.clock, ticks_in_ms(std::max(ticks, 0.0)));
+    else
+        clock_unset(wait.clock);
+}
+
+void set_clock_to_due(TransportWait& wait) { set_clock_in_ticks(wait, wait.due_ticks - transport_position()); }
+
+void set_every_clock_to_due() {
+    for (TransportWait* wait = waits; wait; wait = wait->next) set_clock_to_due(*wait);
+}
+
 bool is_number(const t_atom& atom) { return atom.a_type == A_LONG || atom.a_type == A_FLOAT; }
 
 std::optional<TimeValue> number_with_unit(double number, t_symbol* unit) {
@@ -138,12 +169,61 @@ TimeValue time_argument(const char* name, long argc, t_atom* argv, TimeValue oth
 std::optional<double> time_in_ms(const TimeValue& time) {
     if (!time.in_ticks) return time.amount;
     if (!transport_runs()) return std::nullopt;
-    return time.amount * kMsPerMinute / (transport_now.tempo * kTicksPerQuarter);
+    return ticks_in_ms(time.amount);
 }
 
 std::optional<double> ms_in_ticks(double ms) {
     if (!transport_runs()) return std::nullopt;
     return ms * transport_now.tempo * kTicksPerQuarter / kMsPerMinute;
+}
+
+void wait_for(TransportWait& wait, const TimeValue& time) {
+    unlink(wait);
+    if (!time.in_ticks) return clock_fdelay(wait.clock, time.amount);
+    wait.due_ticks = transport_position() + std::max(time.amount, 0.0);
+    wait.in_ticks = true;
+    wait.previous = nullptr;
+    wait.next = waits;
+    if (waits) waits->previous = &wait;
+    waits = &wait;
+    // From the time itself, not the difference of positions, so that a wait
+    // while the transport runs is as exact as a millisecond one.
+    set_clock_in_ticks(wait, time.amount);
+}
+
+void stop_waiting(TransportWait& wait) {
+    unlink(wait);
+    clock_unset(wait.clock);
+}
+
+void wait_fired(TransportWait& wait) { unlink(wait); }
+
+void start_transport() {
+    if (transport_now.running) return;
+    mark_position();
+    transport_now.running = true;
+    set_every_clock_to_due();
+}
+
+void stop_transport() {
+    if (!transport_now.running) return;
+    mark_position();
+    transport_now.running = false;
+    set_every_clock_to_due();
+}
+
+void set_tempo(double tempo) {
+    mark_position();
+    transport_now.tempo = tempo;
+    set_every_clock_to_due();
+}
+
+bool transport_running() { return transport_now.running; }
+double transport_tempo() { return transport_now.tempo; }
+
+double transport_position() {
+    if (!transport_runs()) return ticks_at_mark;
+    return ticks_at_mark + (logical_now() - ms_at_mark) * transport_now.tempo * kTicksPerQuarter / kMsPerMinute;
 }
 
 double logical_now() {
@@ -191,6 +271,11 @@ void TimedRows::set_clock() {
 
 namespace sprung {
 
-void set_transport(const Transport& transport) { objects::transport_now = transport; }
+void set_transport(const Transport& transport) {
+    objects::stop_transport();
+    objects::ticks_at_mark = 0;
+    objects::set_tempo(transport.tempo);
+    if (transport.running) objects::start_transport();
+}
 
 }  // namespace sprung

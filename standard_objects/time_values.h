@@ -38,6 +38,33 @@ TimeValue time_argument(const char* name, long argc, t_atom* argv, TimeValue oth
 // Milliseconds as ticks of the transport; none while it is stopped.
 std::optional<double> ms_in_ticks(double ms);
 
+// A clock that waits for a time value: milliseconds pass always, ticks only
+// while the transport runs, so a tempo-relative wait is frozen when it stops,
+// resumed when it starts and rescaled when the tempo changes. The waits are
+// linked into the transport's list, so none is allocated and none polls.
+struct TransportWait {
+    t_clock* clock;
+    double due_ticks;  // the transport position it fires at
+    TransportWait* previous;
+    TransportWait* next;
+    bool in_ticks;
+};
+
+// Sets the clock to fire after `time`, replacing what it waited for.
+void wait_for(TransportWait& wait, const TimeValue& time);
+// Unsets the clock.
+void stop_waiting(TransportWait& wait);
+// To be called first by the clock's callback: the wait is over.
+void wait_fired(TransportWait& wait);
+
+void start_transport();
+void stop_transport();
+void set_tempo(double tempo);  // quarter notes a minute, above 0
+bool transport_running();
+double transport_tempo();
+// Ticks since the transport first started; they pass only while it runs.
+double transport_position();
+
 // Rows of `width` atoms waiting for their logical time, earliest first, rows
 // due at one time in the order they came (pipe's values, makenote's
 // note-offs). A clock of the owner is kept set for the earliest.

@@ -1,6 +1,7 @@
 // Objects that act later, in logical time: metro/qmetro, delay/del, pipe,
-// speedlim, line and timer. Their times are time values (250, 4n, 2 hz...);
-// a tempo-relative one passes only while the transport runs.
+// speedlim, line and timer, and transport, which starts, stops and reports
+// the transport. Their times are time values (250, 4n, 2 hz...); a
+// tempo-relative one passes only while the transport runs.
 #include "standard_objects/classes.h"
 #include "standard_objects/object_tools.h"
 #include "standard_objects/time_values.h"
@@ -18,7 +19,7 @@ struct t_ticker {
     t_object header;
     void* outlet;
     void* proxy;
-    t_clock* clock;
+    TransportWait wait;
     const char* name;
     TimeValue time;
     int16_t running;  // metro: started and not stopped
@@ -76,6 +77,13 @@ struct t_line {
     int16_t paused;
 };
 
+// Outlets leftmost first: bars, beats, units, resolution, tempo, time
+// signature, state, ticks.
+struct t_transport {
+    t_object header;
+    void** outlets;
+};
+
 struct t_stopwatch {
     t_object header;
     void* ms_outlet;
@@ -93,12 +101,15 @@ t_class* pipe_class;
 t_class* speedlim_class;
 t_class* line_class;
 t_class* timer_class;
+t_class* transport_class;
 
 // A metro faster than this would fire without end at one logical instant.
 constexpr double kShortestInterval = 1;
 constexpr double kDefaultInterval = 5;
 constexpr double kDefaultGrain = 20;
 constexpr long kLineInlets = 3;
+constexpr double kShortestTicks = 1;
+constexpr long kTransportOutlets = 8;
 
 void not_understood(const char* name, const Incoming& in) {
     error("%s: doesn't understand \"%s\"", name, in.selector->s_name);
@@ -120,14 +131,15 @@ t_ticker* ticker_new(t_class* cls, const char* name, method tick, long argc, t_a
     auto* x = static_cast<t_ticker*>(newobject(cls));
     x->proxy = proxy_new(x, 1, nullptr);
     x->outlet = outlet_new(x, "bang");
-    x->clock = clock_new(x, tick);
+    x->wait = {clock_new(x, tick), 0, nullptr, nullptr, false};
     x->name = name;
     x->time = time_argument(name, argc, argv, {kDefaultInterval, false});
     return x;
 }
 
 void ticker_free(t_ticker* x) {
-    freeobject(x->clock);
+    stop_waiting(x->wait);
+    freeobject(x->wait.clock);
     freeobject(x->proxy);
 }
 
@@ -136,11 +148,13 @@ void ticker_interval(t_ticker* x, t_symbol*, long argc, t_atom* argv) {
 }
 
 // metro: the next tick is set before the bang goes out, so that a stop
-// caused by the bang holds.
+// caused by the bang holds. A tempo-relative metro ticks first when the
+// transport starts.
 void metro_tick(t_ticker* x) {
-    std::optional<double> interval = time_in_ms(x->time);
-    if (!interval) return;
-    clock_fdelay(x->clock, *interval >= kShortestInterval ? *interval : kShortestInterval);
+    wait_fired(x->wait);
+    if (x->time.in_ticks && !transport_running()) return wait_for(x->wait, {0, true});
+    double shortest = x->time.in_ticks ? kShortestTicks : kShortestInterval;
+    wait_for(x->wait, {x->time.amount >= shortest ? x->time.amount : shortest, x->time.in_ticks});
     outlet_bang(x->outlet);
 }
 
@@ -151,7 +165,7 @@ void metro_start(t_ticker* x) {
 
 void metro_stop(t_ticker* x) {
     x->running = 0;
-    clock_unset(x->clock);
+    stop_waiting(x->wait);
 }
 
 // `active 1` starts at the current logical time once the message that set
@@ -160,7 +174,7 @@ void metro_active(t_ticker* x, double on) {
     if (on == 0) return metro_stop(x);
     if (x->running) return;
     x->running = 1;
-    clock_fdelay(x->clock, 0);
+    wait_for(x->wait, {0, false});
 }
 
 // Left: bang or a number other than 0 starts, 0 stops. Right: the interval.
@@ -191,13 +205,14 @@ int metro_main() {
 }
 
 // delay: one bang in flight; a new schedule replaces the pending one.
-void delay_tick(t_ticker* x) { outlet_bang(x->outlet); }
-
-void delay_schedule(t_ticker* x) {
-    if (std::optional<double> time = time_in_ms(x->time)) clock_fdelay(x->clock, *time);
+void delay_tick(t_ticker* x) {
+    wait_fired(x->wait);
+    outlet_bang(x->outlet);
 }
 
-void delay_stop(t_ticker* x) { clock_unset(x->clock); }
+void delay_schedule(t_ticker* x) { wait_for(x->wait, x->time); }
+
+void delay_stop(t_ticker* x) { stop_waiting(x->wait); }
 
 // Left: bang schedules, a number is the time and schedules. Right: the time
 // of later schedules.
@@ -562,6 +577,71 @@ int timer_main() {
     return 0;
 }
 
+// transport: a number other than 0 or `start` starts the transport, 0 or
+// `stop` stops it, `tempo BPM` sets its tempo; bang sends where it is, right
+// to left: ticks, state, time signature, tempo, resolution, units, beats,
+// bars.
+constexpr long kTicksPerBeat = 480;
+constexpr long kBeatsPerBar = 4;
+constexpr long kBeatUnit = 4;  // a quarter note
+
+void transport_report(t_transport* x) {
+    double ticks = transport_position();
+    auto whole_ticks = static_cast<long>(ticks);
+    long beats = whole_ticks / kTicksPerBeat;
+    t_atom time_signature[2];
+    atom_setlong(&time_signature[0], kBeatsPerBar);
+    atom_setlong(&time_signature[1], kBeatUnit);
+    outlet_float(x->outlets[7], ticks);
+    outlet_int(x->outlets[6], transport_running() ? 1 : 0);
+    outlet_list(x->outlets[5], symbols().list, 2, time_signature);
+    outlet_float(x->outlets[4], transport_tempo());
+    outlet_int(x->outlets[3], kTicksPerBeat);
+    outlet_int(x->outlets[2], whole_ticks % kTicksPerBeat);
+    outlet_int(x->outlets[1], beats % kBeatsPerBar + 1);
+    outlet_int(x->outlets[0], beats / kBeatsPerBar + 1);
+}
+
+void transport_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_transport*>(object);
+    if (in.selector == symbols().bang) return transport_report(x);
+    if (is_number_message(in)) return in.number != 0 ? start_transport() : stop_transport();
+    not_understood("transport", in);
+}
+
+void transport_start(t_transport*) { start_transport(); }
+void transport_stop(t_transport*) { stop_transport(); }
+
+void transport_tempo_message(t_transport*, double tempo) {
+    if (!(tempo > 0)) return error("transport: a tempo is a number of quarter notes a minute above 0, not %g", tempo);
+    set_tempo(tempo);
+}
+
+// Other time signatures would change what a bar is for every time value.
+void transport_timesig(t_transport*, t_symbol*, long argc, t_atom* argv) {
+    if (argc == 2 && atom_getlong(&argv[0]) == kBeatsPerBar && atom_getlong(&argv[1]) == kBeatUnit) return;
+    error("transport: only the time signature 4 4 is kept");
+}
+
+void* transport_new() {
+    auto* x = static_cast<t_transport*>(newobject(transport_class));
+    x->outlets = make_outlets(x, kTransportOutlets);
+    return x;
+}
+
+void transport_free(t_transport* x) { delete[] x->outlets; }
+
+int transport_main() {
+    setup(&transport_class, (creator_fn)transport_new, (method)transport_free, sizeof(t_transport), nullptr, 0);
+    add_every_message<transport_any>();
+    addmess((method)transport_start, "start", 0);
+    addmess((method)transport_stop, "stop", 0);
+    addmess((method)transport_tempo_message, "tempo", A_DEFFLOAT, 0);
+    addmess((method)transport_timesig, "timesig", A_GIMME, 0);
+    add_ignored_attributes({"name", "clocksource", "enabled"});
+    return 0;
+}
+
 const ClassEntry entries[] = {
     {"metro", metro_main<&metro_class>},
     {"qmetro", metro_main<&qmetro_class>},
@@ -571,6 +651,7 @@ const ClassEntry entries[] = {
     {"speedlim", speedlim_main},
     {"line", line_main},
     {"timer", timer_main},
+    {"transport", transport_main},
 };
 
 }  // namespace

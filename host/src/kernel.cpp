@@ -31,6 +31,22 @@ void stopping_on_spent_budget(Kernel::Impl& kernel, Action&& action) {
     }
 }
 
+// The number a message carries when it is one: a float or an int, or one
+// written out as a message ("float 2.5", "int 3", a one-number list).
+bool number_of(const Message& message, double& number) {
+    if (message.kind == Message::Kind::float_number || message.kind == Message::Kind::int_number) {
+        number = message.number;
+        return true;
+    }
+    const CommonSymbols& sym = common_symbols();
+    bool named = message.selector == sym.float_ || message.selector == sym.int_ || message.selector == sym.list;
+    if (message.kind != Message::Kind::anything || !named || message.argc != 1) return false;
+    const t_atom& atom = message.argv[0];
+    if (atom.a_type != A_FLOAT && atom.a_type != A_LONG) return false;
+    number = message.selector == sym.int_ ? static_cast<double>(atom_getlong(&atom)) : atom_getfloat(&atom);
+    return true;
+}
+
 void erase_cords_to(Outlet* outlet, const t_object_info* target) {
     std::erase_if(outlet->cords, [&](const Cord& c) { return c.target == target; });
 }
@@ -381,13 +397,14 @@ inline void Kernel::Impl::deliver(Cord& cord, const Message& message) {
     case Cord::Route::dispatch:
         handle(cord, message);
         break;
-    case Cord::Route::floats:
-        if ((message.kind == Message::Kind::float_number || message.kind == Message::Kind::int_number) &&
-            cord.float_handler)
-            reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(to), message.number);
+    case Cord::Route::floats: {
+        double number = 0;
+        if (cord.float_handler && number_of(message, number))
+            reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(to), number);
         else
             not_understood(to, message.selector);
         break;
+    }
     case Cord::Route::proxy: {
         long saved = to->current_proxy;
         int32_t* slot = cord.proxy_slot;

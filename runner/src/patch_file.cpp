@@ -54,6 +54,7 @@ public:
     };
 
     bool too_large() const { return too_large_; }
+    std::size_t max_size() const { return max_size_; }
 
     // "LINE:COLUMN" of the character before `position` (a count of
     // characters read, as the parser reports it).
@@ -99,6 +100,11 @@ private:
     bool too_large_ = false;
 };
 
+std::string too_large_text(std::string_view source, std::size_t max_size) {
+    return std::string(source) + ": the patch file is larger than " + std::to_string(max_size) +
+           " bytes, the most allowed (sprung run --max-patch-size raises it)";
+}
+
 // Box keys that place or describe the box rather than set its object.
 bool is_layout_key(std::string_view key) {
     static const std::unordered_set<std::string_view> layout = {
@@ -116,13 +122,22 @@ class Reader {
 public:
     using string_t = json::string_t;
 
-    Reader(std::string_view source, const Source& text) : source_(source), text_(text) {}
+    // Where a file is read: its folder, the abstractions being read around
+    // it, and, inside an abstraction, the instance's arguments and number.
+    struct Context {
+        std::filesystem::path folder;
+        const AbstractionFinder* finder = nullptr;
+        std::vector<std::filesystem::path> including;
+        std::ptrdiff_t parent_box = -1;  // the abstraction's box
+        std::vector<std::string> arguments;
+        long instance = 0;  // 0: not inside an abstraction
+    };
 
-    PatchFile finish() {
+    Reader(std::string_view source, const Source& text, PatchFile& file, Context context)
+        : source_(source), text_(text), file_(file), context_(std::move(context)) {}
+
+    void finish() const {
         if (!saw_patcher_) fail("not a patch: it has no \"patcher\" object");
-        index_leaving_cords();
-        file_.boxes.shrink_to_fit();
-        return std::move(file_);
     }
 
     // The parser's events.
@@ -282,11 +297,13 @@ private:
     void add_setting_value(const Scalar& value);
     static std::optional<SavedSetting::Value> value_of(const Scalar& value);
     FileBox::Kind kind_of(const FileBox& box, bool has_inner) const;
-    void index_leaving_cords();
+    void substitute_arguments(std::string& text) const;
+    void read_abstraction(std::size_t box, const std::filesystem::path& file);
 
     std::string_view source_;
     const Source& text_;
-    PatchFile file_;
+    PatchFile& file_;
+    Context context_;
     std::vector<Frame> frames_;
     std::vector<bool> entry_filled_;  // per open box or line entry: its "box" or "patchline" came
     std::size_t skip_depth_ = 0;  // inside a container that is skipped
@@ -486,7 +503,7 @@ bool Reader::start_object(std::size_t) {
     case Slot::patcher:
         if (saw_patcher_) return ++skip_depth_, true;
         saw_patcher_ = true;
-        begin_patcher(-1);
+        begin_patcher(context_.parent_box);
         return true;
     case Slot::boxes: fail(where() + "\"boxes\" is not a list");
     case Slot::lines: fail(where() + "\"lines\" is not a list");
@@ -679,6 +696,7 @@ void Reader::end_box() {
     auto path = [&] { return box_path(file_, state.index); };
     if (!state.problem.empty()) fail("box " + path() + ": " + state.problem);
     if (box.maxclass.empty()) fail("box " + path() + ": no \"maxclass\"");
+    if (context_.instance && (box.maxclass == "newobj" || box.maxclass == "message")) substitute_arguments(box.text);
     box.kind = kind_of(box, state.has_inner);
     if (!state.rect_ok || (state.has_rect && state.rect_items != 4))
         fail("box " + path() + ": \"patching_rect\" is not a list of four numbers");
@@ -711,7 +729,56 @@ void Reader::end_box() {
     }
     if (box.kind == FileBox::Kind::inlet) file_.patchers[patcher.index].inlets.push_back(state.index);
     if (box.kind == FileBox::Kind::outlet) file_.patchers[patcher.index].outlets.push_back(state.index);
+    if (box.kind == FileBox::Kind::object && box.maxclass == "newobj" && context_.finder) {
+        std::filesystem::path found = (*context_.finder)(first_word(box.text), context_.folder);
+        if (!found.empty()) read_abstraction(state.index, found);
+    }
     boxes_.pop_back();
+}
+
+// `#1`...`#9` become the instance's arguments (0 when it has fewer), `#0`
+// its number.
+void Reader::substitute_arguments(std::string& text) const {
+    for (std::size_t at = text.find('#'); at != std::string::npos && at + 1 < text.size(); at = text.find('#', at)) {
+        char digit = text[at + 1];
+        if (digit < '0' || digit > '9') {
+            ++at;
+            continue;
+        }
+        std::size_t n = static_cast<std::size_t>(digit - '0');
+        std::string value = n == 0                              ? std::to_string(context_.instance)
+                            : n <= context_.arguments.size() ? context_.arguments[n - 1]
+                                                              : "0";
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+}
+
+// The abstraction's patch, read in place as the box's subpatcher.
+void Reader::read_abstraction(std::size_t box, const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
+    std::string name(first_word(file_.boxes[box].text));
+    if (std::find(context_.including.begin(), context_.including.end(), canonical) != context_.including.end())
+        fail("box " + box_path(file_, box) + ": abstraction " + in_quotes(name) + " includes itself (" +
+             file.filename().string() + ")");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) fail("box " + box_path(file_, box) + ": cannot read the abstraction " + file.string());
+    Source text(in, text_.max_size());
+    Context inner{file.parent_path(), context_.finder, context_.including, static_cast<std::ptrdiff_t>(box), {},
+                  ++file_.instances};
+    inner.including.push_back(canonical);
+    std::vector<t_atom> atoms = parse_atoms(file_.boxes[box].text);
+    for (std::size_t i = 1; i < atoms.size(); ++i) inner.arguments.push_back(atom_text(atoms[i]));
+    // Errors inside name the patch, then the abstraction's file.
+    std::string source = std::string(source_) + ": " + file.filename().string();
+    Reader reader(source, text, file_, std::move(inner));
+    file_.boxes[box].inner = file_.patchers.size();
+    bool parsed = json::sax_parse(Source::Cursor(&text), Source::Cursor(), &reader);
+    if (text.too_large()) throw PatchError(too_large_text(source, text_.max_size()));
+    if (!parsed) throw PatchError(source + ": malformed JSON");
+    reader.finish();
+    file_.boxes[box].kind = FileBox::Kind::subpatcher;
 }
 
 void Reader::end_line() {
@@ -741,7 +808,7 @@ void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::ui
     file_.cords.push_back({*from, outlet, *to, inlet, extras.has_order, extras.order, extras.disabled});
 }
 
-void Reader::index_leaving_cords() {
+void index_leaving_cords(PatchFile& file_) {
     file_.leaving_start.assign(file_.boxes.size() + 1, 0);
     for (const FileCord& cord : file_.cords) ++file_.leaving_start[cord.from + 1];
     for (std::size_t i = 1; i < file_.leaving_start.size(); ++i) file_.leaving_start[i] += file_.leaving_start[i - 1];
@@ -750,28 +817,29 @@ void Reader::index_leaving_cords() {
     for (std::size_t i = 0; i < file_.cords.size(); ++i) file_.leaving[next[file_.cords[i].from]++] = i;
 }
 
-std::string too_large_text(std::string_view source, std::size_t max_size) {
-    return std::string(source) + ": the patch file is larger than " + std::to_string(max_size) +
-           " bytes, the most allowed (sprung run --max-patch-size raises it)";
-}
-
-PatchFile read(Source& text, std::string_view source, std::size_t max_size) {
+PatchFile read(Source& text, std::string_view source, std::size_t max_size, const std::filesystem::path& folder,
+               const AbstractionFinder* finder, std::vector<std::filesystem::path> including) {
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
-    Reader reader(source, text);
+    PatchFile file;
+    Reader reader(source, text, file, {folder, finder, std::move(including), -1, {}, 0});
     bool parsed = json::sax_parse(Source::Cursor(&text), Source::Cursor(), &reader);
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
     if (!parsed) throw PatchError(std::string(source) + ": malformed JSON");
-    return reader.finish();
+    reader.finish();
+    index_leaving_cords(file);
+    file.boxes.shrink_to_fit();
+    return file;
 }
 
 }  // namespace
 
-PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size) {
+PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size,
+                          const AbstractionFinder& finder) {
     Source text(json, max_size);
-    return read(text, source, max_size);
+    return read(text, source, max_size, std::filesystem::current_path(), finder ? &finder : nullptr, {});
 }
 
-PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size) {
+PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size, const AbstractionFinder& finder) {
     std::string source = file.string();
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
@@ -782,7 +850,9 @@ PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_siz
         throw PatchError(source + ": cannot read the patch file" +
                          (errno ? std::string(": ") + std::strerror(errno) : std::string()));
     Source text(in, max_size);
-    return read(text, source, max_size);
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
+    return read(text, source, max_size, std::filesystem::absolute(file).parent_path(), finder ? &finder : nullptr,
+                {canonical});
 }
 
 std::string box_path(const PatchFile& file, std::size_t box) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -66,12 +67,24 @@ struct PatchFile {
     // leaving_start[b] to leaving_start[b + 1], in file order.
     std::vector<std::size_t> leaving_start;
     std::vector<std::size_t> leaving;
+    long instances = 1000;  // abstraction instances so far; the next is numbered one more
 };
+
+// The patch file of an abstraction named `name` (an object box's class),
+// looked for from `folder` (that of the file being read); empty when the name
+// is a class or no such file is found.
+using AbstractionFinder = std::function<std::filesystem::path(std::string_view name, const std::filesystem::path& folder)>;
 
 // Both throw PatchError with a line that starts with `source`; a text of
 // more than `max_size` bytes is refused. Nothing else is kept of the text.
-PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size);
-PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size);
+// A box whose class `finder` finds as an abstraction is read as a
+// subpatcher holding that file, its `#1`...`#9` replaced by the box's
+// arguments and `#0` by a number of the instance; a file that includes
+// itself is refused.
+PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size,
+                          const AbstractionFinder& finder = {});
+PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size,
+                          const AbstractionFinder& finder = {});
 
 // "text" in double quotes, for error lines.
 inline std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }

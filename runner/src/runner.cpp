@@ -57,6 +57,7 @@ struct Runner::Impl {
     Impl(std::string source_name, RunnerOptions options)
         : source(std::move(source_name)),
           max_patch_size(options.max_patch_size),
+          abstraction_dirs(options.abstraction_dirs),
           kernel(options.plugin_dirs),
           max_messages(options.max_messages) {
         if (options.console) kernel.set_console_sink(std::move(options.console));
@@ -68,6 +69,7 @@ struct Runner::Impl {
 
     std::string source;
     std::size_t max_patch_size;
+    std::vector<std::filesystem::path> abstraction_dirs;
     std::filesystem::path folder;  // the patch file's, when it was read from one
     Kernel kernel;
     std::vector<PatchBox> boxes;
@@ -81,6 +83,27 @@ struct Runner::Impl {
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
 
     void build(PatchFile file);
+    // A class name that no built-in or plug-in provides is an abstraction
+    // when NAME.maxpat lies in the folder of the file being read, or in one
+    // of the abstraction folders.
+    patch::AbstractionFinder finder() {
+        return [this](std::string_view name, const std::filesystem::path& folder) -> std::filesystem::path {
+            std::string text(name);
+            if (text.empty() || text == "." || text == ".." || text.find('/') != std::string::npos) return {};
+            try {
+                kernel.require_class(text);
+                return {};
+            } catch (const KernelError& e) {
+                if (e.reason() == KernelError::Reason::other) return {};
+            }
+            std::string file = text.ends_with(".maxpat") ? text : text + ".maxpat";
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(folder / file, ec)) return folder / file;
+            for (const auto& dir : abstraction_dirs)
+                if (std::filesystem::is_regular_file(dir / file, ec)) return dir / file;
+            return {};
+        };
+    }
     // Reads and builds; anything else thrown on the way (no memory, a size
     // beyond a container's) is worded as a PatchError too.
     template <class Read>
@@ -416,14 +439,15 @@ void Runner::Impl::install_send_observer() {
 Runner::Runner(const std::filesystem::path& patch_file, RunnerOptions options)
     : Runner(std::make_unique<Impl>(patch_file.string(), std::move(options))) {
     impl_->folder = std::filesystem::absolute(patch_file).parent_path();
-    impl_->load_patch([&] { return patch::read_patch_file(patch_file, impl_->max_patch_size); });
+    impl_->load_patch([&] { return patch::read_patch_file(patch_file, impl_->max_patch_size, impl_->finder()); });
 }
 
 Runner::Runner(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<Runner> Runner::from_text(std::string_view json, std::string_view source, RunnerOptions options) {
     std::unique_ptr<Runner> runner(new Runner(std::make_unique<Impl>(std::string(source), std::move(options))));
-    runner->impl_->load_patch([&] { return patch::read_patch_text(json, source, runner->impl_->max_patch_size); });
+    runner->impl_->load_patch(
+        [&] { return patch::read_patch_text(json, source, runner->impl_->max_patch_size, runner->impl_->finder()); });
     return runner;
 }
 
@@ -438,10 +462,44 @@ std::ptrdiff_t Runner::find_box(std::string_view id) const {
     return found == boxes.end() ? -1 : found - boxes.begin();
 }
 
+namespace {
+
+// The indexes of the boxes with each patcher's after those of the patchers
+// inside it, otherwise in file order: the host sends a load's bangs to inner
+// patchers first. A patcher's boxes follow one another in `boxes`.
+std::vector<std::size_t> inner_patchers_first(const std::vector<PatchBox>& boxes) {
+    auto patcher_of = [](std::string_view id) {
+        std::size_t slash = id.rfind('/');
+        return slash == std::string_view::npos ? std::string_view() : id.substr(0, slash);
+    };
+    auto inside = [](std::string_view patcher, std::string_view outer) {
+        return outer.empty() || (patcher.size() > outer.size() && patcher.starts_with(outer) &&
+                                 patcher[outer.size()] == '/');
+    };
+    std::vector<std::size_t> order;
+    order.reserve(boxes.size());
+    std::vector<std::pair<std::string_view, std::vector<std::size_t>>> open(1);
+    auto close_innermost = [&] {
+        order.insert(order.end(), open.back().second.begin(), open.back().second.end());
+        open.pop_back();
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        std::string_view patcher = patcher_of(boxes[i].id);
+        while (open.back().first != patcher && !inside(patcher, open.back().first)) close_innermost();
+        if (open.back().first != patcher) open.emplace_back(patcher, std::vector<std::size_t>());
+        open.back().second.push_back(i);
+    }
+    while (!open.empty()) close_innermost();
+    return order;
+}
+
+}  // namespace
+
 void Runner::Impl::send_to_takers(const char* message) {
     t_symbol* selector = gensym(message);
     std::unordered_map<std::string, bool> takes;
-    for (const PatchBox& box : boxes) {
+    for (std::size_t index : inner_patchers_first(boxes)) {
+        const PatchBox& box = boxes[index];
         auto [known, added] = takes.try_emplace(box.class_name, false);
         if (added) {
             ClassInfo info = kernel.class_info(box.class_name);
@@ -458,8 +516,8 @@ void Runner::load() {
     Impl& im = *impl_;
     im.step = 0;
     im.send_to_takers("loadbang");
-    for (const PatchBox& box : im.boxes)
-        if (box.class_name == "loadbang") im.kernel.send_bang(box.object, 0);
+    for (std::size_t index : inner_patchers_first(im.boxes))
+        if (im.boxes[index].class_name == "loadbang") im.kernel.send_bang(im.boxes[index].object, 0);
     im.finish_instant();
     im.tick();
 }

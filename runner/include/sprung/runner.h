@@ -79,6 +79,9 @@ struct RunnerOptions {
     // Loading, a step or a clock instant that sends more messages than this
     // stops the run (a fan-out without end, such as [uzi 2000000000]).
     std::uint64_t max_messages = default_max_messages;
+    // Searched, after the folder of the patch that uses it, for an
+    // abstraction NAME.maxpat.
+    std::vector<std::filesystem::path> abstraction_dirs = {};
     // A patch file of more bytes is refused.
     std::size_t max_patch_size = std::size_t{256} << 20;
     // Seeds the draws of random, drunk and decide, so that a run repeats.
