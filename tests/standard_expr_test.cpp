@@ -14,11 +14,6 @@ using namespace sprung::testing;
 
 namespace {
 
-using Sends = std::vector<Sent>;
-
-Sent int_out(int outlet, long value) { return {outlet, "int", {value}}; }
-Sent float_out(int outlet, double value) { return {outlet, "float", {value}}; }
-
 class ExprObjects : public ::testing::Test {
 protected:
     ExprObjects() { register_standard_objects(h.kernel()); }

@@ -17,32 +17,9 @@ using namespace sprung::testing;
 
 namespace {
 
-using Sends = std::vector<Sent>;
 using Lines = std::vector<ConsoleLine>;
 
-Sent bang_out(int outlet) { return {outlet, "bang", {}}; }
-Sent int_out(int outlet, long value) { return {outlet, "int", {value}}; }
-Sent float_out(int outlet, double value) { return {outlet, "float", {value}}; }
-Sent list_out(int outlet, std::vector<Value> atoms) { return {outlet, "list", std::move(atoms)}; }
 Sent symbol_out(int outlet, std::string symbol) { return {outlet, "symbol", {std::move(symbol)}}; }
-
-// A message into an inlet: bang, int, float or a named one.
-struct Input {
-    std::string message;
-    std::vector<Value> atoms = {};
-    int inlet = 0;
-};
-
-void send_input(Box& b, const Input& in) {
-    if (in.message == "bang")
-        b.bang(in.inlet);
-    else if (in.message == "int")
-        b.send_int(static_cast<long>(in.atoms[0].number), in.inlet);
-    else if (in.message == "float")
-        b.send_float(in.atoms[0].number, in.inlet);
-    else
-        b.send(in.message, in.atoms, in.inlet);
-}
 
 // One object, messages in order, everything it sends, and no console line.
 struct Case {

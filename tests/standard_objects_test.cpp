@@ -29,23 +29,6 @@ protected:
     Harness h;
 };
 
-// A message as a test sends it: bang, int, float or a named one.
-struct Input {
-    std::string message;
-    std::vector<Value> atoms;
-};
-
-void send_input(Box& b, const Input& in, int inlet = 0) {
-    if (in.message == "bang")
-        b.bang(inlet);
-    else if (in.message == "int")
-        b.send_int(static_cast<long>(in.atoms[0].number), inlet);
-    else if (in.message == "float")
-        b.send_float(in.atoms[0].number, inlet);
-    else
-        b.send(in.message, in.atoms, inlet);
-}
-
 // One object, one message in, what it sends.
 struct Case {
     std::string object;

@@ -124,4 +124,15 @@ std::vector<Sent> Harness::take_sent(const t_object_info* object) {
     return taken;
 }
 
+void send_input(Box& box, const Input& in) {
+    if (in.message == "bang")
+        box.bang(in.inlet);
+    else if (in.message == "int")
+        box.send_int(static_cast<long>(in.atoms[0].number), in.inlet);
+    else if (in.message == "float")
+        box.send_float(in.atoms[0].number, in.inlet);
+    else
+        box.send(in.message, in.atoms, in.inlet);
+}
+
 }  // namespace sprung::testing

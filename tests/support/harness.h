@@ -108,6 +108,18 @@ inline Sent int_out(int outlet, long value) { return {outlet, "int", {value}}; }
 inline Sent float_out(int outlet, double value) { return {outlet, "float", {value}}; }
 inline Sent list_out(int outlet, std::vector<Value> atoms) { return {outlet, "list", std::move(atoms)}; }
 
+// A message into an inlet: "bang", "int", "float" or a named one.
+struct Input {
+    std::string message;
+    std::vector<Value> atoms = {};
+    int inlet = 0;
+};
+inline Input float_in(double value, int inlet = 0) { return {"float", {value}, inlet}; }
+inline Input int_in(long value, int inlet = 0) { return {"int", {value}, inlet}; }
+inline Input bang_in(int inlet = 0) { return {"bang", {}, inlet}; }
+// Sends it as the plain message it names, or as a named one.
+void send_input(Box& box, const Input& in);
+
 // Console line builders for expectations.
 inline ConsoleLine post_line(std::string text) { return {ConsoleLine::Kind::post, std::move(text)}; }
 inline ConsoleLine error_line(std::string text) { return {ConsoleLine::Kind::error, std::move(text)}; }
