@@ -93,7 +93,8 @@ void release(RandomSource& source) { reseed(source, 0); }
 // 1), or with a float range a float in [0, range).
 void random_bang(t_random* x) {
     if (x->floats) return outlet_float(x->outlet, draw_unit(x->source) * std::max(x->range, 0.0));
-    double count = std::clamp(std::trunc(x->range), 1.0, 2147483647.0);
+    // An undefined range counts as one below 1.
+    double count = x->range >= 1 ? std::min(std::trunc(x->range), 2147483647.0) : 1.0;
     outlet_int(x->outlet, draw_below(x->source, static_cast<uint32_t>(count)));
 }
 
@@ -126,7 +127,7 @@ int random_main() {
 double drunk_step(t_drunk* x) {
     if (x->floats) return (draw_unit(x->source) * 2 - 1) * x->step;
     double limit = std::min(std::fabs(std::trunc(x->step)), 2147483647.0);
-    if (limit < 1) return 0;
+    if (!(limit >= 1)) return 0;  // an undefined limit too
     auto reach = static_cast<int64_t>(limit) - 1;
     if (x->step > 0) return static_cast<double>(draw_below(x->source, static_cast<uint32_t>(2 * reach + 1)) - reach);
     if (reach == 0) return 0;
