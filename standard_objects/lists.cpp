@@ -382,7 +382,8 @@ void unjoin_any(t_object* object, const Incoming& in) {
 }
 
 void unjoin_outsize(t_unjoin* x, long size) {
-    if (size < 1) return error("unjoin: outsize must be 1 or more, not %ld", size);
+    if (size < 1 || size > kMostAtoms)
+        return error("unjoin: outsize must be 1 to %ld, not %ld", kMostAtoms, size);
     x->part_size = static_cast<int32_t>(size);
 }
 

@@ -168,6 +168,18 @@ TEST_F(StandardLists, JoinUnjoinIterSwapBucketBag) {
     });
 }
 
+TEST_F(StandardLists, UnjoinRefusesAPartSizeBeyondAMessage) {
+    // A size past 32 bits once wrapped to a negative part and sent from
+    // before the list.
+    Box b = h.make("unjoin 2");
+    for (double size : {4294967296.0, 32768.0, 0.0}) b.send("outsize", {size});
+    EXPECT_EQ(h.take_console(), (Lines{error_line("unjoin: outsize must be 1 to 32767, not 4294967296"),
+                                       error_line("unjoin: outsize must be 1 to 32767, not 32768"),
+                                       error_line("unjoin: outsize must be 1 to 32767, not 0")}));
+    b.send("list", {1, 2, 3});
+    EXPECT_EQ(b.take(), (Sends{int_out(2, 3), int_out(1, 2), int_out(0, 1)})) << "parts of one item, as made";
+}
+
 TEST_F(StandardLists, ThreshSendsWhenTheGapPasses) {
     Box thresh = h.make("thresh 20");
     thresh.send_int(1);
