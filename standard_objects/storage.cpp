@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -218,9 +219,15 @@ void coll_store(t_coll* x, t_symbol*, long argc, t_atom* argv) {
 }
 
 // Moves the int addresses from `from` on by `step`.
+// Addresses held at the ends of the int range rather than wrapped.
 void shift_addresses(t_coll* x, long from, long step) {
-    for (CollEntry& entry : x->shared->entries)
-        if (entry.address.a_type == A_LONG && entry.address.a_w.w_long >= from) entry.address.a_w.w_long += step;
+    using Address = decltype(t_atom{}.a_w.w_long);
+    for (CollEntry& entry : x->shared->entries) {
+        if (entry.address.a_type != A_LONG || entry.address.a_w.w_long < from) continue;
+        long moved = static_cast<long>(entry.address.a_w.w_long) + step;
+        entry.address.a_w.w_long = static_cast<Address>(
+            std::clamp<long>(moved, std::numeric_limits<Address>::min(), std::numeric_limits<Address>::max()));
+    }
 }
 
 void coll_insert(t_coll* x, t_symbol*, long argc, t_atom* argv) {
@@ -246,7 +253,7 @@ void coll_delete(t_coll* x, t_symbol*, long argc, t_atom* argv) {
     if (argc < 1 || argv[0].a_type == A_SYM) return error("coll: delete needs an int address");
     t_atom address = address_of(argv[0]);
     coll_remove_entry(x, address);
-    shift_addresses(x, address.a_w.w_long + 1, -1);
+    shift_addresses(x, static_cast<long>(address.a_w.w_long) + 1, -1);
 }
 
 void coll_clear(t_coll* x) {

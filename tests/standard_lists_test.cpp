@@ -219,6 +219,9 @@ TEST_F(StandardLists, CollMessages) {
           symbol_out(0, "a"), symbol_out(1, "k"), list_out(0, {4, 5})}},
         {"coll", {{"list", {1, "a", "b"}}, {"nth", {1, 2}}, {"remove", {1}}, {"float", {1.7}}}, {symbol_out(0, "b")}},
         {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"goto", {2}}, {"bang"}}, {int_out(1, 2), symbol_out(0, "b")}},
+        // Deleting the top address moves nothing above it (and overflows nothing).
+        {"coll", {{"list", {2147483647, "top"}}, {"list", {5, "x"}}, {"delete", {2147483647}}, {"length"}, {"int", {5}}},
+         {int_out(0, 1), symbol_out(0, "x")}},
     });
 }
 
