@@ -5,6 +5,7 @@
 #include "sprung/runner.h"
 
 #include <nlohmann/json.hpp>
+#include <tsl/robin_map.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -225,7 +226,9 @@ private:
         bool boxes_done = false;
         // Box indexes by id. The map keeps its own copy of each id, so that a
         // look-up reads no box.
-        std::unordered_map<std::string, std::size_t, IdHash, std::equal_to<>> ids;
+        tsl::robin_map<std::string, std::size_t, IdHash, std::equal_to<>, std::allocator<std::pair<std::string, std::size_t>>,
+                       true>
+            ids;
         struct Pending {
             std::string from_id;
             std::uint64_t outlet;
