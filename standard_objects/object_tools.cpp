@@ -1,7 +1,5 @@
 #include "standard_objects/object_tools.h"
 
-#include <cmath>
-
 namespace sprung::objects {
 namespace {
 
@@ -13,20 +11,10 @@ bool selector_is_item(const Incoming& message) {
 
 }  // namespace
 
-const Symbols& symbols() {
-    static const Symbols looked_up{gensym("bang"), gensym("int"),    gensym("float"),
-                                   gensym("list"), gensym("symbol"), gensym("")};
-    return looked_up;
-}
-
 Incoming incoming(t_symbol* selector, long argc, t_atom* argv) {
     Incoming message{selector, argc, argv, 0};
     if (is_number_message(message) && argc > 0) message.number = atom_getfloat(argv);
     return message;
-}
-
-bool is_number_message(const Incoming& message) {
-    return message.selector == symbols().float_ || message.selector == symbols().int_;
 }
 
 long item_count(const Incoming& message) { return message.argc + (selector_is_item(message) ? 1 : 0); }
@@ -77,31 +65,10 @@ void send_items_to_name(t_symbol* name, long count, t_atom* items) {
     name_send(name, message.selector, static_cast<short>(message.argc), message.argv);
 }
 
-int32_t to_int(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return INT32_MAX;
-    if (value <= -2147483648.0) return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
 bool same_atom(const t_atom& a, const t_atom& b) {
     if ((a.a_type == A_SYM) != (b.a_type == A_SYM)) return false;
     if (a.a_type == A_SYM) return a.a_w.w_sym == b.a_w.w_sym;
     return atom_getfloat(&a) == atom_getfloat(&b);
-}
-
-void store_number(t_atom* slot, double value) {
-    if (slot->a_type == A_FLOAT)
-        atom_setfloat(slot, value);
-    else
-        atom_setlong(slot, to_int(value));
-}
-
-void send_number(void* outlet, const t_atom* number) {
-    if (number->a_type == A_FLOAT)
-        outlet_float(outlet, number->a_w.w_float);
-    else
-        outlet_int(outlet, number->a_w.w_long);
 }
 
 bool fits_in_message(const char* object, long count) {

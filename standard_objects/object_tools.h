@@ -4,6 +4,7 @@
 
 #include "host_api.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -18,7 +19,24 @@ struct Symbols {
     t_symbol* symbol;
     t_symbol* empty;
 };
-const Symbols& symbols();
+// Inline: handlers read it with every message.
+inline const Symbols& symbols() {
+    static const Symbols looked_up{gensym("bang"), gensym("int"),    gensym("float"),
+                                   gensym("list"), gensym("symbol"), gensym("")};
+    return looked_up;
+}
+
+// What atom_setlong and atom_setfloat store (the int wrapped to 32 bits, the
+// float rounded to single precision), written in place where handlers fill
+// atoms with every message.
+inline void set_int_atom(t_atom* atom, long value) {
+    atom->a_type = A_LONG;
+    atom->a_w.w_long = static_cast<int32_t>(value);
+}
+inline void set_float_atom(t_atom* atom, double value) {
+    atom->a_type = A_FLOAT;
+    atom->a_w.w_float = static_cast<float>(value);
+}
 
 // A message as it came: its selector and atoms. A float or int message has
 // its value as its one atom, and unrounded in `number`.
@@ -29,9 +47,12 @@ struct Incoming {
     double number;
 };
 
+inline bool is_number_message(const Incoming& message) {
+    return message.selector == symbols().float_ || message.selector == symbols().int_;
+}
+
 // A message from its selector and atoms, `number` set for a float or int.
 Incoming incoming(t_symbol* selector, long argc, t_atom* argv);
-bool is_number_message(const Incoming& message);
 
 // The message as a row of items: the selector first, unless it is bang, int,
 // float, list or symbol, then the atoms ("symbol foo" is the one item foo).
@@ -55,15 +76,34 @@ constexpr long kMostMessageAtoms = INT16_MAX;
 bool fits_one_message(long count);
 
 // A double as a 32-bit int, truncated toward 0; out-of-range values are
-// clamped and an undefined one is 0.
-int32_t to_int(double value);
+// clamped and an undefined one is 0. Inline, as every int a handler takes
+// goes through it.
+inline int32_t to_int(double value) {
+    if (value > -2147483649.0 && value < 2147483648.0) [[likely]]
+        return static_cast<int32_t>(value);
+    if (std::isnan(value)) return 0;
+    return value > 0 ? INT32_MAX : INT32_MIN;
+}
 
 // The same symbol, or numbers of the same value whatever their types.
 bool same_atom(const t_atom& a, const t_atom& b);
 
-// A number stored in an atom whose type (int or float) it keeps.
-void store_number(t_atom* slot, double value);
-void send_number(void* outlet, const t_atom* number);
+// A number stored in a number atom, which keeps its type: float if it is
+// one, else int.
+inline void store_number(t_atom* slot, double value) {
+    if (slot->a_type == A_FLOAT)
+        set_float_atom(slot, value);
+    else
+        set_int_atom(slot, to_int(value));
+}
+
+// A number atom sent as the float or int it is.
+inline void send_number(void* outlet, const t_atom* number) {
+    if (number->a_type == A_FLOAT)
+        outlet_float(outlet, number->a_w.w_float);
+    else
+        outlet_int(outlet, number->a_w.w_long);
+}
 
 // Atoms for one message being built, on the stack unless it is long: each
 // handler call has its own, so a message sent on may come back in.
@@ -107,13 +147,13 @@ void on_bang(t_object* x) {
 template <IncomingHandler H>
 void on_int(t_object* x, long value) {
     t_atom atom;
-    atom_setlong(&atom, value);
+    set_int_atom(&atom, value);
     H(x, {symbols().int_, 1, &atom, static_cast<double>(value)});
 }
 template <IncomingHandler H>
 void on_float(t_object* x, double value) {
     t_atom atom;
-    atom_setfloat(&atom, value);
+    set_float_atom(&atom, value);
     H(x, {symbols().float_, 1, &atom, value});
 }
 template <IncomingHandler H>
