@@ -270,6 +270,11 @@ struct Kernel::Impl {
     // What an outlet sends: to the observer, then along each cord in turn.
     template <Message::Kind kind>
     void send(Outlet* out, const Message& message, SendEvent::Kind event);
+    template <Message::Kind kind>
+    void send_along_cords(Outlet* out, const Message& message);
+    // Into inlet 0 of an object, without a cord.
+    template <Message::Kind kind>
+    void deliver_to_left_inlet(t_object_info* to, const Message& message);
     void refuse_send();
     void observe(Outlet* out, const Message& message, SendEvent::Kind kind);
     // Objects, inlets, outlets and cords come from pools by size, so that
@@ -301,22 +306,44 @@ inline t_object* record_in_block(t_object_info* object) {
 // The delivery path, inline and compiled for each kind of message, so that
 // an outlet operation has the choices of its kind made when it is compiled.
 
+// A bang or a number through the class's direct call; false when the class
+// has none for it.
+template <Message::Kind kind>
+[[gnu::always_inline]] inline bool call_directly(t_object* record, const Message& message) {
+    const host_class& cls = *record->o_class;
+    if constexpr (kind == Message::Kind::bang) {
+        if (!cls.on_bang.handler) return false;
+        reinterpret_cast<void (*)(t_object*)>(cls.on_bang.handler)(record);
+    } else {
+        static_assert(kind == Message::Kind::float_number || kind == Message::Kind::int_number);
+        const DirectCall& call = kind == Message::Kind::float_number ? cls.on_float : cls.on_int;
+        if (!call.handler) return false;
+        if (call.takes_long)
+            reinterpret_cast<void (*)(t_object*, long)>(call.handler)(record, to_long(message.number));
+        else
+            reinterpret_cast<void (*)(t_object*, double)>(call.handler)(record, message.number);
+    }
+    return true;
+}
+
 template <Message::Kind kind>
 [[gnu::always_inline]] inline void Kernel::Impl::handle(Cord& cord, const Message& message) {
     t_object* record = record_in_block(cord.target);
-    const host_class& cls = *record->o_class;
-    if constexpr (kind == Message::Kind::bang) {
-        if (cls.on_bang.handler) return reinterpret_cast<void (*)(t_object*)>(cls.on_bang.handler)(record);
-    } else if constexpr (kind == Message::Kind::anything) {
+    if constexpr (kind == Message::Kind::anything) {
         if (message.selector == cord.cached_selector && cord.cached_method)
             return invoke_method(*cord.cached_method, record, message.selector, message.argc, message.argv);
     } else {
-        const DirectCall& call = kind == Message::Kind::float_number ? cls.on_float : cls.on_int;
-        if (call.handler && call.takes_long)
-            return reinterpret_cast<void (*)(t_object*, long)>(call.handler)(record, to_long(message.number));
-        if (call.handler) return reinterpret_cast<void (*)(t_object*, double)>(call.handler)(record, message.number);
+        if (call_directly<kind>(record, message)) return;
     }
     dispatch(cord.target, message, cord);
+}
+
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void Kernel::Impl::deliver_to_left_inlet(t_object_info* to, const Message& message) {
+    if constexpr (kind != Message::Kind::anything)
+        if (call_directly<kind>(record_in_block(to), message)) return;
+    Cord cord = cord_to(to, 0);
+    dispatch(to, message, cord);
 }
 
 // Along one cord of a send that has already counted the nesting.
@@ -334,13 +361,7 @@ template <Message::Kind kind>
 // The deliveries of one send nest one level deeper than the send; each
 // handler runs as the receiver, for the console lines it writes.
 template <Message::Kind kind>
-[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, const Message& message, SendEvent::Kind event) {
-    if (aborted || message_budget == 0) [[unlikely]]
-        return refuse_send();
-    --message_budget;
-    if (observer) [[unlikely]]
-        observe(out, message, event);
-    if (out->cords.empty()) return;
+[[gnu::always_inline]] inline void Kernel::Impl::send_along_cords(Outlet* out, const Message& message) {
     if (!enter(out->cords.front().target)) return;
     ++depth;
     const t_object_info* sender = receiver;
@@ -352,6 +373,18 @@ template <Message::Kind kind>
     }
     receiver = sender;
     --depth;
+}
+
+// What an outlet sends: counted, shown to the observer, then along each
+// cord in turn.
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, const Message& message, SendEvent::Kind event) {
+    if (aborted || message_budget == 0) [[unlikely]]
+        return refuse_send();
+    --message_budget;
+    if (observer) [[unlikely]]
+        observe(out, message, event);
+    if (!out->cords.empty()) send_along_cords<kind>(out, message);
 }
 
 }  // namespace sprung

@@ -277,6 +277,22 @@ void Kernel::send_bang(t_object_info* to, int inlet) {
         [&] { impl_->deliver<Message::Kind::bang>(to, inlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr}); });
 }
 
+void Kernel::send_bangs(std::span<t_object_info* const> objects) {
+    Impl& im = *impl_;
+    const Message bang{Message::Kind::bang, im.symbols->bang, 0, 0, nullptr};
+    const t_object_info* sender = im.receiver;
+    stopping_on_spent_budget(im, [&] {
+        for (t_object_info* to : objects) {
+            if (!im.enter(to)) return;
+            ++im.depth;
+            im.receiver = to;
+            im.deliver_to_left_inlet<Message::Kind::bang>(to, bang);
+            im.receiver = sender;
+            --im.depth;
+        }
+    });
+}
+
 void Kernel::send_float(t_object_info* to, int inlet, double value) {
     stopping_on_spent_budget(*impl_, [&] {
         impl_->deliver<Message::Kind::float_number>(
@@ -413,15 +429,21 @@ void Kernel::Impl::deliver_through_proxy(Cord& cord, const Message& message) {
 
 template <Message::Kind kind>
 void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message) {
-    if (inlet < 0 || inlet > static_cast<int>(to->inlets.size())) {
+    // Inlet 0 always exists; checking it would read the kernel's record of
+    // the object, a cache line away from the plug-in's that the handler reads.
+    if (inlet != 0 && (inlet < 0 || inlet > static_cast<int>(to->inlets.size()))) {
         if (!aborted) stop_if_too_deep(to);
         return;
     }
-    Cord cord = cord_to(to, inlet);
     if (!enter(to)) return;
     ++depth;
     const t_object_info* sender = std::exchange(receiver, to);
-    deliver<kind>(cord, message);
+    if (inlet == 0) {
+        deliver_to_left_inlet<kind>(to, message);
+    } else {
+        Cord cord = cord_to(to, inlet);
+        deliver<kind>(cord, message);
+    }
     receiver = sender;
     --depth;
 }
