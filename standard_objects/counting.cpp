@@ -50,12 +50,19 @@ constexpr long kCounterInlets = 5;
 
 // Each round sends the index (right outlet), then a bang (left outlet); a
 // full run ends with a bang on the middle outlet.
+// The outlets and the start never change after creation, so they are read
+// once; the count, the run's end and its state are read each round, as the
+// sends may change them.
 void uzi_run(t_uzi* x, int32_t from) {
+    void* index_outlet = x->index_outlet;
+    void* bang_outlet = x->bang_outlet;
+    auto start = static_cast<uint32_t>(x->start);
     x->state = running;
     for (x->next = from; x->next < x->times && x->state == running;) {
         int32_t round = x->next++;
-        outlet_int(x->index_outlet, static_cast<int32_t>(static_cast<int64_t>(x->start) + round));
-        outlet_bang(x->bang_outlet);
+        // Wrapped at 32 bits, as the host's int is.
+        outlet_int(index_outlet, static_cast<int32_t>(start + static_cast<uint32_t>(round)));
+        outlet_bang(bang_outlet);
     }
     if (x->state != running) return;
     x->state = idle;

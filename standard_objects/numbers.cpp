@@ -21,12 +21,12 @@ struct t_value {
     t_atom value;
 };
 
+// The operands' atom type (the same for both) is the operator's kind.
 struct t_operator {
     t_object header;
     void* outlet;
     t_atom left;
     t_atom right;
-    int16_t op;
 };
 #pragma pack(pop)
 
@@ -51,7 +51,7 @@ enum Op : int16_t {
 // What the host's float division by 0 gives.
 constexpr double kFloatDivisionByZero = -2147483648.0;
 
-bool is_test(Op op) { return op >= greater; }
+constexpr bool is_test(Op op) { return op >= greater; }
 
 t_class* int_class;
 t_class* i_class;
@@ -75,29 +75,39 @@ t_class* or_class;
 
 void set_zero(t_atom* slot, short type) {
     if (type == A_FLOAT)
-        atom_setfloat(slot, 0);
+        set_float_atom(slot, 0);
     else
-        atom_setlong(slot, 0);
+        set_int_atom(slot, 0);
 }
 
-void value_bang(t_value* x) { send_number(x->outlet, &x->value); }
-void value_store(t_value* x, double value) { store_number(&x->value, value); }
+// int and float have handlers of their own kind (Type), so that a message
+// asks nothing about the kind.
+template <short Type>
+void value_bang(t_value* x) {
+    if constexpr (Type == A_FLOAT)
+        outlet_float(x->outlet, x->value.a_w.w_float);
+    else
+        outlet_int(x->outlet, x->value.a_w.w_long);
+}
 
+template <short Type>
+void value_store(t_value* x, double value) {
+    if constexpr (Type == A_FLOAT)
+        set_float_atom(&x->value, value);
+    else
+        set_int_atom(&x->value, to_int(value));
+}
+
+template <short Type>
 void value_float(t_value* x, double value) {
-    value_store(x, value);
-    value_bang(x);
+    value_store<Type>(x, value);
+    value_bang<Type>(x);
 }
 
 // A list: its first number, as a number alone.
+template <short Type>
 void value_list(t_value* x, t_symbol*, long argc, t_atom* argv) {
-    if (argc > 0) value_float(x, atom_getfloat(argv));
-}
-
-void add_value_messages() {
-    addbang((method)value_bang);
-    addfloat((method)value_float);
-    addmess((method)value_list, "list", A_GIMME, 0);
-    addmess((method)value_store, "set", A_DEFFLOAT, 0);
+    if (argc > 0) value_float<Type>(x, atom_getfloat(argv));
 }
 
 template <t_class** Slot, short Type>
@@ -105,8 +115,7 @@ void* value_object_new(double initial) {
     auto* x = static_cast<t_value*>(newobject(*Slot));
     floatin(x, 1);
     x->outlet = outlet_new(x, nullptr);
-    set_zero(&x->value, Type);
-    value_store(x, initial);
+    value_store<Type>(x, initial);
     return x;
 }
 
@@ -119,14 +128,18 @@ void value_send(t_value* x, t_symbol* name) {
 template <t_class** Slot, short Type>
 int value_object_main() {
     setup(Slot, (creator_fn)value_object_new<Slot, Type>, nullptr, sizeof(t_value), nullptr, A_DEFFLOAT, 0);
-    add_value_messages();
+    addbang((method)value_bang<Type>);
+    addfloat((method)value_float<Type>);
+    addmess((method)value_list<Type>, "list", A_GIMME, 0);
+    addmess((method)value_store<Type>, "set", A_DEFFLOAT, 0);
     addmess((method)value_send, "send", A_SYM, 0);
-    addftx((method)value_store, 1);
+    addftx((method)value_store<Type>, 1);
     return 0;
 }
 
 // `a` is the left (hot) operand, `b` the stored right one.
-double float_result(Op op, double a, double b) {
+template <Op op>
+double float_result(double a, double b) {
     switch (op) {
     case add: return a + b;
     case subtract: return a - b;
@@ -148,7 +161,8 @@ double float_result(Op op, double a, double b) {
 }
 
 // In 64 bits, so that INT32_MIN / -1 wraps instead of trapping.
-int32_t int_result(Op op, int64_t a, int64_t b) {
+template <Op op>
+int32_t int_result(int64_t a, int64_t b) {
     switch (op) {
     case divide: return static_cast<int32_t>(b == 0 ? a : a / b);
     case reverse_divide: return static_cast<int32_t>(a == 0 ? b : b / a);
@@ -157,33 +171,37 @@ int32_t int_result(Op op, int64_t a, int64_t b) {
     case subtract: return static_cast<int32_t>(a - b);
     case multiply: return static_cast<int32_t>(a * b);
     case reverse_subtract: return static_cast<int32_t>(b - a);
-    default: return static_cast<int32_t>(float_result(op, static_cast<double>(a), static_cast<double>(b)));
+    default: return static_cast<int32_t>(float_result<op>(static_cast<double>(a), static_cast<double>(b)));
     }
 }
 
+// Each operator has handlers of its own (op), so that a message asks only
+// the operands' kind.
+template <Op op>
 void operator_bang(t_operator* x) {
-    auto op = static_cast<Op>(x->op);
     if (x->left.a_type == A_LONG)
-        outlet_int(x->outlet, int_result(op, x->left.a_w.w_long, x->right.a_w.w_long));
-    else if (is_test(op))
-        outlet_int(x->outlet, static_cast<long>(float_result(op, x->left.a_w.w_float, x->right.a_w.w_float)));
+        outlet_int(x->outlet, int_result<op>(x->left.a_w.w_long, x->right.a_w.w_long));
+    else if constexpr (is_test(op))
+        outlet_int(x->outlet, static_cast<long>(float_result<op>(x->left.a_w.w_float, x->right.a_w.w_float)));
     else
-        outlet_float(x->outlet, float_result(op, x->left.a_w.w_float, x->right.a_w.w_float));
+        outlet_float(x->outlet, float_result<op>(x->left.a_w.w_float, x->right.a_w.w_float));
 }
 
 void operator_set(t_operator* x, double left) { store_number(&x->left, left); }
 void operator_right(t_operator* x, double right) { store_number(&x->right, right); }
 
+template <Op op>
 void operator_float(t_operator* x, double left) {
     operator_set(x, left);
-    operator_bang(x);
+    operator_bang<op>(x);
 }
 
 // A list sets both operands, then computes.
+template <Op op>
 void operator_list(t_operator* x, t_symbol*, long argc, t_atom* argv) {
     if (argc > 1) operator_right(x, atom_getfloat(&argv[1]));
     if (argc > 0) operator_set(x, atom_getfloat(&argv[0]));
-    operator_bang(x);
+    operator_bang<op>(x);
 }
 
 // The right operand without an argument: the divisors are 1.
@@ -192,7 +210,6 @@ void* operator_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_operator*>(newobject(*Slot));
     floatin(x, 1);
     x->outlet = outlet_new(x, nullptr);
-    x->op = op;
     short type = argc > 0 && argv[0].a_type == A_FLOAT ? A_FLOAT : A_LONG;
     set_zero(&x->left, type);
     set_zero(&x->right, type);
@@ -204,9 +221,9 @@ void* operator_new(t_symbol*, long argc, t_atom* argv) {
 template <t_class** Slot, Op op>
 int operator_main() {
     setup(Slot, (creator_fn)operator_new<Slot, op>, nullptr, sizeof(t_operator), nullptr, A_GIMME, 0);
-    addbang((method)operator_bang);
-    addfloat((method)operator_float);
-    addmess((method)operator_list, "list", A_GIMME, 0);
+    addbang((method)operator_bang<op>);
+    addfloat((method)operator_float<op>);
+    addmess((method)operator_list<op>, "list", A_GIMME, 0);
     addmess((method)operator_set, "set", A_DEFFLOAT, 0);
     addftx((method)operator_right, 1);
     return 0;

@@ -1,23 +1,6 @@
 #include "standard_objects/object_tools.h"
 
-#include <cmath>
-
 namespace sprung::objects {
-namespace {
-
-bool selector_is_item(const Incoming& message) {
-    const Symbols& sym = symbols();
-    return message.selector != sym.bang && message.selector != sym.list && message.selector != sym.symbol &&
-           !is_number_message(message);
-}
-
-}  // namespace
-
-const Symbols& symbols() {
-    static const Symbols looked_up{gensym("bang"), gensym("int"),    gensym("float"),
-                                   gensym("list"), gensym("symbol"), gensym("")};
-    return looked_up;
-}
 
 Incoming incoming(t_symbol* selector, long argc, t_atom* argv) {
     Incoming message{selector, argc, argv, 0};
@@ -25,39 +8,9 @@ Incoming incoming(t_symbol* selector, long argc, t_atom* argv) {
     return message;
 }
 
-bool is_number_message(const Incoming& message) {
-    return message.selector == symbols().float_ || message.selector == symbols().int_;
-}
-
-long item_count(const Incoming& message) { return message.argc + (selector_is_item(message) ? 1 : 0); }
-
-t_atom item_at(const Incoming& message, long index) {
-    if (!selector_is_item(message)) return message.argv[index];
-    if (index > 0) return message.argv[index - 1];
-    t_atom selector;
-    atom_setsym(&selector, message.selector);
-    return selector;
-}
-
-bool fits_one_message(long count) {
-    if (count <= kMostMessageAtoms) return true;
+bool refuse_outsize_message(long count) {
     error("a message of %ld atoms is not sent: one message carries at most %ld", count, kMostMessageAtoms);
     return false;
-}
-
-void send_incoming(void* outlet, const Incoming& message) {
-    const Symbols& sym = symbols();
-    if (!fits_one_message(message.argc)) return;
-    if (message.selector == sym.bang && message.argc == 0)
-        outlet_bang(outlet);
-    else if (message.selector == sym.float_)
-        outlet_float(outlet, message.number);
-    else if (message.selector == sym.int_)
-        outlet_int(outlet, to_int(message.number));
-    else if (message.selector == sym.list)
-        outlet_list(outlet, sym.list, static_cast<short>(message.argc), message.argv);
-    else
-        outlet_anything(outlet, message.selector, static_cast<short>(message.argc), message.argv);
 }
 
 Incoming message_of_items(long count, t_atom* items) {
@@ -77,33 +30,6 @@ void send_items_to_name(t_symbol* name, long count, t_atom* items) {
     name_send(name, message.selector, static_cast<short>(message.argc), message.argv);
 }
 
-int32_t to_int(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return INT32_MAX;
-    if (value <= -2147483648.0) return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
-bool same_atom(const t_atom& a, const t_atom& b) {
-    if ((a.a_type == A_SYM) != (b.a_type == A_SYM)) return false;
-    if (a.a_type == A_SYM) return a.a_w.w_sym == b.a_w.w_sym;
-    return atom_getfloat(&a) == atom_getfloat(&b);
-}
-
-void store_number(t_atom* slot, double value) {
-    if (slot->a_type == A_FLOAT)
-        atom_setfloat(slot, value);
-    else
-        atom_setlong(slot, to_int(value));
-}
-
-void send_number(void* outlet, const t_atom* number) {
-    if (number->a_type == A_FLOAT)
-        outlet_float(outlet, number->a_w.w_float);
-    else
-        outlet_int(outlet, number->a_w.w_long);
-}
-
 bool fits_in_message(const char* object, long count) {
     if (count <= kMostAtoms) return true;
     error("%s: a message holds %ld items at the most, not %ld; the message is dropped", object, kMostAtoms, count);
@@ -113,13 +39,6 @@ bool fits_in_message(const char* object, long count) {
 void send_list_items(void* outlet, long count, t_atom* items) {
     if (count == 1 && items[0].a_type == A_SYM) return outlet_anything(outlet, symbols().symbol, 1, items);
     send_items(outlet, count, items);
-}
-
-ScratchAtoms::ScratchAtoms(long count) : data_(on_stack_) {
-    if (count > kOnStack) {
-        on_heap_ = std::make_unique<t_atom[]>(count);
-        data_ = on_heap_.get();
-    }
 }
 
 void** make_outlets(void* object, long count) {

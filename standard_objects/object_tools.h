@@ -4,6 +4,7 @@
 
 #include "host_api.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -18,7 +19,23 @@ struct Symbols {
     t_symbol* symbol;
     t_symbol* empty;
 };
-const Symbols& symbols();
+// Looked up when the program starts (the host's symbol table is the
+// process's), so that handlers read them without a test of whether they are.
+inline const Symbols looked_up_symbols{gensym("bang"), gensym("int"),    gensym("float"),
+                                       gensym("list"), gensym("symbol"), gensym("")};
+inline const Symbols& symbols() { return looked_up_symbols; }
+
+// What atom_setlong and atom_setfloat store (the int wrapped to 32 bits, the
+// float rounded to single precision), written in place where handlers fill
+// atoms with every message.
+inline void set_int_atom(t_atom* atom, long value) {
+    atom->a_type = A_LONG;
+    atom->a_w.w_long = static_cast<int32_t>(value);
+}
+inline void set_float_atom(t_atom* atom, double value) {
+    atom->a_type = A_FLOAT;
+    atom->a_w.w_float = static_cast<float>(value);
+}
 
 // A message as it came: its selector and atoms. A float or int message has
 // its value as its one atom, and unrounded in `number`.
@@ -29,18 +46,68 @@ struct Incoming {
     double number;
 };
 
+inline bool is_number_message(const Incoming& message) {
+    return message.selector == symbols().float_ || message.selector == symbols().int_;
+}
+
 // A message from its selector and atoms, `number` set for a float or int.
 Incoming incoming(t_symbol* selector, long argc, t_atom* argv);
-bool is_number_message(const Incoming& message);
 
 // The message as a row of items: the selector first, unless it is bang, int,
 // float, list or symbol, then the atoms ("symbol foo" is the one item foo).
-long item_count(const Incoming& message);
-t_atom item_at(const Incoming& message, long index);
+// Inline, with what follows: objects read them with every message.
+inline bool selector_is_item(const Incoming& message) {
+    const Symbols& sym = symbols();
+    return !is_number_message(message) && message.selector != sym.bang && message.selector != sym.list &&
+           message.selector != sym.symbol;
+}
+inline long item_count(const Incoming& message) { return message.argc + (selector_is_item(message) ? 1 : 0); }
+inline t_atom item_at(const Incoming& message, long index) {
+    if (!selector_is_item(message)) return message.argv[index];
+    if (index > 0) return message.argv[index - 1];
+    t_atom selector;
+    atom_setsym(&selector, message.selector);
+    return selector;
+}
+
+// The most atoms one message carries through the host.
+constexpr long kMostMessageAtoms = INT16_MAX;
+// False, with an error line, for a message of more than kMostMessageAtoms.
+bool refuse_outsize_message(long count);
+// True when `count` atoms fit in one message; otherwise false, with an error
+// line: such a message is not sent rather than cut.
+inline bool fits_one_message(long count) {
+    if (count <= kMostMessageAtoms) [[likely]]
+        return true;
+    return refuse_outsize_message(count);
+}
+
+// A double as a 32-bit int, truncated toward 0; out-of-range values are
+// clamped and an undefined one is 0. Inline, as every int a handler takes
+// goes through it.
+inline int32_t to_int(double value) {
+    if (value > -2147483649.0 && value < 2147483648.0) [[likely]]
+        return static_cast<int32_t>(value);
+    if (std::isnan(value)) return 0;
+    return value > 0 ? INT32_MAX : INT32_MIN;
+}
 
 // Sends the message on unchanged: a bang as a bang, a float as the same
 // double, a list as a list, anything else under its selector.
-void send_incoming(void* outlet, const Incoming& message);
+inline void send_incoming(void* outlet, const Incoming& message) {
+    const Symbols& sym = symbols();
+    if (!fits_one_message(message.argc)) return;
+    if (message.selector == sym.bang && message.argc == 0)
+        outlet_bang(outlet);
+    else if (message.selector == sym.float_)
+        outlet_float(outlet, message.number);
+    else if (message.selector == sym.int_)
+        outlet_int(outlet, to_int(message.number));
+    else if (message.selector == sym.list)
+        outlet_list(outlet, sym.list, static_cast<short>(message.argc), message.argv);
+    else
+        outlet_anything(outlet, message.selector, static_cast<short>(message.argc), message.argv);
+}
 
 // A message made of items: none is a bang, one number a float or an int,
 // several starting with a number a list, a leading symbol the selector.
@@ -48,28 +115,48 @@ Incoming message_of_items(long count, t_atom* items);
 void send_items(void* outlet, long count, t_atom* items);
 void send_items_to_name(t_symbol* name, long count, t_atom* items);
 
-// The most atoms one message carries through the host.
-constexpr long kMostMessageAtoms = INT16_MAX;
-// True when `count` atoms fit in one message; otherwise false, with an error
-// line: such a message is not sent rather than cut.
-bool fits_one_message(long count);
-
-// A double as a 32-bit int, truncated toward 0; out-of-range values are
-// clamped and an undefined one is 0.
-int32_t to_int(double value);
+// What atom_getfloat reads, inline for the comparisons made with every
+// message: an int by its value, a float as it is, anything else 0.
+inline double atom_number(const t_atom& atom) {
+    if (atom.a_type == A_FLOAT) return atom.a_w.w_float;
+    if (atom.a_type == A_LONG) return atom.a_w.w_long;
+    return 0;
+}
 
 // The same symbol, or numbers of the same value whatever their types.
-bool same_atom(const t_atom& a, const t_atom& b);
+inline bool same_atom(const t_atom& a, const t_atom& b) {
+    if ((a.a_type == A_SYM) != (b.a_type == A_SYM)) return false;
+    if (a.a_type == A_SYM) return a.a_w.w_sym == b.a_w.w_sym;
+    return atom_number(a) == atom_number(b);
+}
 
-// A number stored in an atom whose type (int or float) it keeps.
-void store_number(t_atom* slot, double value);
-void send_number(void* outlet, const t_atom* number);
+// A number stored in a number atom, which keeps its type: float if it is
+// one, else int.
+inline void store_number(t_atom* slot, double value) {
+    if (slot->a_type == A_FLOAT)
+        set_float_atom(slot, value);
+    else
+        set_int_atom(slot, to_int(value));
+}
+
+// A number atom sent as the float or int it is.
+inline void send_number(void* outlet, const t_atom* number) {
+    if (number->a_type == A_FLOAT)
+        outlet_float(outlet, number->a_w.w_float);
+    else
+        outlet_int(outlet, number->a_w.w_long);
+}
 
 // Atoms for one message being built, on the stack unless it is long: each
 // handler call has its own, so a message sent on may come back in.
 class ScratchAtoms {
 public:
-    explicit ScratchAtoms(long count);
+    explicit ScratchAtoms(long count) : data_(on_stack_) {
+        if (count > kOnStack) [[unlikely]] {
+            on_heap_ = std::make_unique<t_atom[]>(count);
+            data_ = on_heap_.get();
+        }
+    }
     t_atom* data() { return data_; }
 
 private:
@@ -107,13 +194,13 @@ void on_bang(t_object* x) {
 template <IncomingHandler H>
 void on_int(t_object* x, long value) {
     t_atom atom;
-    atom_setlong(&atom, value);
+    set_int_atom(&atom, value);
     H(x, {symbols().int_, 1, &atom, static_cast<double>(value)});
 }
 template <IncomingHandler H>
 void on_float(t_object* x, double value) {
     t_atom atom;
-    atom_setfloat(&atom, value);
+    set_float_atom(&atom, value);
     H(x, {symbols().float_, 1, &atom, value});
 }
 template <IncomingHandler H>

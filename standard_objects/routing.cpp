@@ -208,7 +208,7 @@ long find_key(const t_keyed* x, const t_atom& key) {
 // matchfloat is on; then numbers match within the fuzzy tolerance.
 bool selects(const t_keyed* x, const t_atom& key, const t_atom& input) {
     if (key.a_type == A_SYM || input.a_type == A_SYM) return same_atom(key, input);
-    double wanted = atom_getfloat(&key), got = atom_getfloat(&input);
+    double wanted = atom_number(key), got = atom_number(input);
     if (x->match_float) return std::fabs(wanted - got) <= x->fuzzy;
     if (key.a_type == A_LONG && input.a_type == A_FLOAT) got = std::trunc(got);
     return wanted == got;
@@ -249,17 +249,17 @@ void keyed_free(t_keyed* x) {
 void route_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_keyed*>(object);
     if (proxy_getinlet(object) == 1) return replace_first_key(x, in);
-    long count = item_count(in);
-    ScratchAtoms items(count);
-    for (long i = 0; i < count; ++i) items.data()[i] = item_at(in, i);
     t_atom key;
-    if (count > 0)
-        key = items.data()[0];
+    if (item_count(in) > 0)
+        key = item_at(in, 0);
     else
         atom_setsym(&key, symbols().bang);
     long found = find_key(x, key);
     if (found < 0) return send_incoming(x->outlets[x->count], in);
-    send_items(x->outlets[found], std::max(count - 1, 0L), items.data() + 1);
+    // The items after the key are atoms of the message: all of them when the
+    // selector was the key.
+    long after_key = selector_is_item(in) || in.argc == 0 ? 0 : 1;
+    send_items(x->outlets[found], in.argc - after_key, in.argv + after_key);
 }
 
 void* route_new(t_symbol*, long argc, t_atom* argv) { return keyed_new(route_class, argc, argv); }

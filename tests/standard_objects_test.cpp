@@ -604,6 +604,14 @@ TEST_F(StandardObjects, IntAndFloatHoldANumber) {
         {"float", {"float", {0.1}}, {float_out(0, 0.1f)}},
         {"f", {"int", {7}}, {float_out(0, 7.0)}},
         {"i", {"list", {3.5, 4}}, {int_out(0, 3)}},
+        // Truncated toward 0 up to the ends of the 32-bit range, held there
+        // beyond them; not-a-number is 0.
+        {"i", {"float", {2147483647.5}}, {int_out(0, 2147483647)}},
+        {"i", {"float", {2147483648.0}}, {int_out(0, 2147483647)}},
+        {"i", {"float", {-2147483648.5}}, {int_out(0, -2147483647 - 1)}},
+        {"i", {"float", {-2147483649.0}}, {int_out(0, -2147483647 - 1)}},
+        {"i", {"float", {-INFINITY}}, {int_out(0, -2147483647 - 1)}},
+        {"i", {"float", {NAN}}, {int_out(0, 0)}},
     });
     Box number = box("number");
     number.send("list", {5, 6});

@@ -7,6 +7,8 @@
 #include <deque>
 #include <string_view>
 
+#include <tsl/robin_map.h>
+
 namespace sprung {
 namespace {
 
@@ -18,7 +20,11 @@ struct SymbolEntry {
 
 struct SymbolTable {
     std::deque<SymbolEntry> entries;  // stable addresses; index = handle
-    std::unordered_map<std::string_view, SymbolEntry*> by_text;
+    // Open addressing with each hash kept, so that a look-up among many
+    // symbols mostly touches one slot.
+    tsl::robin_map<std::string_view, SymbolEntry*, std::hash<std::string_view>, std::equal_to<>,
+                   std::allocator<std::pair<std::string_view, SymbolEntry*>>, true>
+        by_text;
 
     t_symbol* intern(std::string_view text) {
         auto found = by_text.find(text);

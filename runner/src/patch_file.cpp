@@ -5,6 +5,7 @@
 #include "sprung/runner.h"
 
 #include <nlohmann/json.hpp>
+#include <tsl/robin_map.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,37 +22,41 @@ namespace {
 
 using nlohmann::json;
 
-// The text of a patch, whole or read from a file in chunks, handed to the
-// JSON parser a character at a time. It keeps only the current chunk, with
-// enough counts of what went before to name the line and column of an error.
+// The text of a patch, whole or read from a file in chunks. It keeps only
+// the current chunk, with enough counts of what went before to name the
+// line and column of an error.
 class Source {
 public:
     Source(std::string_view text, std::size_t max_size) : chunk_(text), max_size_(max_size) {
         too_large_ = text.size() > max_size;
     }
-    Source(std::istream& in, std::size_t max_size) : in_(&in), buffer_(1 << 16), max_size_(max_size) { refill(); }
+    Source(std::istream& in, std::size_t max_size) : in_(&in), buffer_(1 << 16), max_size_(max_size) {
+        next_chunk();
+    }
 
-    // An input iterator over the characters; the default one is the end.
-    class Cursor {
+    // The characters for the JSON parser, a chunk at a time: a pointer range
+    // within a chunk, so that the parser's hot loop reads plain memory.
+    class Input {
     public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = char;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const char*;
-        using reference = const char&;
-
-        Cursor() = default;
-        explicit Cursor(Source* source) : source_(source) {}
-        reference operator*() const { return source_->chunk_[source_->at_]; }
-        Cursor& operator++() {
-            if (++source_->at_ == source_->chunk_.size()) source_->refill();
-            return *this;
+        using char_type = char;
+        explicit Input(Source& source) : source_(&source) { take_chunk(); }
+        std::char_traits<char>::int_type get_character() {
+            if (at_ != end_) [[likely]]
+                return std::char_traits<char>::to_int_type(*at_++);
+            if (!source_->next_chunk()) return std::char_traits<char>::eof();
+            take_chunk();
+            return get_character();
         }
-        friend bool operator==(const Cursor& a, const Cursor& b) { return a.done() == b.done(); }
 
     private:
-        bool done() const { return !source_ || source_->at_ >= source_->chunk_.size() || source_->too_large_; }
-        Source* source_ = nullptr;
+        void take_chunk() {
+            std::string_view chunk = source_->too_large_ ? std::string_view() : source_->chunk_;
+            at_ = chunk.data();
+            end_ = at_ + chunk.size();
+        }
+        Source* source_;
+        const char* at_ = nullptr;
+        const char* end_ = nullptr;
     };
 
     bool too_large() const { return too_large_; }
@@ -72,34 +77,42 @@ public:
     }
 
 private:
-    void refill() {
-        if (!in_) return;
+    // Reads the next chunk into the room of the last; false at the end of
+    // the text or past the most allowed.
+    bool next_chunk() {
+        if (!in_ || too_large_) return false;
         // Counted before the chunk's room is read into again.
         std::size_t lines = static_cast<std::size_t>(std::count(chunk_.begin(), chunk_.end(), '\n'));
         std::size_t newline = chunk_.rfind('\n');
         std::size_t got = static_cast<std::size_t>(in_->rdbuf()->sgetn(buffer_.data(), buffer_.size()));
         if (got == 0) {  // the last chunk stays, for place()
             chunk_ = std::string_view(buffer_.data(), chunk_.size());
-            return;
+            return false;
         }
         lines_before_ += lines;
         if (newline != std::string_view::npos) line_start_before_ = chunk_start_ + newline + 1;
         chunk_start_ += chunk_.size();
         chunk_ = std::string_view(buffer_.data(), got);
-        at_ = 0;
         too_large_ = chunk_start_ + got > max_size_;
+        return !too_large_;
     }
 
     std::istream* in_ = nullptr;
     std::vector<char> buffer_;
     std::string_view chunk_;
-    std::size_t at_ = 0;
     std::size_t chunk_start_ = 0;  // characters before the chunk
     std::size_t lines_before_ = 0;  // newlines before the chunk
     std::size_t line_start_before_ = 0;
     std::size_t max_size_;
     bool too_large_ = false;
 };
+
+// Parses the whole text, handing its events to `reader`; false when the
+// text is not JSON.
+template <class Reader>
+bool parse(Source& text, Reader& reader) {
+    return nlohmann::detail::parser<json, Source::Input>(Source::Input(text)).sax_parse(&reader);
+}
 
 std::string too_large_text(std::string_view source, std::size_t max_size) {
     return std::string(source) + ": the patch file is larger than " + std::to_string(max_size) +
@@ -201,28 +214,21 @@ private:
         double real = 0;
         string_t* text = nullptr;
     };
-    // Box indexes hashed and compared by their ids, and found by an id. Not
-    // noexcept, so that the set keeps each hash and a rehash does not visit
-    // every box again.
+    // Found by a string_view without a copy.
     struct IdHash {
         using is_transparent = void;
-        const PatchFile* file;
         std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
-        std::size_t operator()(std::size_t box) const { return (*this)(file->boxes[box].id); }
-    };
-    struct IdEqual {
-        using is_transparent = void;
-        const PatchFile* file;
-        std::string_view id(std::string_view text) const { return text; }
-        std::string_view id(std::size_t box) const { return file->boxes[box].id; }
-        bool operator()(auto a, auto b) const noexcept { return id(a) == id(b); }
     };
     struct PatcherState {
         std::size_t index;
         std::size_t box_count = 0;
         std::size_t line_count = 0;
         bool boxes_done = false;
-        std::unordered_set<std::size_t, IdHash, IdEqual> ids;  // box indexes, found by id
+        // Box indexes by id. The map keeps its own copy of each id, so that a
+        // look-up reads no box.
+        tsl::robin_map<std::string, std::size_t, IdHash, std::equal_to<>, std::allocator<std::pair<std::string, std::size_t>>,
+                       true>
+            ids;
         struct Pending {
             std::string from_id;
             std::uint64_t outlet;
@@ -336,8 +342,9 @@ private:
     bool coll_has_value_ = false;
 };
 
-bool Reader::key(string_t& name) {
+bool Reader::key(string_t& text) {
     if (skip_depth_) return true;
+    const std::string_view name = text;  // compared with literals of known length
     switch (frames_.back()) {
     case Frame::root: slot_ = name == "patcher" ? Slot::patcher : Slot::skip; break;
     case Frame::patcher:
@@ -664,8 +671,7 @@ bool Reader::parse_error(std::size_t position, const std::string& token, const n
 
 void Reader::begin_patcher(std::ptrdiff_t parent_box) {
     file_.patchers.push_back({parent_box, {}, {}});
-    patchers_.push_back({file_.patchers.size() - 1, 0, 0, false,
-                         std::unordered_set<std::size_t, IdHash, IdEqual>(0, IdHash{&file_}, IdEqual{&file_}), {}});
+    patchers_.push_back({file_.patchers.size() - 1, 0, 0, false, {}, {}});
     open(Frame::patcher);
 }
 
@@ -692,9 +698,24 @@ void Reader::begin_box() {
     open(Frame::box);
 }
 
+// By group, each group by name; `groups` holds each setting's group.
+void sort_settings(FileBox& box, const std::vector<int>& groups) {
+    std::vector<std::size_t> order(box.settings.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (groups[a] != groups[b]) return groups[a] < groups[b];
+        return box.settings[a].name < box.settings[b].name;
+    });
+    std::vector<SavedSetting> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : order) sorted.push_back(std::move(box.settings[i]));
+    box.settings = std::move(sorted);
+}
+
 FileBox::Kind Reader::kind_of(const FileBox& box, bool has_inner) const {
     auto path = [&] { return box_path(file_, boxes_.back().index); };
-    if (box.maxclass == "newobj") {
+    const std::string_view maxclass = box.maxclass;
+    if (maxclass == "newobj") {
         std::string_view name = first_word(box.text);
         if (name.empty()) return FileBox::Kind::ignored;  // the host keeps it, doing nothing
         if (name != "p" && name != "patcher") return FileBox::Kind::object;
@@ -702,9 +723,9 @@ FileBox::Kind Reader::kind_of(const FileBox& box, bool has_inner) const {
         return FileBox::Kind::subpatcher;
     }
     if (is_standard_box(box.maxclass)) return FileBox::Kind::object;
-    if (box.maxclass == "bpatcher") return has_inner ? FileBox::Kind::subpatcher : FileBox::Kind::ignored;
-    if (box.maxclass == "inlet") return FileBox::Kind::inlet;
-    if (box.maxclass == "outlet") return FileBox::Kind::outlet;
+    if (maxclass == "bpatcher") return has_inner ? FileBox::Kind::subpatcher : FileBox::Kind::ignored;
+    if (maxclass == "inlet") return FileBox::Kind::inlet;
+    if (maxclass == "outlet") return FileBox::Kind::outlet;
     if (is_display_box(box.maxclass)) return FileBox::Kind::ignored;
     if (box.maxclass.ends_with('~'))
         fail("box " + path() + ": " + box.maxclass + " is a sound object; sprung runs control patches");
@@ -726,7 +747,7 @@ void Reader::end_box() {
     box.kind = kind_of(box, state.has_inner && !bpatcher_file);
     if (!state.rect_ok || (state.has_rect && state.rect_items != 4))
         fail("box " + path() + ": \"patching_rect\" is not a list of four numbers");
-    if (!patcher.ids.insert(state.index).second) fail("box " + path() + " appears twice");
+    if (!patcher.ids.try_emplace(box.id, state.index).second) fail("box " + path() + " appears twice");
     if (box.kind != FileBox::Kind::subpatcher && state.has_inner) {
         // An embedded patcher of a box that does not run one is not read.
         file_.boxes.resize(state.index + 1);
@@ -738,18 +759,8 @@ void Reader::end_box() {
             box.settings.push_back({"text", {box.text}});
             state.groups.push_back(0);
         }
-        // By group (the box's own keys, then its saved attributes), each
-        // group by name.
-        std::vector<std::size_t> order(box.settings.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            if (state.groups[a] != state.groups[b]) return state.groups[a] < state.groups[b];
-            return box.settings[a].name < box.settings[b].name;
-        });
-        std::vector<SavedSetting> sorted;
-        sorted.reserve(order.size());
-        for (std::size_t i : order) sorted.push_back(std::move(box.settings[i]));
-        box.settings = std::move(sorted);
+        // The box's own keys, then its saved attributes.
+        if (box.settings.size() > 1) sort_settings(box, state.groups);
     } else {
         box.settings.clear();
     }
@@ -864,7 +875,7 @@ void Reader::read_abstraction(std::size_t box, std::string_view name, std::vecto
     std::string source = std::string(source_) + ": " + file.filename().string();
     Reader reader(source, text, file_, std::move(inner));
     file_.boxes[box].inner = file_.patchers.size();
-    bool parsed = json::sax_parse(Source::Cursor(&text), Source::Cursor(), &reader);
+    bool parsed = parse(text, reader);
     if (text.too_large()) throw PatchError(too_large_text(source, text_.max_size()));
     if (!parsed) throw PatchError(source + ": malformed JSON");
     reader.finish();
@@ -875,7 +886,7 @@ void Reader::end_line() {
     if (!line_.seen[0]) fail(cord_where() + "\"source\" is not [ID, NUMBER]");
     if (!line_.seen[1]) fail(cord_where() + "\"destination\" is not [ID, NUMBER]");
     PatcherState& patcher = patchers_.back();
-    FileCord extras{0, 0, 0, 0, line_.has_order, line_.order, line_.disabled};
+    FileCord extras{0, 0, 0, 0, line_.order, line_.has_order, line_.disabled};
     if (patcher.boxes_done)
         add_cord(patcher, line_.ends[0], line_.numbers[0], line_.ends[1], line_.numbers[1], extras);
     else
@@ -895,7 +906,7 @@ void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::ui
                            std::to_string(inlet);
         fail("cord " + text + ": there is no box " + prefix + (from == patcher.ids.end() ? from_id : to_id));
     }
-    file_.cords.push_back({*from, outlet, *to, inlet, extras.has_order, extras.order, extras.disabled});
+    file_.cords.push_back({from->second, outlet, to->second, inlet, extras.order, extras.has_order, extras.disabled});
 }
 
 void index_leaving_cords(PatchFile& file_) {
@@ -912,12 +923,13 @@ PatchFile read(Source& text, std::string_view source, std::size_t max_size, cons
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
     PatchFile file;
     Reader reader(source, text, file, {folder, finder, std::move(including), -1, {}, 0});
-    bool parsed = json::sax_parse(Source::Cursor(&text), Source::Cursor(), &reader);
+    bool parsed = parse(text, reader);
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
     if (!parsed) throw PatchError(std::string(source) + ": malformed JSON");
     reader.finish();
     index_leaving_cords(file);
     file.boxes.shrink_to_fit();
+    file.cords.shrink_to_fit();
     return file;
 }
 

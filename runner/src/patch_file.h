@@ -48,8 +48,8 @@ struct FileCord {
     std::size_t to;
     std::uint64_t inlet;
     // "order": the place the host gave the cord among those of its outlet.
-    bool has_order = false;
     double order = 0;
+    bool has_order = false;
     bool disabled = false;  // "disabled": 1
 };
 

@@ -415,9 +415,13 @@ void Runner::Impl::build(PatchFile file) {
         for (int outlet = 0; outlet < outlet_count(boxes[from].object); ++outlet) {
             targets.clear();
             add_targets(file, object_of, i, outlet, targets);
-            for (auto [to, inlet] : targets) cords.push_back({from, outlet, to, inlet});
+            for (auto [to, inlet] : targets) cords.push_back({from, to, outlet, inlet});
         }
     }
+    // The file is not needed again: its room is given back before the
+    // kernel's cords take theirs.
+    file = PatchFile();
+    object_of = {};
     for (const PatchCord& cord : cords)
         kernel.connect(boxes[cord.from].object, cord.outlet, boxes[cord.to].object, cord.inlet);
     std::vector<std::vector<t_object_info*>> by_group(step_groups().size());
