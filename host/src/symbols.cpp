@@ -157,21 +157,9 @@ t_symbol* atom_getsym(const t_atom* atom) {
     return atom->a_type == A_SYM ? symbol_from_handle(atom->a_w.w_sym) : common_symbols().empty;
 }
 
-double atom_getfloat(const t_atom* atom) {
-    switch (atom->a_type) {
-    case A_FLOAT: return atom->a_w.w_float;
-    case A_LONG: return atom->a_w.w_long;
-    default: return 0;
-    }
-}
+double atom_getfloat(const t_atom* atom) { return float_of(*atom); }
 
-long atom_getlong(const t_atom* atom) {
-    switch (atom->a_type) {
-    case A_FLOAT: return to_long(atom->a_w.w_float);
-    case A_LONG: return atom->a_w.w_long;
-    default: return 0;
-    }
-}
+long atom_getlong(const t_atom* atom) { return long_of(*atom); }
 
 void atom_setfloat(t_atom* atom, double value) {
     atom->a_type = A_FLOAT;

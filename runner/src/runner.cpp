@@ -542,7 +542,7 @@ void Runner::step() {
     Impl& im = *impl_;
     if (im.kernel.aborted()) return;
     ++im.step;
-    for (t_object_info* object : im.step_order) im.kernel.send_bang(object, 0);
+    im.kernel.send_bangs(im.step_order);
     im.finish_instant();
     im.tick();
 }
