@@ -162,7 +162,7 @@ void addftx(method handler, short inlet) {
 void* newobject(t_class* cls) {
     Kernel::Impl* k = kernel_impl();
     if (!k || !cls) return nullptr;
-    return k->make_object(cls)->record;
+    return record_in_block(k->make_object(cls));
 }
 
 void freeobject(void* object_or_inlet) {

@@ -220,19 +220,21 @@ t_symbol* symbol_from_handle(uint32_t handle);
 
 }  // namespace sprung
 
-// Made in one block with the object's record right after it, so that a
-// delivery finds the class, the proxy number and the record together.
+// Made in one block with the object's record right after it (see
+// record_in_block), so that a delivery finds the class, the proxy number and
+// the record together. Kept within 112 bytes, so that the block of an object
+// with a record of up to 80 bytes takes the pool's 192-byte size.
 struct host_object_info {
-    std::string label;
+    std::string* label = nullptr;          // from the kernel's pool once set; else the class name
     std::vector<sprung::Inlet*> inlets;    // extra inlets, from inlet 1 on
     std::vector<sprung::Outlet*> outlets;  // leftmost first
     std::vector<sprung::Outlet*> incoming; // outlets with cords to this object
     std::size_t index = SIZE_MAX;          // the embedding program's number for it
     sprung::Kernel* kernel;
     t_class* cls;
-    t_object* record;
     long current_proxy = 0;
 };
+static_assert(sizeof(host_object_info) <= 112);
 
 namespace sprung {
 
@@ -336,8 +338,9 @@ struct Kernel::Impl {
 };
 
 // The record of an object, found from its kernel record without a load.
-inline t_object* record_in_block(t_object_info* object) {
-    return reinterpret_cast<t_object*>(reinterpret_cast<char*>(object) + Kernel::Impl::record_offset);
+inline t_object* record_in_block(const t_object_info* object) {
+    return reinterpret_cast<t_object*>(reinterpret_cast<char*>(const_cast<t_object_info*>(object)) +
+                                       Kernel::Impl::record_offset);
 }
 
 // The delivery path, inline and compiled for each kind of message, so that

@@ -205,9 +205,10 @@ void Kernel::destroy(t_object_info* object) {
     // From the back: a kernel going away deletes its newest object first.
     auto found = std::find(objects.rbegin(), objects.rend(), object);
     if (found == objects.rend()) return;
-    if (object->cls->destroyer) reinterpret_cast<void (*)(t_object*)>(object->cls->destroyer)(object->record);
-    impl_->clocks.forget_owner(object->record);
-    impl_->receivers.forget(object->record);
+    t_object* record = record_in_block(object);
+    if (object->cls->destroyer) reinterpret_cast<void (*)(t_object*)>(object->cls->destroyer)(record);
+    impl_->clocks.forget_owner(record);
+    impl_->receivers.forget(record);
     objects.erase(std::prev(std::find(objects.rbegin(), objects.rend(), object).base()));
     for (Outlet* source : object->incoming) erase_cords_to(source, object);
     for (Outlet* outlet : object->outlets) {
@@ -225,16 +226,16 @@ t_object_info* Kernel::Impl::make_object(host_class* cls) {
     auto* info = new (block) host_object_info;
     info->kernel = self;
     info->cls = cls;
-    info->record = reinterpret_cast<t_object*>(static_cast<char*>(block) + record_offset);
-    info->label = cls->name;
-    info->record->o_class = cls;
-    info->record->o_info = info;
+    t_object* record = record_in_block(info);
+    record->o_class = cls;
+    record->o_info = info;
     objects.push_back(info);
     return info;
 }
 
 void Kernel::Impl::free_object(t_object_info* object) {
     size_t size = record_offset + object->cls->size;
+    if (object->label) dispose(object->label);
     object->~host_object_info();
     memory.deallocate(object, size, alignof(std::max_align_t));
 }
@@ -328,7 +329,7 @@ void Kernel::send_int(t_object_info* to, int inlet, long value) {
 
 void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms) {
     if (atoms.size() > kMostAtoms) {
-        console(ConsoleLine::Kind::error, to->label + ": a message of " + std::to_string(atoms.size()) +
+        console(ConsoleLine::Kind::error, label(to) + ": a message of " + std::to_string(atoms.size()) +
                                               " atoms; the host passes at most " + std::to_string(kMostAtoms) +
                                               ", so it is dropped");
         return;
@@ -388,7 +389,7 @@ bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
     if (depth < max_depth && !stack_nearly_used()) return false;
     aborted = true;
     self->console(ConsoleLine::Kind::error,
-                  to->label + ": message loop stopped after " + std::to_string(depth) + " nested sends", nullptr);
+                  label(to) + ": message loop stopped after " + std::to_string(depth) + " nested sends", nullptr);
     return true;
 }
 
@@ -557,11 +558,15 @@ void Kernel::Impl::remove_inlet(Inlet* inlet) {
 }
 
 const std::string& class_name(const t_object_info* object) { return object->cls->name; }
-t_object* record(const t_object_info* object) { return object->record; }
+t_object* record(const t_object_info* object) { return record_in_block(object); }
 int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets.size()); }
 int outlet_count(const t_object_info* object) { return static_cast<int>(object->outlets.size()); }
-const std::string& label(const t_object_info* object) { return object->label; }
-void set_label(t_object_info* object, std::string label) { object->label = std::move(label); }
+const std::string& label(const t_object_info* object) { return object->label ? *object->label : object->cls->name; }
+void set_label(t_object_info* object, std::string label) {
+    Kernel::Impl& kernel = object->kernel->impl();
+    if (object->label) kernel.dispose(object->label);
+    object->label = kernel.make<std::string>(std::move(label));
+}
 std::size_t index(const t_object_info* object) { return object->index; }
 void set_index(t_object_info* object, std::size_t index) { object->index = index; }
 

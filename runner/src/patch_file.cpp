@@ -299,20 +299,20 @@ private:
                   std::uint64_t inlet, const FileCord& extras);
     void begin_setting() {
         setting_readable_ = true;
-        file_.boxes[boxes_.back().index].settings.push_back({setting_name_, {}});
+        file_.contents[boxes_.back().index].settings.push_back({setting_name_, {}});
         boxes_.back().groups.push_back(frames_.back() == Frame::box ? 0 : settings_group_);
     }
     void drop_setting() {
-        file_.boxes[boxes_.back().index].settings.pop_back();
+        file_.contents[boxes_.back().index].settings.pop_back();
         boxes_.back().groups.pop_back();
     }
     void add_setting_value(const Scalar& value);
     static std::optional<SavedSetting::Value> value_of(const Scalar& value);
-    FileBox::Kind kind_of(const FileBox& box, bool has_inner) const;
+    FileBox::Kind kind_of(const BoxContent& box, bool has_inner) const;
     void substitute_arguments(std::string& text) const;
-    std::vector<std::string> bpatcher_arguments(const FileBox& box) const;
-    const SavedSetting* setting(const FileBox& box, std::string_view name) const;
-    bool is_embedding(const FileBox& box) const;
+    std::vector<std::string> bpatcher_arguments(const BoxContent& box) const;
+    const SavedSetting* setting(const BoxContent& box, std::string_view name) const;
+    bool is_embedding(const BoxContent& box) const;
     // The file a bpatcher loads, and its arguments.
     struct BpatcherFile {
         std::string name;
@@ -447,7 +447,7 @@ bool Reader::scalar(const Scalar& value) {
             return true;
         }
         // Copied, so that the parser keeps the room of its buffer.
-        (slot == Slot::maxclass ? file_.boxes[box.index].maxclass : file_.boxes[box.index].text) = *value.text;
+        (slot == Slot::maxclass ? file_.contents[box.index].maxclass : file_.contents[box.index].text) = *value.text;
         return true;
     }
     case Slot::rect: boxes_.back().rect_ok = false; return true;
@@ -493,7 +493,7 @@ std::optional<SavedSetting::Value> Reader::value_of(const Scalar& value) {
 
 void Reader::add_setting_value(const Scalar& value) {
     if (std::optional<SavedSetting::Value> item = value_of(value))
-        file_.boxes[boxes_.back().index].settings.back().values.push_back(std::move(*item));
+        file_.contents[boxes_.back().index].settings.back().values.push_back(std::move(*item));
     else
         setting_readable_ = false;
 }
@@ -542,7 +542,7 @@ bool Reader::start_object(std::size_t) {
         if (boxes_.back().has_inner) return ++skip_depth_, true;
         boxes_.back().has_inner = true;
         file_.boxes[boxes_.back().index].inner = file_.patchers.size();
-        if (const FileBox& box = file_.boxes[boxes_.back().index]; box.maxclass == "bpatcher" && is_embedding(box)) {
+        if (const BoxContent& box = file_.contents[boxes_.back().index]; box.maxclass == "bpatcher" && is_embedding(box)) {
             Context inner{context_.folder, context_.finder, context_.including, context_.parent_box,
                           bpatcher_arguments(box), ++file_.instances};
             boxes_.back().outer_context = std::exchange(context_, std::move(inner));
@@ -575,7 +575,7 @@ bool Reader::end_object() {
         if (coll_key_ && coll_has_value_) {
             SavedSetting store{"store", {std::move(*coll_key_)}};
             for (auto& value : coll_values_) store.values.push_back(std::move(value));
-            file_.boxes[boxes_.back().index].settings.push_back(std::move(store));
+            file_.contents[boxes_.back().index].settings.push_back(std::move(store));
             boxes_.back().groups.push_back(1);
         }
         break;
@@ -690,6 +690,7 @@ void Reader::begin_box() {
     PatcherState& patcher = patchers_.back();
     std::size_t index = file_.boxes.size();
     file_.boxes.emplace_back().patcher = patcher.index;
+    file_.contents.emplace_back();
     BoxState& box = boxes_.emplace_back();
     box.index = index;
     box.number = patcher.box_count;
@@ -699,7 +700,7 @@ void Reader::begin_box() {
 }
 
 // By group, each group by name; `groups` holds each setting's group.
-void sort_settings(FileBox& box, const std::vector<int>& groups) {
+void sort_settings(BoxContent& box, const std::vector<int>& groups) {
     std::vector<std::size_t> order(box.settings.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -712,7 +713,7 @@ void sort_settings(FileBox& box, const std::vector<int>& groups) {
     box.settings = std::move(sorted);
 }
 
-FileBox::Kind Reader::kind_of(const FileBox& box, bool has_inner) const {
+FileBox::Kind Reader::kind_of(const BoxContent& box, bool has_inner) const {
     auto path = [&] { return box_path(file_, boxes_.back().index); };
     const std::string_view maxclass = box.maxclass;
     if (maxclass == "newobj") {
@@ -736,43 +737,45 @@ void Reader::end_box() {
     BoxState state = std::move(boxes_.back());
     if (state.outer_context) context_ = std::move(*state.outer_context);
     FileBox& box = file_.boxes[state.index];
+    BoxContent& content = file_.contents[state.index];
     PatcherState& patcher = patchers_.back();
     if (!state.has_id) fail(where() + "box " + std::to_string(state.number) + " has no \"id\" string");
     auto path = [&] { return box_path(file_, state.index); };
     if (!state.problem.empty()) fail("box " + path() + ": " + state.problem);
-    if (box.maxclass.empty()) fail("box " + path() + ": no \"maxclass\"");
-    if (context_.instance && (box.maxclass == "newobj" || box.maxclass == "message")) substitute_arguments(box.text);
+    if (content.maxclass.empty()) fail("box " + path() + ": no \"maxclass\"");
+    if (context_.instance && (content.maxclass == "newobj" || content.maxclass == "message")) substitute_arguments(content.text);
     std::optional<BpatcherFile> bpatcher_file;
-    if (box.maxclass == "bpatcher") bpatcher_file = end_bpatcher(state);
-    box.kind = kind_of(box, state.has_inner && !bpatcher_file);
+    if (content.maxclass == "bpatcher") bpatcher_file = end_bpatcher(state);
+    box.kind = kind_of(content, state.has_inner && !bpatcher_file);
     if (!state.rect_ok || (state.has_rect && state.rect_items != 4))
         fail("box " + path() + ": \"patching_rect\" is not a list of four numbers");
     if (!patcher.ids.try_emplace(box.id, state.index).second) fail("box " + path() + " appears twice");
     if (box.kind != FileBox::Kind::subpatcher && state.has_inner) {
         // An embedded patcher of a box that does not run one is not read.
         file_.boxes.resize(state.index + 1);
+        file_.contents.resize(state.index + 1);
         file_.patchers.resize(state.patchers_before);
         file_.cords.resize(state.cords_before);
     }
     if (box.kind == FileBox::Kind::object) {
-        if (box.maxclass != "newobj" && !box.text.empty()) {
-            box.settings.push_back({"text", {box.text}});
+        if (content.maxclass != "newobj" && !content.text.empty()) {
+            content.settings.push_back({"text", {content.text}});
             state.groups.push_back(0);
         }
         // The box's own keys, then its saved attributes.
-        if (box.settings.size() > 1) sort_settings(box, state.groups);
+        if (content.settings.size() > 1) sort_settings(content, state.groups);
     } else {
-        box.settings.clear();
+        content.settings.clear();
     }
     if (box.kind == FileBox::Kind::inlet) file_.patchers[patcher.index].inlets.push_back(state.index);
     if (box.kind == FileBox::Kind::outlet) file_.patchers[patcher.index].outlets.push_back(state.index);
-    if (box.kind == FileBox::Kind::object && box.maxclass == "newobj" && context_.finder) {
-        std::filesystem::path found = (*context_.finder)(first_word(box.text), context_.folder);
+    if (box.kind == FileBox::Kind::object && content.maxclass == "newobj" && context_.finder) {
+        std::filesystem::path found = (*context_.finder)(first_word(content.text), context_.folder);
         if (!found.empty()) {
-            std::vector<t_atom> atoms = parse_atoms(box.text);
+            std::vector<t_atom> atoms = parse_atoms(content.text);
             std::vector<std::string> arguments;
             for (std::size_t i = 1; i < atoms.size(); ++i) arguments.push_back(atom_text(atoms[i]));
-            read_abstraction(state.index, first_word(box.text), std::move(arguments), found);
+            read_abstraction(state.index, first_word(content.text), std::move(arguments), found);
         }
     }
     if (bpatcher_file) {
@@ -787,13 +790,13 @@ void Reader::end_box() {
     boxes_.pop_back();
 }
 
-bool Reader::is_embedding(const FileBox& box) const {
+bool Reader::is_embedding(const BoxContent& box) const {
     const SavedSetting* embed = setting(box, "embed");
     return embed && embed->values.size() == 1 &&
            (embed->values.front() == SavedSetting::Value(1LL) || embed->values.front() == SavedSetting::Value(1.0));
 }
 
-const SavedSetting* Reader::setting(const FileBox& box, std::string_view name) const {
+const SavedSetting* Reader::setting(const BoxContent& box, std::string_view name) const {
     auto found = std::find_if(box.settings.begin(), box.settings.end(),
                               [&](const SavedSetting& setting) { return setting.name == name; });
     return found == box.settings.end() ? nullptr : &*found;
@@ -801,7 +804,7 @@ const SavedSetting* Reader::setting(const FileBox& box, std::string_view name) c
 
 // "args": numbers and symbols, each a `#N` of the instance; inside an
 // abstraction they may name its own arguments.
-std::vector<std::string> Reader::bpatcher_arguments(const FileBox& box) const {
+std::vector<std::string> Reader::bpatcher_arguments(const BoxContent& box) const {
     std::vector<std::string> arguments;
     const SavedSetting* args = setting(box, "args");
     if (!args) return arguments;
@@ -820,7 +823,7 @@ std::vector<std::string> Reader::bpatcher_arguments(const FileBox& box) const {
 // returned); otherwise the file "name" is, and an embedded patcher is
 // dropped by end_box.
 std::optional<Reader::BpatcherFile> Reader::end_bpatcher(const BoxState& state) const {
-    const FileBox& box = file_.boxes[state.index];
+    const BoxContent& box = file_.contents[state.index];
     auto path = [&] { return box_path(file_, state.index); };
     if (is_embedding(box) && state.has_inner) {
         if (!state.outer_context)
@@ -929,6 +932,7 @@ PatchFile read(Source& text, std::string_view source, std::size_t max_size, cons
     reader.finish();
     index_leaving_cords(file);
     file.boxes.shrink_to_fit();
+    file.contents.shrink_to_fit();
     file.cords.shrink_to_fit();
     return file;
 }
