@@ -211,7 +211,7 @@ void* outlet_new(void* object, const char*) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
     // Each new outlet goes left of those made before it.
     owner->outlets.insert(owner->outlets.begin(), owner->kernel->impl().make<Outlet>(
-        &owner->kernel->impl(), owner, 0, std::pmr::vector<Cord>(&owner->kernel->impl().memory)));
+        &owner->kernel->impl(), owner, &owner->kernel->impl().memory));
     for (size_t i = 0; i < owner->outlets.size(); ++i) owner->outlets[i]->index = static_cast<int>(i);
     return owner->outlets.front();
 }

@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "names.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -116,25 +117,61 @@ struct Inlet {
 // so that a stream of the same message finds its handler without a look-up.
 // Small, since a step walks every cord.
 struct Cord {
-    enum class Route { dispatch, floats, proxy };
+    enum class Route : std::uint8_t { dispatch, floats, proxy };
     t_object_info* target;
     int inlet;
     Route route;
+    union {
+        method float_handler;  // floats: the inlet's addftx handler, may be null
+        int32_t* proxy_slot;   // proxy: proxy_new's inlet-number slot, may be null
+    };
     long proxy_number;
-    int32_t* proxy_slot;
-    method float_handler;  // a floats inlet's addftx handler, may be null
-    t_symbol* cached_selector = nullptr;
-    const Method* cached_method = nullptr;  // null: not understood
+    t_symbol* cached_selector;
+    const Method* cached_method;  // null: not understood
 };
 
 // The cord to an inlet the object has.
 Cord cord_to(t_object_info* target, int inlet);
 
+// The cords of an outlet, in the order they fire. The first lies in the
+// outlet itself, so that a send along one cord reads no other block; more
+// move to a block from the kernel's pool.
+class CordList {
+public:
+    explicit CordList(std::pmr::memory_resource* memory) : memory_(memory) {}
+    CordList(const CordList&) = delete;
+    CordList& operator=(const CordList&) = delete;
+    ~CordList() { release(); }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Cord& operator[](std::size_t i) { return data_[i]; }
+    Cord& front() { return data_[0]; }
+    Cord* begin() { return data_; }
+    Cord* end() { return data_ + size_; }
+    void push_back(const Cord& cord);
+    // Removes the cords `remove` holds for; the others keep their order.
+    template <class Predicate>
+    void erase_if(Predicate remove) {
+        size_ = static_cast<std::uint32_t>(std::remove_if(begin(), end(), remove) - data_);
+    }
+
+private:
+    void release();
+    Cord* data_ = &first_;
+    std::pmr::memory_resource* memory_;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 1;
+    Cord first_{};
+};
+
 struct Outlet {
+    Outlet(Kernel::Impl* kernel, t_object_info* owner, std::pmr::memory_resource* memory)
+        : kernel(kernel), owner(owner), cords(memory) {}
     Kernel::Impl* kernel;
     t_object_info* owner;
-    int index;  // counted from 0, leftmost first
-    std::pmr::vector<Cord> cords;
+    int index = 0;  // counted from 0, leftmost first
+    CordList cords;
 };
 
 // A message on its way to an inlet. Numbers keep the sender's double.
@@ -355,7 +392,7 @@ template <Message::Kind kind>
     if (cord.route == Cord::Route::dispatch) [[likely]]
         return handle<kind>(cord, message);
     if (cord.route == Cord::Route::proxy) return deliver_through_proxy(cord, message);
-    if (kind == Message::Kind::float_number && cord.float_handler)
+    if ((kind == Message::Kind::float_number || kind == Message::Kind::int_number) && cord.float_handler)
         return reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(cord.target),
                                                                                 message.number);
     deliver_to_floats(cord, message);

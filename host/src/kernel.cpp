@@ -32,7 +32,7 @@ void stopping_on_spent_budget(Kernel::Impl& kernel, Action&& action) {
 }
 
 void erase_cords_to(Outlet* outlet, const t_object_info* target) {
-    std::erase_if(outlet->cords, [&](const Cord& c) { return c.target == target; });
+    outlet->cords.erase_if([&](const Cord& c) { return c.target == target; });
 }
 
 }  // namespace
@@ -242,7 +242,10 @@ void Kernel::Impl::free_object(t_object_info* object) {
 
 
 Cord cord_to(t_object_info* target, int inlet) {
-    Cord cord{target, inlet, Cord::Route::dispatch, 0, nullptr, nullptr};
+    Cord cord{};
+    cord.target = target;
+    cord.inlet = inlet;
+    cord.route = Cord::Route::dispatch;
     if (inlet == 0) return cord;
     const Inlet& in = *target->inlets[inlet - 1];
     switch (in.kind) {
@@ -258,6 +261,22 @@ Cord cord_to(t_object_info* target, int inlet) {
         break;
     }
     return cord;
+}
+
+void CordList::push_back(const Cord& cord) {
+    if (size_ == capacity_) {
+        std::uint32_t capacity = capacity_ * 2;
+        auto* grown = static_cast<Cord*>(memory_->allocate(capacity * sizeof(Cord), alignof(Cord)));
+        std::copy(begin(), end(), grown);
+        release();
+        data_ = grown;
+        capacity_ = capacity;
+    }
+    data_[size_++] = cord;
+}
+
+void CordList::release() {
+    if (data_ != &first_) memory_->deallocate(data_, capacity_ * sizeof(Cord), alignof(Cord));
 }
 
 void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inlet) {
@@ -530,7 +549,7 @@ void Kernel::Impl::remove_inlet(Inlet* inlet) {
     if (found == owner->inlets.end()) return;
     int index = static_cast<int>(found - owner->inlets.begin()) + 1;
     for (Outlet* source : owner->incoming) {
-        std::erase_if(source->cords, [&](const Cord& c) { return c.target == owner && c.inlet == index; });
+        source->cords.erase_if([&](const Cord& c) { return c.target == owner && c.inlet == index; });
         for (Cord& c : source->cords)
             if (c.target == owner && c.inlet > index) --c.inlet;
     }
