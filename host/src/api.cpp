@@ -104,6 +104,7 @@ void setup(t_class** slot, creator_fn creator, method destroyer, short size, met
     }
     auto cls = std::make_unique<host_class>();
     cls->name = k->loading_name;
+    cls->symbol = gensym(cls->name.c_str());
     cls->creator = creator;
     cls->destroyer = destroyer;
     cls->size = std::max<size_t>(static_cast<size_t>(size), sizeof(t_object));

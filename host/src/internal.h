@@ -83,6 +83,7 @@ struct DirectCall {
 // The class record that `setup` fills the slot with.
 struct host_class {
     std::string name;
+    t_symbol* symbol = nullptr;  // of the name, handed to the creator
     creator_fn creator = nullptr;
     method destroyer = nullptr;
     size_t size = 0;

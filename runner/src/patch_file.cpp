@@ -22,6 +22,20 @@ namespace {
 
 using nlohmann::json;
 
+// Counted in blocks of a fixed size, a loop the compiler turns into vector
+// instructions: every chunk of a file is counted.
+std::size_t count_newlines(std::string_view text) {
+    constexpr std::size_t block = 64;
+    std::size_t count = 0, at = 0;
+    for (; at + block <= text.size(); at += block) {
+        unsigned char in_block = 0;
+        for (std::size_t i = 0; i < block; ++i) in_block += text[at + i] == '\n';
+        count += in_block;
+    }
+    for (; at < text.size(); ++at) count += text[at] == '\n';
+    return count;
+}
+
 // The text of a patch, whole or read from a file in chunks. It keeps only
 // the current chunk, with enough counts of what went before to name the
 // line and column of an error.
@@ -69,7 +83,7 @@ public:
         std::size_t lines = lines_before_, line_start = line_start_before_;
         if (offset >= chunk_start_) {
             std::string_view seen = chunk_.substr(0, std::min(offset - chunk_start_, chunk_.size()));
-            lines += static_cast<std::size_t>(std::count(seen.begin(), seen.end(), '\n'));
+            lines += count_newlines(seen);
             if (std::size_t newline = seen.rfind('\n'); newline != std::string_view::npos)
                 line_start = chunk_start_ + newline + 1;
         }
@@ -82,7 +96,7 @@ private:
     bool next_chunk() {
         if (!in_ || too_large_) return false;
         // Counted before the chunk's room is read into again.
-        std::size_t lines = static_cast<std::size_t>(std::count(chunk_.begin(), chunk_.end(), '\n'));
+        std::size_t lines = count_newlines(chunk_);
         std::size_t newline = chunk_.rfind('\n');
         std::size_t got = static_cast<std::size_t>(in_->rdbuf()->sgetn(buffer_.data(), buffer_.size()));
         if (got == 0) {  // the last chunk stays, for place()
