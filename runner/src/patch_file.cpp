@@ -238,10 +238,9 @@ private:
         std::size_t box_count = 0;
         std::size_t line_count = 0;
         bool boxes_done = false;
-        // Box indexes by id. The map keeps its own copy of each id, so that a
-        // look-up reads no box.
-        tsl::robin_map<std::string, std::size_t, IdHash, std::equal_to<>, std::allocator<std::pair<std::string, std::size_t>>,
-                       true>
+        // Box indexes by id; the ids' texts stay where they are.
+        tsl::robin_map<std::string_view, std::size_t, IdHash, std::equal_to<>,
+                       std::allocator<std::pair<std::string_view, std::size_t>>, true>
             ids;
         struct Pending {
             std::string from_id;
@@ -281,6 +280,12 @@ private:
         std::size_t items = 0;
     };
 
+    std::string_view keep_id(std::string_view id) {
+        if (id.empty()) return {};
+        auto* text = static_cast<char*>(file_.id_texts->allocate(id.size(), 1));
+        std::memcpy(text, id.data(), id.size());
+        return {text, id.size()};
+    }
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(std::string(source_) + ": " + detail); }
     std::string where() const {
         const PatcherState& patcher = patchers_.back();
@@ -448,7 +453,7 @@ bool Reader::scalar(const Scalar& value) {
     case Slot::line: fail(cord_where() + "not {\"patchline\": {...}}");
     case Slot::id:
         if (value.type == Scalar::Type::text) {
-            file_.boxes[boxes_.back().index].id = *value.text;
+            file_.boxes[boxes_.back().index].id = keep_id(*value.text);
             boxes_.back().has_id = true;
         }
         return true;
@@ -981,7 +986,10 @@ std::string box_path(const PatchFile& file, std::size_t box) {
          parent = file.patchers[file.boxes[parent].patcher].parent_box)
         chain.push_back(static_cast<std::size_t>(parent));
     std::string path;
-    for (auto at = chain.rbegin(); at != chain.rend(); ++at) path += (path.empty() ? "" : "/") + file.boxes[*at].id;
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        if (!path.empty()) path += '/';
+        path += file.boxes[*at].id;
+    }
     return path;
 }
 
