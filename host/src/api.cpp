@@ -51,7 +51,7 @@ host_class* class_in_setup(const char* operation) {
 
 void register_method(host_class* cls, t_symbol* name, method handler, const Signature& sig) {
     if (!cls->methods.contains(name)) cls->message_order.push_back(name);
-    const Method* stored = &(cls->methods[name] = Method{handler, sig});
+    const Method* stored = &(cls->methods[name] = make_method(handler, sig));
     // Node-based map: the address stays valid as methods are added.
     const CommonSymbols& sym = common_symbols();
     if (name == sym.bang) cls->bang_method = stored;
@@ -60,9 +60,18 @@ void register_method(host_class* cls, t_symbol* name, method handler, const Sign
     if (name == sym.list) cls->list_method = stored;
 }
 
-void send_message(void* outlet, const Message& message, SendEvent::Kind kind) {
+// A bang or a number, named by a symbol of the outlet's kernel.
+template <Message::Kind kind>
+void send_plain(void* outlet, t_symbol* CommonSymbols::*selector, double number, SendEvent::Kind event) {
     auto* out = static_cast<Outlet*>(outlet);
-    out->kernel->send(out, message, kind);
+    Kernel::Impl& kernel = *out->kernel;
+    kernel.send<kind>(out, {kind, kernel.symbols->*selector, number, 0, nullptr}, event);
+}
+
+void send_atoms(void* outlet, t_symbol* selector, short argc, const t_atom* argv) {
+    auto* out = static_cast<Outlet*>(outlet);
+    out->kernel->send<Message::Kind::anything>(out, {Message::Kind::anything, selector, 0, argc, argv},
+                                               SendEvent::Kind::anything);
 }
 
 }  // namespace
@@ -153,7 +162,7 @@ void addftx(method handler, short inlet) {
 void* newobject(t_class* cls) {
     Kernel::Impl* k = kernel_impl();
     if (!k || !cls) return nullptr;
-    return k->make_object(cls)->record;
+    return record_in_block(k->make_object(cls));
 }
 
 void freeobject(void* object_or_inlet) {
@@ -202,33 +211,30 @@ void* outlet_new(void* object, const char*) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
     // Each new outlet goes left of those made before it.
     owner->outlets.insert(owner->outlets.begin(), owner->kernel->impl().make<Outlet>(
-        &owner->kernel->impl(), owner, 0, std::pmr::vector<Cord>(&owner->kernel->impl().memory)));
+        &owner->kernel->impl(), owner, &owner->kernel->impl().memory));
     for (size_t i = 0; i < owner->outlets.size(); ++i) owner->outlets[i]->index = static_cast<int>(i);
     return owner->outlets.front();
 }
 
 void outlet_bang(void* outlet) {
-    send_message(outlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr}, SendEvent::Kind::bang);
+    send_plain<Message::Kind::bang>(outlet, &CommonSymbols::bang, 0, SendEvent::Kind::bang);
 }
 
 void outlet_float(void* outlet, double value) {
-    send_message(outlet, {Message::Kind::float_number, common_symbols().float_, value, 0, nullptr},
-                 SendEvent::Kind::float_number);
+    send_plain<Message::Kind::float_number>(outlet, &CommonSymbols::float_, value, SendEvent::Kind::float_number);
 }
 
 void outlet_int(void* outlet, long value) {
-    send_message(outlet,
-                 {Message::Kind::int_number, common_symbols().int_, static_cast<double>(value), 0, nullptr},
-                 SendEvent::Kind::int_number);
+    send_plain<Message::Kind::int_number>(outlet, &CommonSymbols::int_, static_cast<double>(value),
+                                          SendEvent::Kind::int_number);
 }
 
 void outlet_list(void* outlet, t_symbol*, short argc, t_atom* argv) {
-    send_message(outlet, {Message::Kind::anything, common_symbols().list, 0, argc, argv},
-                 SendEvent::Kind::anything);
+    send_atoms(outlet, common_symbols().list, argc, argv);
 }
 
 void outlet_anything(void* outlet, t_symbol* message, short argc, t_atom* argv) {
-    send_message(outlet, {Message::Kind::anything, message, 0, argc, argv}, SendEvent::Kind::anything);
+    send_atoms(outlet, message, argc, argv);
 }
 
 void post(const char* format, ...) {

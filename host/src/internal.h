@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "names.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <memory_resource>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace sprung {
@@ -39,10 +41,34 @@ inline long to_long(double value) {
 }
 inline constexpr int kMaxFloatInlets = 9;
 
+struct Method;
+// Calls a handler with a message's atoms as its type code list takes them;
+// chosen once, when the handler is registered.
+using Invoker = void (*)(const Method&, t_object*, t_symbol* selector, short argc, const t_atom* argv);
+
 struct Method {
     method handler = nullptr;
     Signature signature;
+    Invoker invoke = nullptr;
 };
+
+Method make_method(method handler, const Signature& sig);
+
+// A number atom's value, an int by its value; 0 for a symbol.
+inline double float_of(const t_atom& atom) {
+    switch (atom.a_type) {
+    case A_FLOAT: return atom.a_w.w_float;
+    case A_LONG: return atom.a_w.w_long;
+    default: return 0;
+    }
+}
+inline long long_of(const t_atom& atom) {
+    switch (atom.a_type) {
+    case A_FLOAT: return to_long(atom.a_w.w_float);
+    case A_LONG: return atom.a_w.w_long;
+    default: return 0;
+    }
+}
 
 // A handler that takes one number (or none, for a bang) as it is, chosen
 // for a message kind when the class is set up; null when the message needs
@@ -91,25 +117,61 @@ struct Inlet {
 // so that a stream of the same message finds its handler without a look-up.
 // Small, since a step walks every cord.
 struct Cord {
-    enum class Route { dispatch, floats, proxy };
+    enum class Route : std::uint8_t { dispatch, floats, proxy };
     t_object_info* target;
     int inlet;
     Route route;
+    union {
+        method float_handler;  // floats: the inlet's addftx handler, may be null
+        int32_t* proxy_slot;   // proxy: proxy_new's inlet-number slot, may be null
+    };
     long proxy_number;
-    int32_t* proxy_slot;
-    method float_handler;  // a floats inlet's addftx handler, may be null
-    t_symbol* cached_selector = nullptr;
-    const Method* cached_method = nullptr;  // null: not understood
+    t_symbol* cached_selector;
+    const Method* cached_method;  // null: not understood
 };
 
 // The cord to an inlet the object has.
 Cord cord_to(t_object_info* target, int inlet);
 
+// The cords of an outlet, in the order they fire. The first lies in the
+// outlet itself, so that a send along one cord reads no other block; more
+// move to a block from the kernel's pool.
+class CordList {
+public:
+    explicit CordList(std::pmr::memory_resource* memory) : memory_(memory) {}
+    CordList(const CordList&) = delete;
+    CordList& operator=(const CordList&) = delete;
+    ~CordList() { release(); }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Cord& operator[](std::size_t i) { return data_[i]; }
+    Cord& front() { return data_[0]; }
+    Cord* begin() { return data_; }
+    Cord* end() { return data_ + size_; }
+    void push_back(const Cord& cord);
+    // Removes the cords `remove` holds for; the others keep their order.
+    template <class Predicate>
+    void erase_if(Predicate remove) {
+        size_ = static_cast<std::uint32_t>(std::remove_if(begin(), end(), remove) - data_);
+    }
+
+private:
+    void release();
+    Cord* data_ = &first_;
+    std::pmr::memory_resource* memory_;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 1;
+    Cord first_{};
+};
+
 struct Outlet {
+    Outlet(Kernel::Impl* kernel, t_object_info* owner, std::pmr::memory_resource* memory)
+        : kernel(kernel), owner(owner), cords(memory) {}
     Kernel::Impl* kernel;
     t_object_info* owner;
-    int index;  // counted from 0, leftmost first
-    std::pmr::vector<Cord> cords;
+    int index = 0;  // counted from 0, leftmost first
+    CordList cords;
 };
 
 // A message on its way to an inlet. Numbers keep the sender's double.
@@ -147,8 +209,10 @@ bool read_signature(short first, va_list codes, Signature& out);
 
 // The handler of a named message, or the catch-all; null when neither.
 const Method* find_method(const host_class& cls, t_symbol* selector);
-void invoke_method(const Method& m, t_object* object, t_symbol* selector, short argc,
-                   const t_atom* argv);
+inline void invoke_method(const Method& m, t_object* object, t_symbol* selector, short argc,
+                          const t_atom* argv) {
+    m.invoke(m, object, selector, argc, argv);
+}
 void* invoke_creator(const host_class& cls, t_symbol* class_symbol, short argc, const t_atom* argv);
 
 uint32_t symbol_handle(t_symbol* symbol);
@@ -156,19 +220,21 @@ t_symbol* symbol_from_handle(uint32_t handle);
 
 }  // namespace sprung
 
-// Made in one block with the object's record right after it, so that a
-// delivery finds the class, the proxy number and the record together.
+// Made in one block with the object's record right after it (see
+// record_in_block), so that a delivery finds the class, the proxy number and
+// the record together. Kept within 112 bytes, so that the block of an object
+// with a record of up to 80 bytes takes the pool's 192-byte size.
 struct host_object_info {
-    std::string label;
+    std::string* label = nullptr;          // from the kernel's pool once set; else the class name
     std::vector<sprung::Inlet*> inlets;    // extra inlets, from inlet 1 on
     std::vector<sprung::Outlet*> outlets;  // leftmost first
     std::vector<sprung::Outlet*> incoming; // outlets with cords to this object
     std::size_t index = SIZE_MAX;          // the embedding program's number for it
     sprung::Kernel* kernel;
     t_class* cls;
-    t_object* record;
     long current_proxy = 0;
 };
+static_assert(sizeof(host_object_info) <= 112);
 
 namespace sprung {
 
@@ -221,17 +287,33 @@ struct Kernel::Impl {
     host_class* require(std::string_view name);
     void run_entry(const std::string& name, int (*entry)());
     // By inlet number, for the kernel's own sends.
+    template <Message::Kind kind>
     void deliver(t_object_info* to, int inlet, const Message& message);
     // Along a cord. The cord is read before any handler runs and not after,
     // since a handler may add or remove cords of the sending outlet.
+    template <Message::Kind kind>
     void deliver(Cord& cord, const Message& message);
+    // The nesting of a delivery: false when the kernel has stopped or the
+    // delivery would nest too deep (which stops it).
+    bool enter(t_object_info* to) {
+        return !aborted && !((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to));
+    }
     void dispatch(t_object_info* to, const Message& message, Cord& cache);
-    // Through the cord's direct calls when it has one for the kind, else
-    // the general dispatch.
+    // Through the class's direct call for the kind, or the cord's cached
+    // handler of a named message, else the general dispatch.
+    template <Message::Kind kind>
     void handle(Cord& cord, const Message& message);
+    void deliver_to_floats(Cord& cord, const Message& message);
+    void deliver_through_proxy(Cord& cord, const Message& message);
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
-    void send(Outlet* out, const Message& message, SendEvent::Kind kind);
+    template <Message::Kind kind>
+    void send(Outlet* out, const Message& message, SendEvent::Kind event);
+    template <Message::Kind kind>
+    void send_along_cords(Outlet* out, const Message& message);
+    // Into inlet 0 of an object, without a cord.
+    template <Message::Kind kind>
+    void deliver_to_left_inlet(t_object_info* to, const Message& message);
     void refuse_send();
     void observe(Outlet* out, const Message& message, SendEvent::Kind kind);
     // Objects, inlets, outlets and cords come from pools by size, so that
@@ -256,8 +338,93 @@ struct Kernel::Impl {
 };
 
 // The record of an object, found from its kernel record without a load.
-inline t_object* record_in_block(t_object_info* object) {
-    return reinterpret_cast<t_object*>(reinterpret_cast<char*>(object) + Kernel::Impl::record_offset);
+inline t_object* record_in_block(const t_object_info* object) {
+    return reinterpret_cast<t_object*>(reinterpret_cast<char*>(const_cast<t_object_info*>(object)) +
+                                       Kernel::Impl::record_offset);
+}
+
+// The delivery path, inline and compiled for each kind of message, so that
+// an outlet operation has the choices of its kind made when it is compiled.
+
+// A bang or a number through the class's direct call; false when the class
+// has none for it.
+template <Message::Kind kind>
+[[gnu::always_inline]] inline bool call_directly(t_object* record, const Message& message) {
+    const host_class& cls = *record->o_class;
+    if constexpr (kind == Message::Kind::bang) {
+        if (!cls.on_bang.handler) return false;
+        reinterpret_cast<void (*)(t_object*)>(cls.on_bang.handler)(record);
+    } else {
+        static_assert(kind == Message::Kind::float_number || kind == Message::Kind::int_number);
+        const DirectCall& call = kind == Message::Kind::float_number ? cls.on_float : cls.on_int;
+        if (!call.handler) return false;
+        if (call.takes_long)
+            reinterpret_cast<void (*)(t_object*, long)>(call.handler)(record, to_long(message.number));
+        else
+            reinterpret_cast<void (*)(t_object*, double)>(call.handler)(record, message.number);
+    }
+    return true;
+}
+
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void Kernel::Impl::handle(Cord& cord, const Message& message) {
+    t_object* record = record_in_block(cord.target);
+    if constexpr (kind == Message::Kind::anything) {
+        if (message.selector == cord.cached_selector && cord.cached_method)
+            return invoke_method(*cord.cached_method, record, message.selector, message.argc, message.argv);
+    } else {
+        if (call_directly<kind>(record, message)) return;
+    }
+    dispatch(cord.target, message, cord);
+}
+
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void Kernel::Impl::deliver_to_left_inlet(t_object_info* to, const Message& message) {
+    if constexpr (kind != Message::Kind::anything)
+        if (call_directly<kind>(record_in_block(to), message)) return;
+    Cord cord = cord_to(to, 0);
+    dispatch(to, message, cord);
+}
+
+// Along one cord of a send that has already counted the nesting.
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void Kernel::Impl::deliver(Cord& cord, const Message& message) {
+    if (cord.route == Cord::Route::dispatch) [[likely]]
+        return handle<kind>(cord, message);
+    if (cord.route == Cord::Route::proxy) return deliver_through_proxy(cord, message);
+    if ((kind == Message::Kind::float_number || kind == Message::Kind::int_number) && cord.float_handler)
+        return reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(cord.target),
+                                                                                message.number);
+    deliver_to_floats(cord, message);
+}
+
+// The deliveries of one send nest one level deeper than the send; each
+// handler runs as the receiver, for the console lines it writes.
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void Kernel::Impl::send_along_cords(Outlet* out, const Message& message) {
+    if (!enter(out->cords.front().target)) return;
+    ++depth;
+    const t_object_info* sender = receiver;
+    // Index, not iterator: a receiver may add or remove cords while we send.
+    for (size_t i = 0; i < out->cords.size() && !aborted; ++i) {
+        Cord& cord = out->cords[i];
+        receiver = cord.target;
+        deliver<kind>(cord, message);
+    }
+    receiver = sender;
+    --depth;
+}
+
+// What an outlet sends: counted, shown to the observer, then along each
+// cord in turn.
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, const Message& message, SendEvent::Kind event) {
+    if (aborted || message_budget == 0) [[unlikely]]
+        return refuse_send();
+    --message_budget;
+    if (observer) [[unlikely]]
+        observe(out, message, event);
+    if (!out->cords.empty()) send_along_cords<kind>(out, message);
 }
 
 }  // namespace sprung

@@ -31,24 +31,8 @@ void stopping_on_spent_budget(Kernel::Impl& kernel, Action&& action) {
     }
 }
 
-// The number a message carries when it is one: a float or an int, or one
-// written out as a message ("float 2.5", "int 3", a one-number list).
-bool number_of(const Message& message, double& number) {
-    if (message.kind == Message::Kind::float_number || message.kind == Message::Kind::int_number) {
-        number = message.number;
-        return true;
-    }
-    const CommonSymbols& sym = common_symbols();
-    bool named = message.selector == sym.float_ || message.selector == sym.int_ || message.selector == sym.list;
-    if (message.kind != Message::Kind::anything || !named || message.argc != 1) return false;
-    const t_atom& atom = message.argv[0];
-    if (atom.a_type != A_FLOAT && atom.a_type != A_LONG) return false;
-    number = message.selector == sym.int_ ? static_cast<double>(atom_getlong(&atom)) : atom_getfloat(&atom);
-    return true;
-}
-
 void erase_cords_to(Outlet* outlet, const t_object_info* target) {
-    std::erase_if(outlet->cords, [&](const Cord& c) { return c.target == target; });
+    outlet->cords.erase_if([&](const Cord& c) { return c.target == target; });
 }
 
 }  // namespace
@@ -221,9 +205,10 @@ void Kernel::destroy(t_object_info* object) {
     // From the back: a kernel going away deletes its newest object first.
     auto found = std::find(objects.rbegin(), objects.rend(), object);
     if (found == objects.rend()) return;
-    if (object->cls->destroyer) reinterpret_cast<void (*)(t_object*)>(object->cls->destroyer)(object->record);
-    impl_->clocks.forget_owner(object->record);
-    impl_->receivers.forget(object->record);
+    t_object* record = record_in_block(object);
+    if (object->cls->destroyer) reinterpret_cast<void (*)(t_object*)>(object->cls->destroyer)(record);
+    impl_->clocks.forget_owner(record);
+    impl_->receivers.forget(record);
     objects.erase(std::prev(std::find(objects.rbegin(), objects.rend(), object).base()));
     for (Outlet* source : object->incoming) erase_cords_to(source, object);
     for (Outlet* outlet : object->outlets) {
@@ -241,23 +226,26 @@ t_object_info* Kernel::Impl::make_object(host_class* cls) {
     auto* info = new (block) host_object_info;
     info->kernel = self;
     info->cls = cls;
-    info->record = reinterpret_cast<t_object*>(static_cast<char*>(block) + record_offset);
-    info->label = cls->name;
-    info->record->o_class = cls;
-    info->record->o_info = info;
+    t_object* record = record_in_block(info);
+    record->o_class = cls;
+    record->o_info = info;
     objects.push_back(info);
     return info;
 }
 
 void Kernel::Impl::free_object(t_object_info* object) {
     size_t size = record_offset + object->cls->size;
+    if (object->label) dispose(object->label);
     object->~host_object_info();
     memory.deallocate(object, size, alignof(std::max_align_t));
 }
 
 
 Cord cord_to(t_object_info* target, int inlet) {
-    Cord cord{target, inlet, Cord::Route::dispatch, 0, nullptr, nullptr};
+    Cord cord{};
+    cord.target = target;
+    cord.inlet = inlet;
+    cord.route = Cord::Route::dispatch;
     if (inlet == 0) return cord;
     const Inlet& in = *target->inlets[inlet - 1];
     switch (in.kind) {
@@ -275,6 +263,22 @@ Cord cord_to(t_object_info* target, int inlet) {
     return cord;
 }
 
+void CordList::push_back(const Cord& cord) {
+    if (size_ == capacity_) {
+        std::uint32_t capacity = capacity_ * 2;
+        auto* grown = static_cast<Cord*>(memory_->allocate(capacity * sizeof(Cord), alignof(Cord)));
+        std::copy(begin(), end(), grown);
+        release();
+        data_ = grown;
+        capacity_ = capacity;
+    }
+    data_[size_++] = cord;
+}
+
+void CordList::release() {
+    if (data_ != &first_) memory_->deallocate(data_, capacity_ * sizeof(Cord), alignof(Cord));
+}
+
 void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inlet) {
     if (outlet < 0 || outlet >= outlet_count(from))
         throw KernelError(label(from) + " has no outlet " + std::to_string(outlet) + " (it has " +
@@ -290,32 +294,49 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
 
 void Kernel::send_bang(t_object_info* to, int inlet) {
     stopping_on_spent_budget(*impl_,
-        [&] { impl_->deliver(to, inlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr}); });
+        [&] { impl_->deliver<Message::Kind::bang>(to, inlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr}); });
+}
+
+void Kernel::send_bangs(std::span<t_object_info* const> objects) {
+    Impl& im = *impl_;
+    const Message bang{Message::Kind::bang, im.symbols->bang, 0, 0, nullptr};
+    const t_object_info* sender = im.receiver;
+    stopping_on_spent_budget(im, [&] {
+        for (t_object_info* to : objects) {
+            if (!im.enter(to)) return;
+            ++im.depth;
+            im.receiver = to;
+            im.deliver_to_left_inlet<Message::Kind::bang>(to, bang);
+            im.receiver = sender;
+            --im.depth;
+        }
+    });
 }
 
 void Kernel::send_float(t_object_info* to, int inlet, double value) {
     stopping_on_spent_budget(*impl_, [&] {
-        impl_->deliver(to, inlet, {Message::Kind::float_number, common_symbols().float_, value, 0, nullptr});
+        impl_->deliver<Message::Kind::float_number>(
+            to, inlet, {Message::Kind::float_number, common_symbols().float_, value, 0, nullptr});
     });
 }
 
 void Kernel::send_int(t_object_info* to, int inlet, long value) {
     stopping_on_spent_budget(*impl_, [&] {
-        impl_->deliver(to, inlet,
-                       {Message::Kind::int_number, common_symbols().int_, static_cast<double>(value), 0, nullptr});
+        impl_->deliver<Message::Kind::int_number>(
+            to, inlet, {Message::Kind::int_number, common_symbols().int_, static_cast<double>(value), 0, nullptr});
     });
 }
 
 void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms) {
     if (atoms.size() > kMostAtoms) {
-        console(ConsoleLine::Kind::error, to->label + ": a message of " + std::to_string(atoms.size()) +
+        console(ConsoleLine::Kind::error, label(to) + ": a message of " + std::to_string(atoms.size()) +
                                               " atoms; the host passes at most " + std::to_string(kMostAtoms) +
                                               ", so it is dropped");
         return;
     }
     stopping_on_spent_budget(*impl_, [&] {
-        impl_->deliver(to, inlet,
-                       {Message::Kind::anything, message, 0, static_cast<short>(atoms.size()), atoms.data()});
+        impl_->deliver<Message::Kind::anything>(
+            to, inlet, {Message::Kind::anything, message, 0, static_cast<short>(atoms.size()), atoms.data()});
     });
 }
 
@@ -368,70 +389,83 @@ bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
     if (depth < max_depth && !stack_nearly_used()) return false;
     aborted = true;
     self->console(ConsoleLine::Kind::error,
-                  to->label + ": message loop stopped after " + std::to_string(depth) + " nested sends", nullptr);
+                  label(to) + ": message loop stopped after " + std::to_string(depth) + " nested sends", nullptr);
     return true;
 }
 
-inline void Kernel::Impl::handle(Cord& cord, const Message& message) {
-    t_object* record = record_in_block(cord.target);
-    const host_class& cls = *record->o_class;
-    const DirectCall* call = message.kind == Message::Kind::float_number ? &cls.on_float
-                             : message.kind == Message::Kind::int_number ? &cls.on_int
-                             : message.kind == Message::Kind::bang       ? &cls.on_bang
-                                                                         : nullptr;
-    if (!call || !call->handler) return dispatch(cord.target, message, cord);
-    if (message.kind == Message::Kind::bang)
-        reinterpret_cast<void (*)(t_object*)>(call->handler)(record);
-    else if (call->takes_long)
-        reinterpret_cast<void (*)(t_object*, long)>(call->handler)(record, to_long(message.number));
+namespace {
+
+// The number a message carries when it is one: a float or an int, or one
+// written out as a message ("float 2.5", "int 3", a one-number list).
+bool number_of(const Message& message, double& number) {
+    if (message.kind == Message::Kind::float_number || message.kind == Message::Kind::int_number) {
+        number = message.number;
+        return true;
+    }
+    const CommonSymbols& sym = common_symbols();
+    bool named = message.selector == sym.float_ || message.selector == sym.int_ || message.selector == sym.list;
+    if (message.kind != Message::Kind::anything || !named || message.argc != 1) return false;
+    const t_atom& atom = message.argv[0];
+    if (atom.a_type != A_FLOAT && atom.a_type != A_LONG) return false;
+    number = message.selector == sym.int_ ? static_cast<double>(atom_getlong(&atom)) : atom_getfloat(&atom);
+    return true;
+}
+
+}  // namespace
+
+// A number along a cord into a floats inlet: the number a message carries,
+// written out or not.
+void Kernel::Impl::deliver_to_floats(Cord& cord, const Message& message) {
+    double number = 0;
+    if (cord.float_handler && number_of(message, number))
+        reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(cord.target), number);
     else
-        reinterpret_cast<void (*)(t_object*, double)>(call->handler)(record, message.number);
+        not_understood(cord.target, message.selector);
 }
 
-inline void Kernel::Impl::deliver(Cord& cord, const Message& message) {
+// The proxy number is set while the message is handled and restored after,
+// so that a message the handler sends into another of its inlets finds it
+// as it was.
+void Kernel::Impl::deliver_through_proxy(Cord& cord, const Message& message) {
     t_object_info* to = cord.target;
-    if (aborted || ((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to))) return;
-    ++depth;
-    const t_object_info* sender = std::exchange(receiver, to);
-    switch (cord.route) {
-    case Cord::Route::dispatch:
-        handle(cord, message);
-        break;
-    case Cord::Route::floats: {
-        double number = 0;
-        if (cord.float_handler && number_of(message, number))
-            reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(to), number);
-        else
-            not_understood(to, message.selector);
-        break;
+    long saved = to->current_proxy;
+    int32_t* slot = cord.proxy_slot;
+    int32_t saved_slot = 0;
+    int32_t number = static_cast<int32_t>(cord.proxy_number);
+    if (slot) {
+        std::memcpy(&saved_slot, slot, sizeof saved_slot);
+        std::memcpy(slot, &number, sizeof number);
     }
-    case Cord::Route::proxy: {
-        long saved = to->current_proxy;
-        int32_t* slot = cord.proxy_slot;
-        int32_t saved_slot = 0;
-        int32_t number = static_cast<int32_t>(cord.proxy_number);
-        if (slot) {
-            std::memcpy(&saved_slot, slot, sizeof saved_slot);
-            std::memcpy(slot, &number, sizeof number);
-        }
-        to->current_proxy = cord.proxy_number;
-        handle(cord, message);
-        to->current_proxy = saved;
-        if (slot) std::memcpy(slot, &saved_slot, sizeof saved_slot);
-        break;
+    to->current_proxy = cord.proxy_number;
+    switch (message.kind) {
+    case Message::Kind::bang: handle<Message::Kind::bang>(cord, message); break;
+    case Message::Kind::float_number: handle<Message::Kind::float_number>(cord, message); break;
+    case Message::Kind::int_number: handle<Message::Kind::int_number>(cord, message); break;
+    case Message::Kind::anything: handle<Message::Kind::anything>(cord, message); break;
     }
-    }
-    receiver = sender;
-    --depth;
+    to->current_proxy = saved;
+    if (slot) std::memcpy(slot, &saved_slot, sizeof saved_slot);
 }
 
+template <Message::Kind kind>
 void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message) {
-    if (inlet < 0 || inlet > static_cast<int>(to->inlets.size())) {
+    // Inlet 0 always exists; checking it would read the kernel's record of
+    // the object, a cache line away from the plug-in's that the handler reads.
+    if (inlet != 0 && (inlet < 0 || inlet > static_cast<int>(to->inlets.size()))) {
         if (!aborted) stop_if_too_deep(to);
         return;
     }
-    Cord cord = cord_to(to, inlet);
-    deliver(cord, message);
+    if (!enter(to)) return;
+    ++depth;
+    const t_object_info* sender = std::exchange(receiver, to);
+    if (inlet == 0) {
+        deliver_to_left_inlet<kind>(to, message);
+    } else {
+        Cord cord = cord_to(to, inlet);
+        deliver<kind>(cord, message);
+    }
+    receiver = sender;
+    --depth;
 }
 
 // Out of line, so that a send nobody observes keeps a small frame.
@@ -444,16 +478,6 @@ void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message)
 [[gnu::noinline]] void Kernel::Impl::refuse_send() {
     if (!aborted) aborted = budget_spent = true;
     if (budget_spent) throw MessageBudgetSpent{};
-}
-
-void Kernel::Impl::send(Outlet* out, const Message& message, SendEvent::Kind kind) {
-    if (aborted || message_budget == 0) [[unlikely]]
-        return refuse_send();
-    --message_budget;
-    if (observer) [[unlikely]]
-        observe(out, message, kind);
-    // Index, not iterator: a receiver may add or remove cords while we send.
-    for (size_t i = 0; i < out->cords.size(); ++i) deliver(out->cords[i], message);
 }
 
 void Kernel::Impl::not_understood(t_object_info* to, t_symbol* selector) {
@@ -505,12 +529,16 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cac
         return invoke_method(*cls.bang_method, record, sym.bang, 0, nullptr);
     }
     // The cache is written before the handler runs, while the cord is still
-    // where the sender found it.
-    if (cache.cached_selector != m.selector) {
+    // where the sender found it. It holds no plain message's selector, whose
+    // handler depends on the atoms, so that a hit needs no other check.
+    bool plain = m.selector == sym.bang || m.selector == sym.float_ || m.selector == sym.int_ ||
+                 m.selector == sym.list;
+    const Method* found = plain ? find_method(cls, m.selector) : nullptr;
+    if (!plain) {
         cache.cached_method = find_method(cls, m.selector);
         cache.cached_selector = m.selector;
+        found = cache.cached_method;
     }
-    const Method* found = cache.cached_method;
     if (!found) return not_understood(to, m.selector);
     invoke_method(*found, record, m.selector, m.argc, m.argv);
 }
@@ -521,7 +549,7 @@ void Kernel::Impl::remove_inlet(Inlet* inlet) {
     if (found == owner->inlets.end()) return;
     int index = static_cast<int>(found - owner->inlets.begin()) + 1;
     for (Outlet* source : owner->incoming) {
-        std::erase_if(source->cords, [&](const Cord& c) { return c.target == owner && c.inlet == index; });
+        source->cords.erase_if([&](const Cord& c) { return c.target == owner && c.inlet == index; });
         for (Cord& c : source->cords)
             if (c.target == owner && c.inlet > index) --c.inlet;
     }
@@ -530,11 +558,15 @@ void Kernel::Impl::remove_inlet(Inlet* inlet) {
 }
 
 const std::string& class_name(const t_object_info* object) { return object->cls->name; }
-t_object* record(const t_object_info* object) { return object->record; }
+t_object* record(const t_object_info* object) { return record_in_block(object); }
 int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets.size()); }
 int outlet_count(const t_object_info* object) { return static_cast<int>(object->outlets.size()); }
-const std::string& label(const t_object_info* object) { return object->label; }
-void set_label(t_object_info* object, std::string label) { object->label = std::move(label); }
+const std::string& label(const t_object_info* object) { return object->label ? *object->label : object->cls->name; }
+void set_label(t_object_info* object, std::string label) {
+    Kernel::Impl& kernel = object->kernel->impl();
+    if (object->label) kernel.dispose(object->label);
+    object->label = kernel.make<std::string>(std::move(label));
+}
 std::size_t index(const t_object_info* object) { return object->index; }
 void set_index(t_object_info* object, std::size_t index) { object->index = index; }
 

@@ -48,16 +48,6 @@ template <class Number, size_t I>
 using Repeat = Number;
 
 template <class Number, size_t... I>
-void call_numbers(method handler, t_object* object, t_symbol* symbol, bool with_symbol,
-                  const Number* values, std::index_sequence<I...>) {
-    if (with_symbol)
-        reinterpret_cast<void (*)(t_object*, t_symbol*, Repeat<Number, I>...)>(handler)(object, symbol,
-                                                                                      values[I]...);
-    else
-        reinterpret_cast<void (*)(t_object*, Repeat<Number, I>...)>(handler)(object, values[I]...);
-}
-
-template <class Number, size_t... I>
 void* create_numbers(creator_fn creator, t_symbol* symbol, bool with_symbol, const Number* values,
                      std::index_sequence<I...>) {
     if (with_symbol)
@@ -80,53 +70,68 @@ auto with_arity(int n, Call&& call) {
     }
 }
 
-// The typed arguments of a list: a missing one is 0 (the empty symbol), a
-// symbol given for a number is 0. Numbers are read as the handler takes
-// them, floats or ints.
+// A typed argument of a list: a missing one is 0, a symbol given for a
+// number is 0. Numbers are read as the handler takes them, floats or ints.
+template <class Number>
+Number number_at(short argc, const t_atom* argv, int at) {
+    if (at >= argc) return 0;
+    if constexpr (std::is_same_v<Number, long>)
+        return long_of(argv[at]);
+    else
+        return float_of(argv[at]);
+}
+
+// The leading symbol of a list; the empty symbol when it is missing.
+t_symbol* symbol_at_front(short argc, const t_atom* argv) {
+    return argc > 0 ? atom_getsym(&argv[0]) : common_symbols().empty;
+}
+
+template <class Number, bool with_symbol, size_t... I>
+void invoke_typed(const Method& m, t_object* object, t_symbol*, short argc, const t_atom* argv) {
+    if constexpr (with_symbol)
+        reinterpret_cast<void (*)(t_object*, t_symbol*, Repeat<Number, I>...)>(m.handler)(
+            object, symbol_at_front(argc, argv), number_at<Number>(argc, argv, 1 + static_cast<int>(I))...);
+    else
+        reinterpret_cast<void (*)(t_object*, Repeat<Number, I>...)>(m.handler)(
+            object, number_at<Number>(argc, argv, static_cast<int>(I))...);
+}
+
+void invoke_gimme(const Method& m, t_object* object, t_symbol* selector, short argc, const t_atom* argv) {
+    reinterpret_cast<void (*)(t_object*, t_symbol*, long, t_atom*)>(m.handler)(object, selector, argc,
+                                                                              const_cast<t_atom*>(argv));
+}
+
+template <class Number, bool with_symbol>
+Invoker typed_invoker(int numbers) {
+    return with_arity<Number>(numbers, []<size_t... I>(std::index_sequence<I...>) -> Invoker {
+        return invoke_typed<Number, with_symbol, I...>;
+    });
+}
+
+// The typed arguments of a creator, read as a handler's are.
 template <class Number>
 struct TypedArguments {
     t_symbol* symbol;
     Number numbers[kMaxTypedNumbers];
 
     TypedArguments(const Signature& sig, short argc, const t_atom* argv) {
-        int first = 0;
-        symbol = common_symbols().empty;
-        if (sig.leading_symbol) {
-            if (argc > 0) symbol = atom_getsym(&argv[0]);
-            first = 1;
-        }
-        for (int i = 0; i < sig.numbers; ++i) {
-            int at = first + i;
-            if constexpr (std::is_same_v<Number, long>)
-                numbers[i] = at < argc ? atom_getlong(&argv[at]) : 0;
-            else
-                numbers[i] = at < argc ? atom_getfloat(&argv[at]) : 0.0;
-        }
+        int first = sig.leading_symbol ? 1 : 0;
+        symbol = sig.leading_symbol ? symbol_at_front(argc, argv) : common_symbols().empty;
+        for (int i = 0; i < sig.numbers; ++i) numbers[i] = number_at<Number>(argc, argv, first + i);
     }
 };
 
 }  // namespace
 
-void invoke_method(const Method& m, t_object* object, t_symbol* selector, short argc, const t_atom* argv) {
-    const Signature& sig = m.signature;
-    if (sig.shape == Signature::Shape::gimme) {
-        reinterpret_cast<void (*)(t_object*, t_symbol*, long, t_atom*)>(m.handler)(
-            object, selector, argc, const_cast<t_atom*>(argv));
-        return;
-    }
-    if (sig.numbers == 0 && !sig.leading_symbol) {
-        reinterpret_cast<void (*)(t_object*)>(m.handler)(object);
-        return;
-    }
-    auto call = [&]<class Number>(TypedArguments<Number> args) {
-        with_arity<Number>(sig.numbers, [&](auto seq) {
-            call_numbers<Number>(m.handler, object, args.symbol, sig.leading_symbol, args.numbers, seq);
-        });
-    };
-    if (sig.longs)
-        call(TypedArguments<long>(sig, argc, argv));
+Method make_method(method handler, const Signature& sig) {
+    Invoker invoke = nullptr;
+    if (sig.shape == Signature::Shape::gimme)
+        invoke = invoke_gimme;
+    else if (sig.longs)
+        invoke = sig.leading_symbol ? typed_invoker<long, true>(sig.numbers) : typed_invoker<long, false>(sig.numbers);
     else
-        call(TypedArguments<double>(sig, argc, argv));
+        invoke = sig.leading_symbol ? typed_invoker<double, true>(sig.numbers) : typed_invoker<double, false>(sig.numbers);
+    return Method{handler, sig, invoke};
 }
 
 const Method* find_method(const host_class& cls, t_symbol* selector) {

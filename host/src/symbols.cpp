@@ -7,6 +7,8 @@
 #include <deque>
 #include <string_view>
 
+#include <tsl/robin_map.h>
+
 namespace sprung {
 namespace {
 
@@ -18,7 +20,11 @@ struct SymbolEntry {
 
 struct SymbolTable {
     std::deque<SymbolEntry> entries;  // stable addresses; index = handle
-    std::unordered_map<std::string_view, SymbolEntry*> by_text;
+    // Open addressing with each hash kept, so that a look-up among many
+    // symbols mostly touches one slot.
+    tsl::robin_map<std::string_view, SymbolEntry*, std::hash<std::string_view>, std::equal_to<>,
+                   std::allocator<std::pair<std::string_view, SymbolEntry*>>, true>
+        by_text;
 
     t_symbol* intern(std::string_view text) {
         auto found = by_text.find(text);
@@ -151,21 +157,9 @@ t_symbol* atom_getsym(const t_atom* atom) {
     return atom->a_type == A_SYM ? symbol_from_handle(atom->a_w.w_sym) : common_symbols().empty;
 }
 
-double atom_getfloat(const t_atom* atom) {
-    switch (atom->a_type) {
-    case A_FLOAT: return atom->a_w.w_float;
-    case A_LONG: return atom->a_w.w_long;
-    default: return 0;
-    }
-}
+double atom_getfloat(const t_atom* atom) { return float_of(*atom); }
 
-long atom_getlong(const t_atom* atom) {
-    switch (atom->a_type) {
-    case A_FLOAT: return to_long(atom->a_w.w_float);
-    case A_LONG: return atom->a_w.w_long;
-    default: return 0;
-    }
-}
+long atom_getlong(const t_atom* atom) { return long_of(*atom); }
 
 void atom_setfloat(t_atom* atom, double value) {
     atom->a_type = A_FLOAT;

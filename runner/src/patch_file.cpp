@@ -5,6 +5,7 @@
 #include "sprung/runner.h"
 
 #include <nlohmann/json.hpp>
+#include <tsl/robin_map.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,37 +22,41 @@ namespace {
 
 using nlohmann::json;
 
-// The text of a patch, whole or read from a file in chunks, handed to the
-// JSON parser a character at a time. It keeps only the current chunk, with
-// enough counts of what went before to name the line and column of an error.
+// The text of a patch, whole or read from a file in chunks. It keeps only
+// the current chunk, with enough counts of what went before to name the
+// line and column of an error.
 class Source {
 public:
     Source(std::string_view text, std::size_t max_size) : chunk_(text), max_size_(max_size) {
         too_large_ = text.size() > max_size;
     }
-    Source(std::istream& in, std::size_t max_size) : in_(&in), buffer_(1 << 16), max_size_(max_size) { refill(); }
+    Source(std::istream& in, std::size_t max_size) : in_(&in), buffer_(1 << 16), max_size_(max_size) {
+        next_chunk();
+    }
 
-    // An input iterator over the characters; the default one is the end.
-    class Cursor {
+    // The characters for the JSON parser, a chunk at a time: a pointer range
+    // within a chunk, so that the parser's hot loop reads plain memory.
+    class Input {
     public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = char;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const char*;
-        using reference = const char&;
-
-        Cursor() = default;
-        explicit Cursor(Source* source) : source_(source) {}
-        reference operator*() const { return source_->chunk_[source_->at_]; }
-        Cursor& operator++() {
-            if (++source_->at_ == source_->chunk_.size()) source_->refill();
-            return *this;
+        using char_type = char;
+        explicit Input(Source& source) : source_(&source) { take_chunk(); }
+        std::char_traits<char>::int_type get_character() {
+            if (at_ != end_) [[likely]]
+                return std::char_traits<char>::to_int_type(*at_++);
+            if (!source_->next_chunk()) return std::char_traits<char>::eof();
+            take_chunk();
+            return get_character();
         }
-        friend bool operator==(const Cursor& a, const Cursor& b) { return a.done() == b.done(); }
 
     private:
-        bool done() const { return !source_ || source_->at_ >= source_->chunk_.size() || source_->too_large_; }
-        Source* source_ = nullptr;
+        void take_chunk() {
+            std::string_view chunk = source_->too_large_ ? std::string_view() : source_->chunk_;
+            at_ = chunk.data();
+            end_ = at_ + chunk.size();
+        }
+        Source* source_;
+        const char* at_ = nullptr;
+        const char* end_ = nullptr;
     };
 
     bool too_large() const { return too_large_; }
@@ -72,34 +77,42 @@ public:
     }
 
 private:
-    void refill() {
-        if (!in_) return;
+    // Reads the next chunk into the room of the last; false at the end of
+    // the text or past the most allowed.
+    bool next_chunk() {
+        if (!in_ || too_large_) return false;
         // Counted before the chunk's room is read into again.
         std::size_t lines = static_cast<std::size_t>(std::count(chunk_.begin(), chunk_.end(), '\n'));
         std::size_t newline = chunk_.rfind('\n');
         std::size_t got = static_cast<std::size_t>(in_->rdbuf()->sgetn(buffer_.data(), buffer_.size()));
         if (got == 0) {  // the last chunk stays, for place()
             chunk_ = std::string_view(buffer_.data(), chunk_.size());
-            return;
+            return false;
         }
         lines_before_ += lines;
         if (newline != std::string_view::npos) line_start_before_ = chunk_start_ + newline + 1;
         chunk_start_ += chunk_.size();
         chunk_ = std::string_view(buffer_.data(), got);
-        at_ = 0;
         too_large_ = chunk_start_ + got > max_size_;
+        return !too_large_;
     }
 
     std::istream* in_ = nullptr;
     std::vector<char> buffer_;
     std::string_view chunk_;
-    std::size_t at_ = 0;
     std::size_t chunk_start_ = 0;  // characters before the chunk
     std::size_t lines_before_ = 0;  // newlines before the chunk
     std::size_t line_start_before_ = 0;
     std::size_t max_size_;
     bool too_large_ = false;
 };
+
+// Parses the whole text, handing its events to `reader`; false when the
+// text is not JSON.
+template <class Reader>
+bool parse(Source& text, Reader& reader) {
+    return nlohmann::detail::parser<json, Source::Input>(Source::Input(text)).sax_parse(&reader);
+}
 
 std::string too_large_text(std::string_view source, std::size_t max_size) {
     return std::string(source) + ": the patch file is larger than " + std::to_string(max_size) +
@@ -201,28 +214,21 @@ private:
         double real = 0;
         string_t* text = nullptr;
     };
-    // Box indexes hashed and compared by their ids, and found by an id. Not
-    // noexcept, so that the set keeps each hash and a rehash does not visit
-    // every box again.
+    // Found by a string_view without a copy.
     struct IdHash {
         using is_transparent = void;
-        const PatchFile* file;
         std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
-        std::size_t operator()(std::size_t box) const { return (*this)(file->boxes[box].id); }
-    };
-    struct IdEqual {
-        using is_transparent = void;
-        const PatchFile* file;
-        std::string_view id(std::string_view text) const { return text; }
-        std::string_view id(std::size_t box) const { return file->boxes[box].id; }
-        bool operator()(auto a, auto b) const noexcept { return id(a) == id(b); }
     };
     struct PatcherState {
         std::size_t index;
         std::size_t box_count = 0;
         std::size_t line_count = 0;
         bool boxes_done = false;
-        std::unordered_set<std::size_t, IdHash, IdEqual> ids;  // box indexes, found by id
+        // Box indexes by id. The map keeps its own copy of each id, so that a
+        // look-up reads no box.
+        tsl::robin_map<std::string, std::size_t, IdHash, std::equal_to<>, std::allocator<std::pair<std::string, std::size_t>>,
+                       true>
+            ids;
         struct Pending {
             std::string from_id;
             std::uint64_t outlet;
@@ -293,20 +299,20 @@ private:
                   std::uint64_t inlet, const FileCord& extras);
     void begin_setting() {
         setting_readable_ = true;
-        file_.boxes[boxes_.back().index].settings.push_back({setting_name_, {}});
+        file_.contents[boxes_.back().index].settings.push_back({setting_name_, {}});
         boxes_.back().groups.push_back(frames_.back() == Frame::box ? 0 : settings_group_);
     }
     void drop_setting() {
-        file_.boxes[boxes_.back().index].settings.pop_back();
+        file_.contents[boxes_.back().index].settings.pop_back();
         boxes_.back().groups.pop_back();
     }
     void add_setting_value(const Scalar& value);
     static std::optional<SavedSetting::Value> value_of(const Scalar& value);
-    FileBox::Kind kind_of(const FileBox& box, bool has_inner) const;
+    FileBox::Kind kind_of(const BoxContent& box, bool has_inner) const;
     void substitute_arguments(std::string& text) const;
-    std::vector<std::string> bpatcher_arguments(const FileBox& box) const;
-    const SavedSetting* setting(const FileBox& box, std::string_view name) const;
-    bool is_embedding(const FileBox& box) const;
+    std::vector<std::string> bpatcher_arguments(const BoxContent& box) const;
+    const SavedSetting* setting(const BoxContent& box, std::string_view name) const;
+    bool is_embedding(const BoxContent& box) const;
     // The file a bpatcher loads, and its arguments.
     struct BpatcherFile {
         std::string name;
@@ -336,8 +342,9 @@ private:
     bool coll_has_value_ = false;
 };
 
-bool Reader::key(string_t& name) {
+bool Reader::key(string_t& text) {
     if (skip_depth_) return true;
+    const std::string_view name = text;  // compared with literals of known length
     switch (frames_.back()) {
     case Frame::root: slot_ = name == "patcher" ? Slot::patcher : Slot::skip; break;
     case Frame::patcher:
@@ -440,7 +447,7 @@ bool Reader::scalar(const Scalar& value) {
             return true;
         }
         // Copied, so that the parser keeps the room of its buffer.
-        (slot == Slot::maxclass ? file_.boxes[box.index].maxclass : file_.boxes[box.index].text) = *value.text;
+        (slot == Slot::maxclass ? file_.contents[box.index].maxclass : file_.contents[box.index].text) = *value.text;
         return true;
     }
     case Slot::rect: boxes_.back().rect_ok = false; return true;
@@ -486,7 +493,7 @@ std::optional<SavedSetting::Value> Reader::value_of(const Scalar& value) {
 
 void Reader::add_setting_value(const Scalar& value) {
     if (std::optional<SavedSetting::Value> item = value_of(value))
-        file_.boxes[boxes_.back().index].settings.back().values.push_back(std::move(*item));
+        file_.contents[boxes_.back().index].settings.back().values.push_back(std::move(*item));
     else
         setting_readable_ = false;
 }
@@ -535,7 +542,7 @@ bool Reader::start_object(std::size_t) {
         if (boxes_.back().has_inner) return ++skip_depth_, true;
         boxes_.back().has_inner = true;
         file_.boxes[boxes_.back().index].inner = file_.patchers.size();
-        if (const FileBox& box = file_.boxes[boxes_.back().index]; box.maxclass == "bpatcher" && is_embedding(box)) {
+        if (const BoxContent& box = file_.contents[boxes_.back().index]; box.maxclass == "bpatcher" && is_embedding(box)) {
             Context inner{context_.folder, context_.finder, context_.including, context_.parent_box,
                           bpatcher_arguments(box), ++file_.instances};
             boxes_.back().outer_context = std::exchange(context_, std::move(inner));
@@ -568,7 +575,7 @@ bool Reader::end_object() {
         if (coll_key_ && coll_has_value_) {
             SavedSetting store{"store", {std::move(*coll_key_)}};
             for (auto& value : coll_values_) store.values.push_back(std::move(value));
-            file_.boxes[boxes_.back().index].settings.push_back(std::move(store));
+            file_.contents[boxes_.back().index].settings.push_back(std::move(store));
             boxes_.back().groups.push_back(1);
         }
         break;
@@ -664,8 +671,7 @@ bool Reader::parse_error(std::size_t position, const std::string& token, const n
 
 void Reader::begin_patcher(std::ptrdiff_t parent_box) {
     file_.patchers.push_back({parent_box, {}, {}});
-    patchers_.push_back({file_.patchers.size() - 1, 0, 0, false,
-                         std::unordered_set<std::size_t, IdHash, IdEqual>(0, IdHash{&file_}, IdEqual{&file_}), {}});
+    patchers_.push_back({file_.patchers.size() - 1, 0, 0, false, {}, {}});
     open(Frame::patcher);
 }
 
@@ -684,6 +690,7 @@ void Reader::begin_box() {
     PatcherState& patcher = patchers_.back();
     std::size_t index = file_.boxes.size();
     file_.boxes.emplace_back().patcher = patcher.index;
+    file_.contents.emplace_back();
     BoxState& box = boxes_.emplace_back();
     box.index = index;
     box.number = patcher.box_count;
@@ -692,9 +699,24 @@ void Reader::begin_box() {
     open(Frame::box);
 }
 
-FileBox::Kind Reader::kind_of(const FileBox& box, bool has_inner) const {
+// By group, each group by name; `groups` holds each setting's group.
+void sort_settings(BoxContent& box, const std::vector<int>& groups) {
+    std::vector<std::size_t> order(box.settings.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (groups[a] != groups[b]) return groups[a] < groups[b];
+        return box.settings[a].name < box.settings[b].name;
+    });
+    std::vector<SavedSetting> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : order) sorted.push_back(std::move(box.settings[i]));
+    box.settings = std::move(sorted);
+}
+
+FileBox::Kind Reader::kind_of(const BoxContent& box, bool has_inner) const {
     auto path = [&] { return box_path(file_, boxes_.back().index); };
-    if (box.maxclass == "newobj") {
+    const std::string_view maxclass = box.maxclass;
+    if (maxclass == "newobj") {
         std::string_view name = first_word(box.text);
         if (name.empty()) return FileBox::Kind::ignored;  // the host keeps it, doing nothing
         if (name != "p" && name != "patcher") return FileBox::Kind::object;
@@ -702,9 +724,9 @@ FileBox::Kind Reader::kind_of(const FileBox& box, bool has_inner) const {
         return FileBox::Kind::subpatcher;
     }
     if (is_standard_box(box.maxclass)) return FileBox::Kind::object;
-    if (box.maxclass == "bpatcher") return has_inner ? FileBox::Kind::subpatcher : FileBox::Kind::ignored;
-    if (box.maxclass == "inlet") return FileBox::Kind::inlet;
-    if (box.maxclass == "outlet") return FileBox::Kind::outlet;
+    if (maxclass == "bpatcher") return has_inner ? FileBox::Kind::subpatcher : FileBox::Kind::ignored;
+    if (maxclass == "inlet") return FileBox::Kind::inlet;
+    if (maxclass == "outlet") return FileBox::Kind::outlet;
     if (is_display_box(box.maxclass)) return FileBox::Kind::ignored;
     if (box.maxclass.ends_with('~'))
         fail("box " + path() + ": " + box.maxclass + " is a sound object; sprung runs control patches");
@@ -715,53 +737,45 @@ void Reader::end_box() {
     BoxState state = std::move(boxes_.back());
     if (state.outer_context) context_ = std::move(*state.outer_context);
     FileBox& box = file_.boxes[state.index];
+    BoxContent& content = file_.contents[state.index];
     PatcherState& patcher = patchers_.back();
     if (!state.has_id) fail(where() + "box " + std::to_string(state.number) + " has no \"id\" string");
     auto path = [&] { return box_path(file_, state.index); };
     if (!state.problem.empty()) fail("box " + path() + ": " + state.problem);
-    if (box.maxclass.empty()) fail("box " + path() + ": no \"maxclass\"");
-    if (context_.instance && (box.maxclass == "newobj" || box.maxclass == "message")) substitute_arguments(box.text);
+    if (content.maxclass.empty()) fail("box " + path() + ": no \"maxclass\"");
+    if (context_.instance && (content.maxclass == "newobj" || content.maxclass == "message")) substitute_arguments(content.text);
     std::optional<BpatcherFile> bpatcher_file;
-    if (box.maxclass == "bpatcher") bpatcher_file = end_bpatcher(state);
-    box.kind = kind_of(box, state.has_inner && !bpatcher_file);
+    if (content.maxclass == "bpatcher") bpatcher_file = end_bpatcher(state);
+    box.kind = kind_of(content, state.has_inner && !bpatcher_file);
     if (!state.rect_ok || (state.has_rect && state.rect_items != 4))
         fail("box " + path() + ": \"patching_rect\" is not a list of four numbers");
-    if (!patcher.ids.insert(state.index).second) fail("box " + path() + " appears twice");
+    if (!patcher.ids.try_emplace(box.id, state.index).second) fail("box " + path() + " appears twice");
     if (box.kind != FileBox::Kind::subpatcher && state.has_inner) {
         // An embedded patcher of a box that does not run one is not read.
         file_.boxes.resize(state.index + 1);
+        file_.contents.resize(state.index + 1);
         file_.patchers.resize(state.patchers_before);
         file_.cords.resize(state.cords_before);
     }
     if (box.kind == FileBox::Kind::object) {
-        if (box.maxclass != "newobj" && !box.text.empty()) {
-            box.settings.push_back({"text", {box.text}});
+        if (content.maxclass != "newobj" && !content.text.empty()) {
+            content.settings.push_back({"text", {content.text}});
             state.groups.push_back(0);
         }
-        // By group (the box's own keys, then its saved attributes), each
-        // group by name.
-        std::vector<std::size_t> order(box.settings.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            if (state.groups[a] != state.groups[b]) return state.groups[a] < state.groups[b];
-            return box.settings[a].name < box.settings[b].name;
-        });
-        std::vector<SavedSetting> sorted;
-        sorted.reserve(order.size());
-        for (std::size_t i : order) sorted.push_back(std::move(box.settings[i]));
-        box.settings = std::move(sorted);
+        // The box's own keys, then its saved attributes.
+        if (content.settings.size() > 1) sort_settings(content, state.groups);
     } else {
-        box.settings.clear();
+        content.settings.clear();
     }
     if (box.kind == FileBox::Kind::inlet) file_.patchers[patcher.index].inlets.push_back(state.index);
     if (box.kind == FileBox::Kind::outlet) file_.patchers[patcher.index].outlets.push_back(state.index);
-    if (box.kind == FileBox::Kind::object && box.maxclass == "newobj" && context_.finder) {
-        std::filesystem::path found = (*context_.finder)(first_word(box.text), context_.folder);
+    if (box.kind == FileBox::Kind::object && content.maxclass == "newobj" && context_.finder) {
+        std::filesystem::path found = (*context_.finder)(first_word(content.text), context_.folder);
         if (!found.empty()) {
-            std::vector<t_atom> atoms = parse_atoms(box.text);
+            std::vector<t_atom> atoms = parse_atoms(content.text);
             std::vector<std::string> arguments;
             for (std::size_t i = 1; i < atoms.size(); ++i) arguments.push_back(atom_text(atoms[i]));
-            read_abstraction(state.index, first_word(box.text), std::move(arguments), found);
+            read_abstraction(state.index, first_word(content.text), std::move(arguments), found);
         }
     }
     if (bpatcher_file) {
@@ -776,13 +790,13 @@ void Reader::end_box() {
     boxes_.pop_back();
 }
 
-bool Reader::is_embedding(const FileBox& box) const {
+bool Reader::is_embedding(const BoxContent& box) const {
     const SavedSetting* embed = setting(box, "embed");
     return embed && embed->values.size() == 1 &&
            (embed->values.front() == SavedSetting::Value(1LL) || embed->values.front() == SavedSetting::Value(1.0));
 }
 
-const SavedSetting* Reader::setting(const FileBox& box, std::string_view name) const {
+const SavedSetting* Reader::setting(const BoxContent& box, std::string_view name) const {
     auto found = std::find_if(box.settings.begin(), box.settings.end(),
                               [&](const SavedSetting& setting) { return setting.name == name; });
     return found == box.settings.end() ? nullptr : &*found;
@@ -790,7 +804,7 @@ const SavedSetting* Reader::setting(const FileBox& box, std::string_view name) c
 
 // "args": numbers and symbols, each a `#N` of the instance; inside an
 // abstraction they may name its own arguments.
-std::vector<std::string> Reader::bpatcher_arguments(const FileBox& box) const {
+std::vector<std::string> Reader::bpatcher_arguments(const BoxContent& box) const {
     std::vector<std::string> arguments;
     const SavedSetting* args = setting(box, "args");
     if (!args) return arguments;
@@ -809,7 +823,7 @@ std::vector<std::string> Reader::bpatcher_arguments(const FileBox& box) const {
 // returned); otherwise the file "name" is, and an embedded patcher is
 // dropped by end_box.
 std::optional<Reader::BpatcherFile> Reader::end_bpatcher(const BoxState& state) const {
-    const FileBox& box = file_.boxes[state.index];
+    const BoxContent& box = file_.contents[state.index];
     auto path = [&] { return box_path(file_, state.index); };
     if (is_embedding(box) && state.has_inner) {
         if (!state.outer_context)
@@ -864,7 +878,7 @@ void Reader::read_abstraction(std::size_t box, std::string_view name, std::vecto
     std::string source = std::string(source_) + ": " + file.filename().string();
     Reader reader(source, text, file_, std::move(inner));
     file_.boxes[box].inner = file_.patchers.size();
-    bool parsed = json::sax_parse(Source::Cursor(&text), Source::Cursor(), &reader);
+    bool parsed = parse(text, reader);
     if (text.too_large()) throw PatchError(too_large_text(source, text_.max_size()));
     if (!parsed) throw PatchError(source + ": malformed JSON");
     reader.finish();
@@ -875,7 +889,7 @@ void Reader::end_line() {
     if (!line_.seen[0]) fail(cord_where() + "\"source\" is not [ID, NUMBER]");
     if (!line_.seen[1]) fail(cord_where() + "\"destination\" is not [ID, NUMBER]");
     PatcherState& patcher = patchers_.back();
-    FileCord extras{0, 0, 0, 0, line_.has_order, line_.order, line_.disabled};
+    FileCord extras{0, 0, 0, 0, line_.order, line_.has_order, line_.disabled};
     if (patcher.boxes_done)
         add_cord(patcher, line_.ends[0], line_.numbers[0], line_.ends[1], line_.numbers[1], extras);
     else
@@ -895,7 +909,7 @@ void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::ui
                            std::to_string(inlet);
         fail("cord " + text + ": there is no box " + prefix + (from == patcher.ids.end() ? from_id : to_id));
     }
-    file_.cords.push_back({*from, outlet, *to, inlet, extras.has_order, extras.order, extras.disabled});
+    file_.cords.push_back({from->second, outlet, to->second, inlet, extras.order, extras.has_order, extras.disabled});
 }
 
 void index_leaving_cords(PatchFile& file_) {
@@ -912,12 +926,14 @@ PatchFile read(Source& text, std::string_view source, std::size_t max_size, cons
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
     PatchFile file;
     Reader reader(source, text, file, {folder, finder, std::move(including), -1, {}, 0});
-    bool parsed = json::sax_parse(Source::Cursor(&text), Source::Cursor(), &reader);
+    bool parsed = parse(text, reader);
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
     if (!parsed) throw PatchError(std::string(source) + ": malformed JSON");
     reader.finish();
     index_leaving_cords(file);
     file.boxes.shrink_to_fit();
+    file.contents.shrink_to_fit();
+    file.cords.shrink_to_fit();
     return file;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@ struct SavedSetting {
     std::vector<Value> values;
 };
 
+// Where a box stands and what it is, kept while cords are joined.
 struct FileBox {
     enum class Kind {
         object,      // newobj or one of the standard boxes
@@ -32,11 +34,15 @@ struct FileBox {
     };
     Kind kind = Kind::ignored;
     std::string id;  // its own id in its patcher: "obj-2"; see box_path
-    std::string maxclass;
-    std::string text;
     std::array<double, 4> rect{};
     std::size_t patcher = 0;  // the patcher that holds the box
     std::size_t inner = 0;    // subpatcher: the embedded patcher
+};
+
+// What a box makes: needed once, when its object is made.
+struct BoxContent {
+    std::string maxclass;
+    std::string text;
     std::vector<SavedSetting> settings;  // object boxes only
 };
 
@@ -48,8 +54,8 @@ struct FileCord {
     std::size_t to;
     std::uint64_t inlet;
     // "order": the place the host gave the cord among those of its outlet.
-    bool has_order = false;
     double order = 0;
+    bool has_order = false;
     bool disabled = false;  // "disabled": 1
 };
 
@@ -61,6 +67,9 @@ struct FilePatcher {
 
 struct PatchFile {
     std::vector<FileBox> boxes;  // in creation order
+    // By box, in the same order: a double-ended queue, so that the room of
+    // each is given back as its object is made.
+    std::deque<BoxContent> contents;
     std::vector<FilePatcher> patchers;  // [0] is the top patcher
     std::vector<FileCord> cords;  // in file order, patcher by patcher
     // The cords that leave box b are cords[leaving[i]] for i from

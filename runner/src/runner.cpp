@@ -21,6 +21,7 @@
 namespace sprung {
 namespace {
 
+using patch::BoxContent;
 using patch::FileBox;
 using patch::in_quotes;
 using patch::FileCord;
@@ -116,10 +117,10 @@ struct Runner::Impl {
             fail(std::string("cannot load the patch: ") + e.what());
         }
     }
-    t_object_info* create_object(const FileBox& box, const std::string& id);
-    void send_saved_settings(t_object_info* object, const FileBox& box,
+    t_object_info* create_object(const BoxContent& box, const std::string& id);
+    void send_saved_settings(t_object_info* object, const BoxContent& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
-    void read_coll_file(t_object_info* object, const FileBox& box);
+    void read_coll_file(t_object_info* object, const BoxContent& box);
     void check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of);
     void add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of, std::size_t from,
                      int outlet, std::vector<std::pair<std::size_t, int>>& targets) const;
@@ -151,7 +152,7 @@ std::string why_not_run(std::string_view name) {
 
 }  // namespace
 
-t_object_info* Runner::Impl::create_object(const FileBox& box, const std::string& id) {
+t_object_info* Runner::Impl::create_object(const BoxContent& box, const std::string& id) {
     if (box.maxclass != "newobj") {
         try {
             return create_box_object(kernel, box.maxclass, box.text);
@@ -198,7 +199,7 @@ t_object_info* Runner::Impl::create_object(const FileBox& box, const std::string
 // sent to it as that message, before any cord exists; the others (colours,
 // fonts, ...) only matter to the host's display.
 void Runner::Impl::send_saved_settings(
-    t_object_info* object, const FileBox& box,
+    t_object_info* object, const BoxContent& box,
     std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of) {
     if (box.settings.empty()) return;
     auto [known, added] = messages_of.try_emplace(class_name(object));
@@ -221,7 +222,7 @@ void Runner::Impl::send_saved_settings(
 // A coll named NAME reads the file NAME beside the patch, as the host reads
 // it from its search path at load, unless a second argument other than 0
 // says not to or the patch keeps its contents (embed).
-void Runner::Impl::read_coll_file(t_object_info* object, const FileBox& box) {
+void Runner::Impl::read_coll_file(t_object_info* object, const BoxContent& box) {
     if (folder.empty() || class_name(object) != "coll") return;
     std::vector<t_atom> atoms = parse_atoms(box.text);
     if (atoms.size() < 2 || atoms[1].a_type != A_SYM || (atoms.size() > 2 && atom_getfloat(&atoms[2]) != 0)) return;
@@ -268,9 +269,11 @@ int outlets_of(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_
 std::string what_box(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
                      const std::vector<PatchBox>& boxes, std::size_t index) {
     const FileBox& box = file.boxes[index];
-    std::string kind = box.kind == FileBox::Kind::object ? boxes[object_of[index]].class_name
+    // Inlet and outlet boxes are named by their maxclass.
+    std::string kind = box.kind == FileBox::Kind::object       ? boxes[object_of[index]].class_name
                        : box.kind == FileBox::Kind::subpatcher ? "subpatcher"
-                                                               : box.maxclass;
+                       : box.kind == FileBox::Kind::inlet      ? "inlet"
+                                                               : "outlet";
     return "box " + patch::box_path(file, index) + " (" + kind + ")";
 }
 
@@ -395,8 +398,9 @@ void Runner::Impl::build(PatchFile file) {
     })));
     cords.reserve(file.cords.size());
     for (std::size_t i = 0; i < file.boxes.size(); ++i) {
-        FileBox& box = file.boxes[i];
-        if (box.kind != FileBox::Kind::object) continue;
+        BoxContent box = std::move(file.contents.front());
+        file.contents.pop_front();
+        if (file.boxes[i].kind != FileBox::Kind::object) continue;
         std::string id = patch::box_path(file, i);
         t_object_info* object = create_object(box, id);
         set_label(object, id);
@@ -404,8 +408,8 @@ void Runner::Impl::build(PatchFile file) {
         read_coll_file(object, box);
         object_of[i] = static_cast<std::ptrdiff_t>(boxes.size());
         set_index(object, boxes.size());
-        // The text is not needed again here: the box keeps it.
-        boxes.push_back({std::move(id), box.maxclass, class_name(object), std::move(box.text), box.rect, object});
+        boxes.push_back({std::move(id), std::move(box.maxclass), class_name(object), std::move(box.text),
+                         file.boxes[i].rect, object});
     }
     check_cords(file, object_of);
     std::vector<std::pair<std::size_t, int>> targets;
@@ -415,9 +419,13 @@ void Runner::Impl::build(PatchFile file) {
         for (int outlet = 0; outlet < outlet_count(boxes[from].object); ++outlet) {
             targets.clear();
             add_targets(file, object_of, i, outlet, targets);
-            for (auto [to, inlet] : targets) cords.push_back({from, outlet, to, inlet});
+            for (auto [to, inlet] : targets) cords.push_back({from, to, outlet, inlet});
         }
     }
+    // The file is not needed again: its room is given back before the
+    // kernel's cords take theirs.
+    file = PatchFile();
+    object_of = {};
     for (const PatchCord& cord : cords)
         kernel.connect(boxes[cord.from].object, cord.outlet, boxes[cord.to].object, cord.inlet);
     std::vector<std::vector<t_object_info*>> by_group(step_groups().size());
@@ -534,7 +542,7 @@ void Runner::step() {
     Impl& im = *impl_;
     if (im.kernel.aborted()) return;
     ++im.step;
-    for (t_object_info* object : im.step_order) im.kernel.send_bang(object, 0);
+    im.kernel.send_bangs(im.step_order);
     im.finish_instant();
     im.tick();
 }

@@ -125,6 +125,9 @@ public:
     void connect(t_object_info* from, int outlet, t_object_info* to, int inlet);
 
     void send_bang(t_object_info* to, int inlet);
+    // A bang into each object's left inlet in turn, as send_bang does, until
+    // the kernel stops.
+    void send_bangs(std::span<t_object_info* const> objects);
     void send_float(t_object_info* to, int inlet, double value);
     void send_int(t_object_info* to, int inlet, long value);
     void send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms);

@@ -47,8 +47,8 @@ struct PatchBox {
 // Listed per outlet in the order the cords fire.
 struct PatchCord {
     std::size_t from;  // index into boxes()
-    int outlet;        // counted from 0
     std::size_t to;
+    int outlet;  // counted from 0
     int inlet;
 };
 
