@@ -1,12 +1,17 @@
 // Steps of networks built by the generator, loaded and stepped by the runner
 // as `sprung run --steps` does with nothing to record; and the plain-array
-// reference of the planar grid. Items are mass-steps.
+// reference of the planar grid. Items are mass-steps. And the loading of a
+// string from its patch file, undone each time; items are masses.
 #include "grid_reference.h"
 #include "networks.h"
 #include "sprung/runner.h"
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -25,6 +30,20 @@ void BM_StringStep(benchmark::State& state) {
     run_steps(state, sprung::networks::string_network(n), n);
 }
 BENCHMARK(BM_StringStep)->Arg(100)->Arg(1000)->Arg(100000);
+
+void BM_StringLoad(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("sprung_load_bench_" + std::to_string(getpid()) + ".maxpat");
+    std::ofstream(file) << sprung::networks::string_network(n);
+    for (auto _ : state) {
+        sprung::Runner runner(file, {sprung::default_plugin_dirs(), {}, 1000});
+        benchmark::DoNotOptimize(runner.boxes().data());
+    }
+    std::filesystem::remove(file);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StringLoad)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_GridStep(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -7,7 +7,7 @@
 #include <deque>
 #include <string_view>
 
-#include <tsl/robin_map.h>
+#include <tsl/robin_set.h>
 
 namespace sprung {
 namespace {
@@ -18,23 +18,33 @@ struct SymbolEntry {
     std::string text;
 };
 
+// Entries hashed and compared by their texts, and found by a text.
+std::string_view text_of(std::string_view text) { return text; }
+std::string_view text_of(const SymbolEntry* entry) { return entry->text; }
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(auto key) const { return std::hash<std::string_view>()(text_of(key)); }
+};
+struct TextEqual {
+    using is_transparent = void;
+    bool operator()(auto a, auto b) const { return text_of(a) == text_of(b); }
+};
+
 struct SymbolTable {
     std::deque<SymbolEntry> entries;  // stable addresses; index = handle
     // Open addressing with each hash kept, so that a look-up among many
-    // symbols mostly touches one slot.
-    tsl::robin_map<std::string_view, SymbolEntry*, std::hash<std::string_view>, std::equal_to<>,
-                   std::allocator<std::pair<std::string_view, SymbolEntry*>>, true>
-        by_text;
+    // symbols mostly touches one slot, and a slot is only a pointer and a hash.
+    tsl::robin_set<SymbolEntry*, TextHash, TextEqual, std::allocator<SymbolEntry*>, true> by_text;
 
     t_symbol* intern(std::string_view text) {
         auto found = by_text.find(text);
-        if (found != by_text.end()) return &found->second->symbol;
+        if (found != by_text.end()) return &(*found)->symbol;
         SymbolEntry& entry = entries.emplace_back();
         entry.text = std::string(text);
         entry.symbol.s_name = entry.text.c_str();
         entry.symbol.s_thing = nullptr;
         entry.handle = static_cast<uint32_t>(entries.size() - 1);
-        by_text.emplace(std::string_view(entry.text), &entry);
+        by_text.insert(&entry);
         return &entry.symbol;
     }
 };
