@@ -20,7 +20,7 @@ struct Symbols {
     t_symbol* empty;
 };
 // Looked up when the program starts (the host's symbol table is the
-// process's), so that handlers read them without a test of whether they are.
+// process's), so that reading them takes no first-use check.
 inline const Symbols looked_up_symbols{gensym("bang"), gensym("int"),    gensym("float"),
                                        gensym("list"), gensym("symbol"), gensym("")};
 inline const Symbols& symbols() { return looked_up_symbols; }
@@ -86,8 +86,7 @@ inline bool fits_one_message(long count) {
 // clamped and an undefined one is 0. Inline, as every int a handler takes
 // goes through it.
 inline int32_t to_int(double value) {
-    if (value > -2147483649.0 && value < 2147483648.0) [[likely]]
-        return static_cast<int32_t>(value);
+    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int32_t>(value);
     if (std::isnan(value)) return 0;
     return value > 0 ? INT32_MAX : INT32_MIN;
 }

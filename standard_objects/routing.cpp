@@ -110,8 +110,7 @@ constexpr int32_t kMostSwitchInlets = 100;
 double first_number(const Incoming& in) {
     if (is_number_message(in)) return in.number;
     if (item_count(in) == 0) return 0;
-    t_atom first = item_at(in, 0);
-    return atom_getfloat(&first);
+    return atom_number(item_at(in, 0));
 }
 
 // The symbol a message stands for: its first item when that is a symbol.
@@ -137,20 +136,25 @@ TriggerOutlet::Kind trigger_kind(const t_atom& argument) {
     return Kind::constant;
 }
 
+// An `l` outlet: a bang or a number as it is, anything else as the list of
+// its items. Not inlined, so that the other outlets' sends need no room
+// for the items.
+[[gnu::noinline]] void send_as_list(void* outlet, const Incoming& in) {
+    if (in.selector == symbols().bang || is_number_message(in)) return send_incoming(outlet, in);
+    long count = item_count(in);
+    if (!fits_one_message(count)) return;
+    ScratchAtoms items(count);
+    for (long i = 0; i < count; ++i) items.data()[i] = item_at(in, i);
+    outlet_list(outlet, symbols().list, static_cast<short>(count), items.data());
+}
+
 void trigger_send(const TriggerOutlet& out, const Incoming& in) {
     using Kind = TriggerOutlet::Kind;
     switch (out.kind) {
     case Kind::bang: return outlet_bang(out.outlet);
     case Kind::int_number: return outlet_int(out.outlet, to_int(first_number(in)));
     case Kind::float_number: return outlet_float(out.outlet, first_number(in));
-    case Kind::list: {
-        if (in.selector == symbols().bang || is_number_message(in)) return send_incoming(out.outlet, in);
-        long count = item_count(in);
-        if (!fits_one_message(count)) return;
-        ScratchAtoms items(count);
-        for (long i = 0; i < count; ++i) items.data()[i] = item_at(in, i);
-        return outlet_list(out.outlet, symbols().list, static_cast<short>(count), items.data());
-    }
+    case Kind::list: return send_as_list(out.outlet, in);
     case Kind::symbol: {
         t_atom symbol;
         atom_setsym(&symbol, first_symbol(in));
