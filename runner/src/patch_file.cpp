@@ -981,6 +981,7 @@ PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_siz
 }
 
 std::string box_path(const PatchFile& file, std::size_t box) {
+    if (file.patchers[file.boxes[box].patcher].parent_box < 0) return std::string(file.boxes[box].id);
     std::vector<std::size_t> chain = {box};
     for (std::ptrdiff_t parent = file.patchers[file.boxes[box].patcher].parent_box; parent >= 0;
          parent = file.patchers[file.boxes[parent].patcher].parent_box)
