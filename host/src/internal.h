@@ -312,6 +312,8 @@ struct Kernel::Impl {
     void send(Outlet* out, const Message& message, SendEvent::Kind event);
     template <Message::Kind kind>
     void send_along_cords(Outlet* out, const Message& message);
+    template <Message::Kind kind>
+    void send_along_more_cords(Outlet* out, const Message& message);
     // Into inlet 0 of an object, without a cord.
     template <Message::Kind kind>
     void deliver_to_left_inlet(t_object_info* to, const Message& message);
@@ -406,14 +408,22 @@ template <Message::Kind kind>
     if (!enter(out->cords.front().target)) return;
     ++depth;
     const t_object_info* sender = receiver;
-    // Index, not iterator: a receiver may add or remove cords while we send.
-    for (size_t i = 0; i < out->cords.size() && !aborted; ++i) {
+    receiver = out->cords.front().target;
+    deliver<kind>(out->cords.front(), message);
+    // Most outlets have one cord; the others go on in a loop of their own.
+    if (out->cords.size() > 1) send_along_more_cords<kind>(out, message);
+    receiver = sender;
+    --depth;
+}
+
+// Index, not iterator: a receiver may add or remove cords while we send.
+template <Message::Kind kind>
+[[gnu::noinline]] void Kernel::Impl::send_along_more_cords(Outlet* out, const Message& message) {
+    for (size_t i = 1; i < out->cords.size() && !aborted; ++i) {
         Cord& cord = out->cords[i];
         receiver = cord.target;
         deliver<kind>(cord, message);
     }
-    receiver = sender;
-    --depth;
 }
 
 // What an outlet sends: counted, shown to the observer, then along each
