@@ -60,17 +60,15 @@ void register_method(host_class* cls, t_symbol* name, method handler, const Sign
     if (name == sym.list) cls->list_method = stored;
 }
 
-// A bang or a number, named by a symbol of the outlet's kernel.
 template <Message::Kind kind>
-void send_plain(void* outlet, t_symbol* CommonSymbols::*selector, double number, SendEvent::Kind event) {
+void send_plain(void* outlet, double number, SendEvent::Kind event) {
     auto* out = static_cast<Outlet*>(outlet);
-    Kernel::Impl& kernel = *out->kernel;
-    kernel.send<kind>(out, {kind, kernel.symbols->*selector, number, 0, nullptr}, event);
+    out->kernel->send<kind>(out, PlainMessage{number}, event);
 }
 
 void send_atoms(void* outlet, t_symbol* selector, short argc, const t_atom* argv) {
     auto* out = static_cast<Outlet*>(outlet);
-    out->kernel->send<Message::Kind::anything>(out, {Message::Kind::anything, selector, 0, argc, argv},
+    out->kernel->send<Message::Kind::anything>(out, Message{Message::Kind::anything, selector, 0, argc, argv},
                                                SendEvent::Kind::anything);
 }
 
@@ -104,6 +102,7 @@ void setup(t_class** slot, creator_fn creator, method destroyer, short size, met
     }
     auto cls = std::make_unique<host_class>();
     cls->name = k->loading_name;
+    cls->symbol = gensym(cls->name.c_str());
     cls->creator = creator;
     cls->destroyer = destroyer;
     cls->size = std::max<size_t>(static_cast<size_t>(size), sizeof(t_object));
@@ -217,16 +216,15 @@ void* outlet_new(void* object, const char*) {
 }
 
 void outlet_bang(void* outlet) {
-    send_plain<Message::Kind::bang>(outlet, &CommonSymbols::bang, 0, SendEvent::Kind::bang);
+    send_plain<Message::Kind::bang>(outlet, 0, SendEvent::Kind::bang);
 }
 
 void outlet_float(void* outlet, double value) {
-    send_plain<Message::Kind::float_number>(outlet, &CommonSymbols::float_, value, SendEvent::Kind::float_number);
+    send_plain<Message::Kind::float_number>(outlet, value, SendEvent::Kind::float_number);
 }
 
 void outlet_int(void* outlet, long value) {
-    send_plain<Message::Kind::int_number>(outlet, &CommonSymbols::int_, static_cast<double>(value),
-                                          SendEvent::Kind::int_number);
+    send_plain<Message::Kind::int_number>(outlet, static_cast<double>(value), SendEvent::Kind::int_number);
 }
 
 void outlet_list(void* outlet, t_symbol*, short argc, t_atom* argv) {

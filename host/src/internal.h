@@ -83,6 +83,7 @@ struct DirectCall {
 // The class record that `setup` fills the slot with.
 struct host_class {
     std::string name;
+    t_symbol* symbol = nullptr;  // of the name, handed to the creator
     creator_fn creator = nullptr;
     method destroyer = nullptr;
     size_t size = 0;
@@ -183,6 +184,13 @@ struct Message {
     double number;
     short argc;
     const t_atom* argv;
+};
+
+// A bang or a number as an outlet sends it: written out as a Message only
+// where a delivery needs more than the number, so that the common path
+// stores nothing.
+struct PlainMessage {
+    double number;
 };
 
 // Symbols the kernel dispatches on, made once.
@@ -291,8 +299,8 @@ struct Kernel::Impl {
     void deliver(t_object_info* to, int inlet, const Message& message);
     // Along a cord. The cord is read before any handler runs and not after,
     // since a handler may add or remove cords of the sending outlet.
-    template <Message::Kind kind>
-    void deliver(Cord& cord, const Message& message);
+    template <Message::Kind kind, class Carried>
+    void deliver(Cord& cord, const Carried& message);
     // The nesting of a delivery: false when the kernel has stopped or the
     // delivery would nest too deep (which stops it).
     bool enter(t_object_info* to) {
@@ -301,16 +309,18 @@ struct Kernel::Impl {
     void dispatch(t_object_info* to, const Message& message, Cord& cache);
     // Through the class's direct call for the kind, or the cord's cached
     // handler of a named message, else the general dispatch.
-    template <Message::Kind kind>
-    void handle(Cord& cord, const Message& message);
+    template <Message::Kind kind, class Carried>
+    void handle(Cord& cord, const Carried& message);
     void deliver_to_floats(Cord& cord, const Message& message);
     void deliver_through_proxy(Cord& cord, const Message& message);
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
-    template <Message::Kind kind>
-    void send(Outlet* out, const Message& message, SendEvent::Kind event);
-    template <Message::Kind kind>
-    void send_along_cords(Outlet* out, const Message& message);
+    template <Message::Kind kind, class Carried>
+    void send(Outlet* out, const Carried& message, SendEvent::Kind event);
+    template <Message::Kind kind, class Carried>
+    void send_along_cords(Outlet* out, const Carried& message);
+    template <Message::Kind kind, class Carried>
+    void send_along_more_cords(Outlet* out, const Carried& message);
     // Into inlet 0 of an object, without a cord.
     template <Message::Kind kind>
     void deliver_to_left_inlet(t_object_info* to, const Message& message);
@@ -346,10 +356,24 @@ inline t_object* record_in_block(const t_object_info* object) {
 // The delivery path, inline and compiled for each kind of message, so that
 // an outlet operation has the choices of its kind made when it is compiled.
 
+// The message whole, for the paths that need more than its number.
+template <Message::Kind kind>
+const Message& written_out(const Kernel::Impl&, const Message& message) {
+    return message;
+}
+template <Message::Kind kind>
+Message written_out(const Kernel::Impl& kernel, const PlainMessage& message) {
+    static_assert(kind != Message::Kind::anything);
+    t_symbol* selector = kind == Message::Kind::bang           ? kernel.symbols->bang
+                         : kind == Message::Kind::float_number ? kernel.symbols->float_
+                                                               : kernel.symbols->int_;
+    return {kind, selector, message.number, 0, nullptr};
+}
+
 // A bang or a number through the class's direct call; false when the class
 // has none for it.
-template <Message::Kind kind>
-[[gnu::always_inline]] inline bool call_directly(t_object* record, const Message& message) {
+template <Message::Kind kind, class Carried>
+[[gnu::always_inline]] inline bool call_directly(t_object* record, const Carried& message) {
     const host_class& cls = *record->o_class;
     if constexpr (kind == Message::Kind::bang) {
         if (!cls.on_bang.handler) return false;
@@ -366,8 +390,8 @@ template <Message::Kind kind>
     return true;
 }
 
-template <Message::Kind kind>
-[[gnu::always_inline]] inline void Kernel::Impl::handle(Cord& cord, const Message& message) {
+template <Message::Kind kind, class Carried>
+[[gnu::always_inline]] inline void Kernel::Impl::handle(Cord& cord, const Carried& message) {
     t_object* record = record_in_block(cord.target);
     if constexpr (kind == Message::Kind::anything) {
         if (message.selector == cord.cached_selector && cord.cached_method)
@@ -375,7 +399,7 @@ template <Message::Kind kind>
     } else {
         if (call_directly<kind>(record, message)) return;
     }
-    dispatch(cord.target, message, cord);
+    dispatch(cord.target, written_out<kind>(*this, message), cord);
 }
 
 template <Message::Kind kind>
@@ -387,43 +411,51 @@ template <Message::Kind kind>
 }
 
 // Along one cord of a send that has already counted the nesting.
-template <Message::Kind kind>
-[[gnu::always_inline]] inline void Kernel::Impl::deliver(Cord& cord, const Message& message) {
+template <Message::Kind kind, class Carried>
+[[gnu::always_inline]] inline void Kernel::Impl::deliver(Cord& cord, const Carried& message) {
     if (cord.route == Cord::Route::dispatch) [[likely]]
         return handle<kind>(cord, message);
-    if (cord.route == Cord::Route::proxy) return deliver_through_proxy(cord, message);
+    if (cord.route == Cord::Route::proxy) return deliver_through_proxy(cord, written_out<kind>(*this, message));
     if ((kind == Message::Kind::float_number || kind == Message::Kind::int_number) && cord.float_handler)
         return reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(cord.target),
                                                                                 message.number);
-    deliver_to_floats(cord, message);
+    deliver_to_floats(cord, written_out<kind>(*this, message));
 }
 
 // The deliveries of one send nest one level deeper than the send; each
 // handler runs as the receiver, for the console lines it writes.
-template <Message::Kind kind>
-[[gnu::always_inline]] inline void Kernel::Impl::send_along_cords(Outlet* out, const Message& message) {
+template <Message::Kind kind, class Carried>
+[[gnu::always_inline]] inline void Kernel::Impl::send_along_cords(Outlet* out, const Carried& message) {
     if (!enter(out->cords.front().target)) return;
     ++depth;
     const t_object_info* sender = receiver;
-    // Index, not iterator: a receiver may add or remove cords while we send.
-    for (size_t i = 0; i < out->cords.size() && !aborted; ++i) {
-        Cord& cord = out->cords[i];
-        receiver = cord.target;
-        deliver<kind>(cord, message);
-    }
+    receiver = out->cords.front().target;
+    deliver<kind>(out->cords.front(), message);
+    // Most outlets have one cord; the others go on in a loop of their own.
+    if (out->cords.size() > 1) send_along_more_cords<kind>(out, message);
     receiver = sender;
     --depth;
 }
 
+// Index, not iterator: a receiver may add or remove cords while we send.
+template <Message::Kind kind, class Carried>
+[[gnu::noinline]] void Kernel::Impl::send_along_more_cords(Outlet* out, const Carried& message) {
+    for (size_t i = 1; i < out->cords.size() && !aborted; ++i) {
+        Cord& cord = out->cords[i];
+        receiver = cord.target;
+        deliver<kind>(cord, message);
+    }
+}
+
 // What an outlet sends: counted, shown to the observer, then along each
 // cord in turn.
-template <Message::Kind kind>
-[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, const Message& message, SendEvent::Kind event) {
+template <Message::Kind kind, class Carried>
+[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, const Carried& message, SendEvent::Kind event) {
     if (aborted || message_budget == 0) [[unlikely]]
         return refuse_send();
     --message_budget;
     if (observer) [[unlikely]]
-        observe(out, message, event);
+        observe(out, written_out<kind>(*this, message), event);
     if (!out->cords.empty()) send_along_cords<kind>(out, message);
 }
 

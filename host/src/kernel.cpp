@@ -186,7 +186,7 @@ t_object_info* Kernel::create(std::string_view class_name, std::span<const t_ato
         throw KernelError(cls->name + ": " + std::to_string(args.size()) +
                           " creation arguments; the host passes at most " + std::to_string(kMostAtoms));
     std::vector<t_atom> arguments(args.begin(), args.end());
-    auto* made = static_cast<t_object*>(invoke_creator(*cls, gensym(cls->name.c_str()),
+    auto* made = static_cast<t_object*>(invoke_creator(*cls, cls->symbol,
                                                       static_cast<short>(arguments.size()),
                                                       arguments.data()));
     if (!made) throw KernelError(cls->name + ": could not create the object from its arguments");

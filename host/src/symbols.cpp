@@ -93,6 +93,17 @@ bool is_decimal_text(std::string_view word) {
     return i == word.size();
 }
 
+// The double nearest a decimal word, as strtod reads it: std::from_chars,
+// several times faster, reads the same nearest double; a word beyond a
+// double's range is left to strtod, for its infinity or its zero.
+double decimal_value(const std::string& word) {
+    const char* first = word.data() + (word[0] == '+');
+    const char* last = word.data() + word.size();
+    double value = 0;
+    if (auto [end, ec] = std::from_chars(first, last, value); ec == std::errc() && end == last) return value;
+    return std::strtod(word.c_str(), nullptr);
+}
+
 }  // namespace
 
 std::string_view first_word(std::string_view text) {
@@ -132,7 +143,7 @@ std::vector<t_atom> parse_atoms(std::string_view text) {
             value >= INT32_MIN && value <= INT32_MAX) {
             atom_setlong(&atom, value);
         } else if (is_int_text(word) || is_decimal_text(word)) {
-            atom_setfloat(&atom, std::strtod(word.c_str(), nullptr));
+            atom_setfloat(&atom, decimal_value(word));
         } else {
             atom_setsym(&atom, gensym(word.c_str()));
         }

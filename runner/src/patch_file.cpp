@@ -22,6 +22,20 @@ namespace {
 
 using nlohmann::json;
 
+// Counted in blocks of a fixed size, a loop the compiler turns into vector
+// instructions: every chunk of a file is counted.
+std::size_t count_newlines(std::string_view text) {
+    constexpr std::size_t block = 64;
+    std::size_t count = 0, at = 0;
+    for (; at + block <= text.size(); at += block) {
+        unsigned char in_block = 0;
+        for (std::size_t i = 0; i < block; ++i) in_block += text[at + i] == '\n';
+        count += in_block;
+    }
+    for (; at < text.size(); ++at) count += text[at] == '\n';
+    return count;
+}
+
 // The text of a patch, whole or read from a file in chunks. It keeps only
 // the current chunk, with enough counts of what went before to name the
 // line and column of an error.
@@ -69,7 +83,7 @@ public:
         std::size_t lines = lines_before_, line_start = line_start_before_;
         if (offset >= chunk_start_) {
             std::string_view seen = chunk_.substr(0, std::min(offset - chunk_start_, chunk_.size()));
-            lines += static_cast<std::size_t>(std::count(seen.begin(), seen.end(), '\n'));
+            lines += count_newlines(seen);
             if (std::size_t newline = seen.rfind('\n'); newline != std::string_view::npos)
                 line_start = chunk_start_ + newline + 1;
         }
@@ -82,7 +96,7 @@ private:
     bool next_chunk() {
         if (!in_ || too_large_) return false;
         // Counted before the chunk's room is read into again.
-        std::size_t lines = static_cast<std::size_t>(std::count(chunk_.begin(), chunk_.end(), '\n'));
+        std::size_t lines = count_newlines(chunk_);
         std::size_t newline = chunk_.rfind('\n');
         std::size_t got = static_cast<std::size_t>(in_->rdbuf()->sgetn(buffer_.data(), buffer_.size()));
         if (got == 0) {  // the last chunk stays, for place()
@@ -224,10 +238,9 @@ private:
         std::size_t box_count = 0;
         std::size_t line_count = 0;
         bool boxes_done = false;
-        // Box indexes by id. The map keeps its own copy of each id, so that a
-        // look-up reads no box.
-        tsl::robin_map<std::string, std::size_t, IdHash, std::equal_to<>, std::allocator<std::pair<std::string, std::size_t>>,
-                       true>
+        // Box indexes by id; the ids' texts stay where they are.
+        tsl::robin_map<std::string_view, std::size_t, IdHash, std::equal_to<>,
+                       std::allocator<std::pair<std::string_view, std::size_t>>, true>
             ids;
         struct Pending {
             std::string from_id;
@@ -267,6 +280,12 @@ private:
         std::size_t items = 0;
     };
 
+    std::string_view keep_id(std::string_view id) {
+        if (id.empty()) return {};
+        auto* text = static_cast<char*>(file_.id_texts->allocate(id.size(), 1));
+        std::memcpy(text, id.data(), id.size());
+        return {text, id.size()};
+    }
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(std::string(source_) + ": " + detail); }
     std::string where() const {
         const PatcherState& patcher = patchers_.back();
@@ -434,7 +453,7 @@ bool Reader::scalar(const Scalar& value) {
     case Slot::line: fail(cord_where() + "not {\"patchline\": {...}}");
     case Slot::id:
         if (value.type == Scalar::Type::text) {
-            file_.boxes[boxes_.back().index].id = *value.text;
+            file_.boxes[boxes_.back().index].id = keep_id(*value.text);
             boxes_.back().has_id = true;
         }
         return true;
@@ -962,12 +981,16 @@ PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_siz
 }
 
 std::string box_path(const PatchFile& file, std::size_t box) {
+    if (file.patchers[file.boxes[box].patcher].parent_box < 0) return std::string(file.boxes[box].id);
     std::vector<std::size_t> chain = {box};
     for (std::ptrdiff_t parent = file.patchers[file.boxes[box].patcher].parent_box; parent >= 0;
          parent = file.patchers[file.boxes[parent].patcher].parent_box)
         chain.push_back(static_cast<std::size_t>(parent));
     std::string path;
-    for (auto at = chain.rbegin(); at != chain.rend(); ++at) path += (path.empty() ? "" : "/") + file.boxes[*at].id;
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        if (!path.empty()) path += '/';
+        path += file.boxes[*at].id;
+    }
     return path;
 }
 

@@ -8,6 +8,8 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,7 +35,7 @@ struct FileBox {
         ignored      // a comment, a display box, an empty object box
     };
     Kind kind = Kind::ignored;
-    std::string id;  // its own id in its patcher: "obj-2"; see box_path
+    std::string_view id;  // its own id in its patcher, "obj-2", held by PatchFile::id_texts; see box_path
     std::array<double, 4> rect{};
     std::size_t patcher = 0;  // the patcher that holds the box
     std::size_t inner = 0;    // subpatcher: the embedded patcher
@@ -77,6 +79,10 @@ struct PatchFile {
     std::vector<std::size_t> leaving_start;
     std::vector<std::size_t> leaving;
     long instances = 1000;  // abstraction instances so far; the next is numbered one more
+    // The texts of the boxes' ids, together in one block that goes with the
+    // file, so that the ids are small and stay where they are.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> id_texts =
+        std::make_unique<std::pmr::monotonic_buffer_resource>();
 };
 
 // The patch file of an abstraction named `name` (an object box's class),

@@ -129,7 +129,8 @@ struct Runner::Impl {
         kernel.set_message_budget(max_messages);
     }
     // Sends `message` to every object whose class has it, in file order.
-    void send_to_takers(const char* message);
+    // In `order`, to every object whose class has the message.
+    void send_to_takers(const char* message, const std::vector<std::size_t>& order);
     void finish_instant();
     void install_send_observer();
 };
@@ -353,7 +354,12 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
         std::vector<const FileCord*> leaving;
         std::size_t next = 0;
     };
+    std::vector<const FileCord*> first = fan_out(file, object_of, boxes, from, static_cast<std::uint64_t>(outlet));
+    if (first.empty()) return;
+    // The first box is an object's, which no way enters again: only the
+    // inlet and subpatcher boxes passed through are watched for a loop.
     std::vector<Step> way;
+    way.push_back({from, static_cast<std::uint64_t>(outlet), std::move(first)});
     std::set<std::pair<std::size_t, std::uint64_t>> on_way;
     auto enter = [&](std::size_t box, std::uint64_t box_outlet) {
         if (!on_way.emplace(box, box_outlet).second)
@@ -361,7 +367,6 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
                  patch::box_path(file, box));
         way.push_back({box, box_outlet, fan_out(file, object_of, boxes, box, box_outlet)});
     };
-    enter(from, static_cast<std::uint64_t>(outlet));
     while (!way.empty()) {
         Step& step = way.back();
         if (step.next == step.leaving.size()) {
@@ -503,12 +508,13 @@ std::vector<std::size_t> inner_patchers_first(const std::vector<PatchBox>& boxes
 
 }  // namespace
 
-void Runner::Impl::send_to_takers(const char* message) {
+void Runner::Impl::send_to_takers(const char* message, const std::vector<std::size_t>& order) {
     t_symbol* selector = gensym(message);
-    std::unordered_map<std::string, bool> takes;
-    for (std::size_t index : inner_patchers_first(boxes)) {
+    // By the class's own name, one string for all its objects.
+    std::unordered_map<const std::string*, bool> takes;
+    for (std::size_t index : order) {
         const PatchBox& box = boxes[index];
-        auto [known, added] = takes.try_emplace(box.class_name, false);
+        auto [known, added] = takes.try_emplace(&class_name(box.object), false);
         if (added) {
             ClassInfo info = kernel.class_info(box.class_name);
             known->second = std::find(info.messages.begin(), info.messages.end(), message) != info.messages.end();
@@ -523,8 +529,9 @@ void Runner::Impl::finish_instant() { kernel.advance_to(kernel.logical_time()); 
 void Runner::load() {
     Impl& im = *impl_;
     im.step = 0;
-    im.send_to_takers("loadbang");
-    for (std::size_t index : inner_patchers_first(im.boxes))
+    const std::vector<std::size_t> order = inner_patchers_first(im.boxes);
+    im.send_to_takers("loadbang", order);
+    for (std::size_t index : order)
         if (im.boxes[index].class_name == "loadbang") im.kernel.send_bang(im.boxes[index].object, 0);
     im.finish_instant();
     im.tick();
@@ -533,8 +540,9 @@ void Runner::load() {
 void Runner::close() {
     Impl& im = *impl_;
     if (im.kernel.aborted()) return;
-    im.send_to_takers("closebang");
-    im.send_to_takers("freebang");
+    const std::vector<std::size_t> order = inner_patchers_first(im.boxes);
+    im.send_to_takers("closebang", order);
+    im.send_to_takers("freebang", order);
     im.finish_instant();
 }
 
