@@ -208,11 +208,12 @@ long proxy_getinlet(t_object* object) { return object->o_info->current_proxy; }
 
 void* outlet_new(void* object, const char*) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
-    // Each new outlet goes left of those made before it.
-    owner->outlets.insert(owner->outlets.begin(), owner->kernel->impl().make<Outlet>(
-        &owner->kernel->impl(), owner, &owner->kernel->impl().memory));
-    for (size_t i = 0; i < owner->outlets.size(); ++i) owner->outlets[i]->index = static_cast<int>(i);
-    return owner->outlets.front();
+    // Kept in the order made, so that a new one costs no renumbering (see
+    // outlet_number).
+    Kernel::Impl& kernel = owner->kernel->impl();
+    auto made = static_cast<int>(owner->outlets.size());
+    owner->outlets.push_back(kernel.make<Outlet>(&kernel, owner, made, &kernel.memory));
+    return owner->outlets.back();
 }
 
 void outlet_bang(void* outlet) {

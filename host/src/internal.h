@@ -167,11 +167,11 @@ private:
 };
 
 struct Outlet {
-    Outlet(Kernel::Impl* kernel, t_object_info* owner, std::pmr::memory_resource* memory)
-        : kernel(kernel), owner(owner), cords(memory) {}
+    Outlet(Kernel::Impl* kernel, t_object_info* owner, int made, std::pmr::memory_resource* memory)
+        : kernel(kernel), owner(owner), made(made), cords(memory) {}
     Kernel::Impl* kernel;
     t_object_info* owner;
-    int index = 0;  // counted from 0, leftmost first
+    int made;  // how many outlets the object made before this one
     CordList cords;
 };
 
@@ -235,7 +235,7 @@ t_symbol* symbol_from_handle(uint32_t handle);
 struct host_object_info {
     std::string* label = nullptr;          // from the kernel's pool once set; else the class name
     std::vector<sprung::Inlet*> inlets;    // extra inlets, from inlet 1 on
-    std::vector<sprung::Outlet*> outlets;  // leftmost first
+    std::vector<sprung::Outlet*> outlets;  // in the order made: the rightmost first
     std::vector<sprung::Outlet*> incoming; // outlets with cords to this object
     std::size_t index = SIZE_MAX;          // the embedding program's number for it
     sprung::Kernel* kernel;
@@ -457,6 +457,12 @@ template <Message::Kind kind, class Carried>
     if (observer) [[unlikely]]
         observe(out, written_out<kind>(*this, message), event);
     if (!out->cords.empty()) send_along_cords<kind>(out, message);
+}
+
+// An outlet's number, counted from 0 at the left: each new outlet goes left
+// of those made before it.
+inline int outlet_number(const Outlet& outlet) {
+    return static_cast<int>(outlet.owner->outlets.size()) - 1 - outlet.made;
 }
 
 }  // namespace sprung

@@ -286,7 +286,7 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
     if (inlet < 0 || inlet >= inlet_count(to))
         throw KernelError(label(to) + " has no inlet " + std::to_string(inlet) + " (it has " +
                           std::to_string(inlet_count(to)) + ")");
-    Outlet* source = from->outlets[outlet];
+    Outlet* source = from->outlets[from->outlets.size() - 1 - static_cast<std::size_t>(outlet)];
     source->cords.push_back(cord_to(to, inlet));
     if (std::find(to->incoming.begin(), to->incoming.end(), source) == to->incoming.end())
         to->incoming.push_back(source);
@@ -470,7 +470,7 @@ void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message)
 
 // Out of line, so that a send nobody observes keeps a small frame.
 [[gnu::noinline]] void Kernel::Impl::observe(Outlet* out, const Message& message, SendEvent::Kind kind) {
-    observer(SendEvent{out->owner, out->index, kind, message.selector, message.number,
+    observer(SendEvent{out->owner, outlet_number(*out), kind, message.selector, message.number,
                        std::span<const t_atom>(message.argv, static_cast<size_t>(message.argc))});
 }
 
