@@ -49,10 +49,9 @@ t_class* counter_class;
 constexpr long kCounterInlets = 5;
 
 // Each round sends the index (right outlet), then a bang (left outlet); a
-// full run ends with a bang on the middle outlet.
-// The outlets and the start never change after creation, so they are read
-// once; the count, the run's end and its state are read each round, as the
-// sends may change them.
+// full run ends with a bang on the middle outlet. The outlets and the start
+// never change after creation, so they are read once a run; the round, the
+// count and the state are read each round, as the sends may change them.
 void uzi_run(t_uzi* x, int32_t from) {
     void* index_outlet = x->index_outlet;
     void* bang_outlet = x->bang_outlet;

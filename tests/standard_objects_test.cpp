@@ -424,6 +424,8 @@ TEST_F(StandardObjects, RouteByFirstItem) {
         {{"int", {3}}, {bang_out(1)}},
         {{"float", {3.0}}, {bang_out(1)}},
         {{"list", {3, 9}}, {int_out(1, 9)}},
+        {{"list", {3, "bar", 4}}, {{1, "bar", {4}}}},
+        {{"symbol", {"foo"}}, {bang_out(0)}},
         {{"bang", {}}, {bang_out(2)}},
         {{"baz", {1}}, {{3, "baz", {1}}}},
         {{"float", {0.1}}, {float_out(3, 0.1)}},
