@@ -9,6 +9,9 @@ include(GNUInstallDirs)
 function(sprung_add_plugin name)
   add_library(${name} MODULE ${ARGN})
   target_link_libraries(${name} PRIVATE sprung::MaxAPI)
+  # Host operations called through the address table, one jump less a call;
+  # the runner binds a plug-in's symbols when it loads it anyway.
+  target_compile_options(${name} PRIVATE -fno-plt)
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     SUFFIX ".so"
