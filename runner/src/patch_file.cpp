@@ -22,8 +22,9 @@ namespace {
 
 using nlohmann::json;
 
-// Counted in blocks of a fixed size, a loop the compiler turns into vector
-// instructions: every chunk of a file is counted.
+// The newlines in `text`. Every chunk of a file is counted, so the count
+// goes by blocks of a fixed size, a loop the compiler turns into vector
+// instructions.
 std::size_t count_newlines(std::string_view text) {
     constexpr std::size_t block = 64;
     std::size_t count = 0, at = 0;
@@ -122,7 +123,8 @@ private:
 };
 
 // Parses the whole text, handing its events to `reader`; false when the
-// text is not JSON.
+// text is not JSON. The library's own sax_parse takes only the inputs it
+// knows; the parser it builds takes any input with get_character().
 template <class Reader>
 bool parse(Source& text, Reader& reader) {
     return nlohmann::detail::parser<json, Source::Input>(Source::Input(text)).sax_parse(&reader);
@@ -228,18 +230,13 @@ private:
         double real = 0;
         string_t* text = nullptr;
     };
-    // Found by a string_view without a copy.
-    struct IdHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
-    };
     struct PatcherState {
         std::size_t index;
         std::size_t box_count = 0;
         std::size_t line_count = 0;
         bool boxes_done = false;
         // Box indexes by id; the ids' texts stay where they are.
-        tsl::robin_map<std::string_view, std::size_t, IdHash, std::equal_to<>,
+        tsl::robin_map<std::string_view, std::size_t, std::hash<std::string_view>, std::equal_to<std::string_view>,
                        std::allocator<std::pair<std::string_view, std::size_t>>, true>
             ids;
         struct Pending {
@@ -280,6 +277,7 @@ private:
         std::size_t items = 0;
     };
 
+    // A copy of `id` in the file's block of id texts.
     std::string_view keep_id(std::string_view id) {
         if (id.empty()) return {};
         auto* text = static_cast<char*>(file_.id_texts->allocate(id.size(), 1));
