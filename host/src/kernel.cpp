@@ -297,12 +297,18 @@ void Kernel::send_bang(t_object_info* to, int inlet) {
         [&] { impl_->deliver<Message::Kind::bang>(to, inlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr}); });
 }
 
+constexpr std::size_t kBangsAhead = 4;
+
 void Kernel::send_bangs(std::span<t_object_info* const> objects) {
     Impl& im = *impl_;
     const Message bang{Message::Kind::bang, im.symbols->bang, 0, 0, nullptr};
     const t_object_info* sender = im.receiver;
     stopping_on_spent_budget(im, [&] {
-        for (t_object_info* to : objects) {
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            t_object_info* to = objects[i];
+            // A large network's records lie beyond the nearest caches: the
+            // record a few bangs ahead is asked for while this one runs.
+            if (i + kBangsAhead < objects.size()) __builtin_prefetch(record_in_block(objects[i + kBangsAhead]));
             if (!im.enter(to)) return;
             ++im.depth;
             im.receiver = to;
