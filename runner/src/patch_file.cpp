@@ -948,9 +948,6 @@ PatchFile read(Source& text, std::string_view source, std::size_t max_size, cons
     if (!parsed) throw PatchError(std::string(source) + ": malformed JSON");
     reader.finish();
     index_leaving_cords(file);
-    file.boxes.shrink_to_fit();
-    file.contents.shrink_to_fit();
-    file.cords.shrink_to_fit();
     return file;
 }
 
