@@ -124,6 +124,8 @@ inline double atom_number(const t_atom& atom) {
 
 // The same symbol, or numbers of the same value whatever their types.
 inline bool same_atom(const t_atom& a, const t_atom& b) {
+    // Two ints, the usual keys and messages, without conversions.
+    if (a.a_type == A_LONG && b.a_type == A_LONG) return a.a_w.w_long == b.a_w.w_long;
     if ((a.a_type == A_SYM) != (b.a_type == A_SYM)) return false;
     if (a.a_type == A_SYM) return a.a_w.w_sym == b.a_w.w_sym;
     return atom_number(a) == atom_number(b);
