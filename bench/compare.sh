@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs our chain and Pd's side by side on this machine and prints the ratios
 # of the fast-path targets, each with its target and whether it is met.
-# Every figure is a ratio of two programs timed in this one run.
+# Every figure is a ratio of two programs timed in this one run, each time
+# the least of REPEATS (default 5) measurements, since on a shared machine
+# other work only ever adds time.
 #   bash bench/compare.sh            (BUILD_DIR may name the build folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,14 +21,19 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sprung=$build/command/sprung
+repeats=${REPEATS:-5}
 
-# The processor seconds (user and system) a command takes.
+# The processor seconds (user and system) a command takes, the least of
+# $repeats runs.
 seconds() {
-    /usr/bin/time -f "%U %S" -o "$work/time.txt" "$@" >/dev/null || {
-        echo "compare.sh: failed: $*" >&2
-        exit 1
-    }
-    awk '{ print $1 + $2 }' "$work/time.txt"
+    local run
+    for ((run = 0; run < repeats; ++run)); do
+        /usr/bin/time -f "%U %S" -o "$work/time.txt" "$@" >/dev/null || {
+            echo "compare.sh: failed: $*" >&2
+            exit 1
+        }
+        awk '{ print $1 + $2 }' "$work/time.txt"
+    done | sort -g | head -1
 }
 # Arithmetic on decimals and exponents: calc 'a / b' a=1 b=2
 calc() {
@@ -36,11 +43,12 @@ calc() {
     awk "${arguments[@]}" "BEGIN { printf \"%.6g\", $expression }"
 }
 
-# Processor ns per step of a benchmark, from Google Benchmark's CSV lines.
-"$build/bench/network_bench" --benchmark_format=csv \
+# Processor ns per step of a benchmark, the least of its repetitions, from
+# Google Benchmark's CSV lines.
+"$build/bench/network_bench" --benchmark_format=csv --benchmark_repetitions="$repeats" \
     --benchmark_filter='^BM_(GridStep/100|PlainGridStep/100|StringStep/(100|1000|100000))$' \
     2>/dev/null >"$work/bench.csv"
-per_step() { awk -F, -v name="\"$1\"" '$1 == name { print $4 }' "$work/bench.csv"; }
+per_step() { awk -F, -v name="\"$1\"" '$1 == name { print $4 }' "$work/bench.csv" | sort -g | head -1; }
 grid=$(per_step BM_GridStep/100)
 plain=$(per_step BM_PlainGridStep/100)
 string100=$(per_step BM_StringStep/100)
@@ -95,8 +103,9 @@ pd_large=$(seconds pd -nogui -nosound -batch -open "$work/loop-$large.pd")
 
 # Loading a 100 000-mass string: the whole run with no steps.
 "$build/examples/make_network" string 100000 >"$work/string-100000.maxpat"
-/usr/bin/time -f "%U %S %M" -o "$work/load.txt" "$sprung" run "$work/string-100000.maxpat" --steps 0 --quiet >/dev/null
-read -r load_user load_system load_kb <"$work/load.txt"
+load_seconds=$(seconds "$sprung" run "$work/string-100000.maxpat" --steps 0 --quiet)
+/usr/bin/time -f "%M" -o "$work/load.txt" "$sprung" run "$work/string-100000.maxpat" --steps 0 --quiet >/dev/null
+read -r load_kb <"$work/load.txt"
 
 # name, value, unit, comparison, target
 row() {
@@ -105,12 +114,12 @@ row() {
         'BEGIN { print (op == "<=" ? value <= target : value >= target) ? "met" : "not met" }')
     printf '%-60s %9.2f %-3s target %s %-4s %s\n' "$1" "$2" "$3" "$4" "$5" "$met"
 }
-echo "$(nproc) processors; processor time, every figure a ratio within this run"
+echo "$(nproc) processors; processor time, the least of $repeats runs; every figure a ratio within this run"
 row "100x100 grid step, against the plain loop" "$(calc 'g / p' g="$grid" p="$plain")" "x" "<=" 3
 row "uzi -> f <-> + 1 round, Pd's time against ours" \
     "$(calc '(pl - ps) / (ol - os)' pl="$pd_large" ps="$pd_small" ol="$ours_large" os="$ours_small")" "x" ">=" 1
 row "100-mass string, steps per second against 44 100" "$(calc '1e9 / s / 44100' s="$string100")" "x" ">=" 10
-row "loading a 100 000-mass string, seconds" "$(calc 'u + s' u="$load_user" s="$load_system")" "s" "<=" 1
+row "loading a 100 000-mass string, seconds" "$load_seconds" "s" "<=" 1
 row "loading a 100 000-mass string, peak memory a mass" "$(calc 'kb / 100000' kb="$load_kb")" "KB" "<=" 1
 row "cost a mass-step, 100 000-mass against 1 000-mass string" \
     "$(calc '(l / 100000) / (s / 1000)' l="$string100000" s="$string1000")" "x" "<=" 1.5
