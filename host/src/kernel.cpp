@@ -293,8 +293,9 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
 }
 
 void Kernel::send_bang(t_object_info* to, int inlet) {
-    stopping_on_spent_budget(*impl_,
-        [&] { impl_->deliver<Message::Kind::bang>(to, inlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr}); });
+    stopping_on_spent_budget(*impl_, [&] {
+        impl_->deliver<Message::Kind::bang>(to, inlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr});
+    });
 }
 
 constexpr std::size_t kBangsAhead = 4;

@@ -128,9 +128,11 @@ Method make_method(method handler, const Signature& sig) {
     if (sig.shape == Signature::Shape::gimme)
         invoke = invoke_gimme;
     else if (sig.longs)
-        invoke = sig.leading_symbol ? typed_invoker<long, true>(sig.numbers) : typed_invoker<long, false>(sig.numbers);
+        invoke = sig.leading_symbol ? typed_invoker<long, true>(sig.numbers)
+                                    : typed_invoker<long, false>(sig.numbers);
     else
-        invoke = sig.leading_symbol ? typed_invoker<double, true>(sig.numbers) : typed_invoker<double, false>(sig.numbers);
+        invoke = sig.leading_symbol ? typed_invoker<double, true>(sig.numbers)
+                                    : typed_invoker<double, false>(sig.numbers);
     return Method{handler, sig, invoke};
 }
 
