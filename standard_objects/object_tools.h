@@ -4,6 +4,7 @@
 
 #include "host_api.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -89,6 +90,14 @@ inline int32_t to_int(double value) {
     if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int32_t>(value);
     if (std::isnan(value)) return 0;
     return value > 0 ? INT32_MAX : INT32_MIN;
+}
+
+// A double as a long, truncated toward 0; out-of-range values are clamped
+// and an undefined one is 0.
+inline long to_long(double value) {
+    if (value > -9.2233720368547758e18 && value < 9.2233720368547758e18) return static_cast<long>(value);
+    if (std::isnan(value)) return 0;
+    return value > 0 ? LONG_MAX : LONG_MIN;
 }
 
 // Sends the message on unchanged: a bang as a bang, a float as the same

@@ -587,7 +587,7 @@ constexpr long kBeatUnit = 4;  // a quarter note
 
 void transport_report(t_transport* x) {
     double ticks = transport_position();
-    auto whole_ticks = static_cast<long>(ticks);
+    long whole_ticks = to_long(ticks);  // a huge tempo runs past any count of ticks
     long beats = whole_ticks / kTicksPerBeat;
     t_atom time_signature[2];
     atom_setlong(&time_signature[0], kBeatsPerBar);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,21 @@ TEST_F(Timing, TempoRelativeTimesRunOnlyWithTheTransport) {
     EXPECT_EQ(delay_time(h, "delay 250"), 250);
     set_transport({true, 60});
     EXPECT_EQ(delay_time(h, "delay 4n"), 1000);
+}
+
+// A tempo so high that the ticks pass what a count holds reports the
+// counts held at their end, not a conversion out of range.
+TEST_F(Timing, TransportPastEveryCountOfTicksReportsClampedCounts) {
+    set_transport({true, 1e300});
+    advance_to(now() + 1000);
+    Box transport = h.make("transport");
+    transport.bang();
+    Sends sent = transport.take();
+    ASSERT_EQ(sent.size(), 8u);
+    const long beats = LONG_MAX / 480;
+    EXPECT_EQ(sent[5], int_out(2, LONG_MAX % 480));
+    EXPECT_EQ(sent[6], int_out(1, beats % 4 + 1));
+    EXPECT_EQ(sent[7], int_out(0, beats / 4 + 1));
 }
 
 TEST_F(Timing, AWordThatIsNoTimeIsRefusedAndChangesNothing) {
