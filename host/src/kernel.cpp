@@ -540,11 +540,10 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cac
     // handler depends on the atoms, so that a hit needs no other check.
     bool plain = m.selector == sym.bang || m.selector == sym.float_ || m.selector == sym.int_ ||
                  m.selector == sym.list;
-    const Method* found = plain ? find_method(cls, m.selector) : nullptr;
+    const Method* found = find_method(cls, m.selector);
     if (!plain) {
-        cache.cached_method = find_method(cls, m.selector);
         cache.cached_selector = m.selector;
-        found = cache.cached_method;
+        cache.cached_method = found;
     }
     if (!found) return not_understood(to, m.selector);
     invoke_method(*found, record, m.selector, m.argc, m.argv);
