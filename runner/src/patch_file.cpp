@@ -94,7 +94,7 @@ public:
 private:
     // Reads the next chunk into the room of the last; false at the end of
     // the text or past the most allowed.
-    bool next_chunk() {
+    [[gnu::noinline]] bool next_chunk() {
         if (!in_ || too_large_) return false;
         // Counted before the chunk's room is read into again.
         std::size_t lines = count_newlines(chunk_);
@@ -126,7 +126,7 @@ private:
 // text is not JSON. The library's own sax_parse takes only the inputs it
 // knows; the parser it builds takes any input with get_character().
 template <class Reader>
-bool parse(Source& text, Reader& reader) {
+[[gnu::flatten]] bool parse(Source& text, Reader& reader) {
     return nlohmann::detail::parser<json, Source::Input>(Source::Input(text)).sax_parse(&reader);
 }
 
@@ -190,12 +190,13 @@ public:
         return scalar(text);
     }
     bool binary(json::binary_t&) { return scalar(Scalar{}); }
-    bool key(string_t& name);
-    bool start_object(std::size_t);
-    bool end_object();
-    bool start_array(std::size_t);
-    bool end_array();
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error);
+    // Kept out of line, so that parse() takes in only the parser's own code.
+    [[gnu::noinline]] bool key(string_t& name);
+    [[gnu::noinline]] bool start_object(std::size_t);
+    [[gnu::noinline]] bool end_object();
+    [[gnu::noinline]] bool start_array(std::size_t);
+    [[gnu::noinline]] bool end_array();
+    [[gnu::noinline]] bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error);
 
 private:
     // What a container is, and so what its values are.
@@ -305,7 +306,7 @@ private:
         default: return take_slot();
         }
     }
-    bool scalar(const Scalar& value);
+    [[gnu::noinline]] bool scalar(const Scalar& value);
     void open(Frame frame) { frames_.push_back(frame); }
     void begin_patcher(std::ptrdiff_t parent_box);
     void end_patcher();
