@@ -186,7 +186,7 @@ void* add_inlet(void* object, Inlet::Kind kind, long number, int32_t* slot) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
     auto* inlet = owner->kernel->impl().make<Inlet>(t_object{inlet_marker_class(), nullptr}, owner, kind, number, slot);
     // A new inlet goes left of the inlets made before it, right of the leftmost.
-    owner->inlets.insert(owner->inlets.begin(), inlet);
+    owner->inlets.insert(owner->kernel->impl().memory, owner->inlets.begin(), inlet);
     // Cords keep their inlet numbers, so they now enter by the inlets there.
     for (Outlet* source : owner->incoming)
         for (Cord& cord : source->cords)
@@ -211,8 +211,7 @@ void* outlet_new(void* object, const char*) {
     // Kept in the order made, so that a new one costs no renumbering (see
     // outlet_number).
     Kernel::Impl& kernel = owner->kernel->impl();
-    auto made = static_cast<int>(owner->outlets.size());
-    owner->outlets.push_back(kernel.make<Outlet>(&kernel, owner, made, &kernel.memory));
+    owner->outlets.push_back(kernel.memory, kernel.make<Outlet>(&kernel, owner));
     return owner->outlets.back();
 }
 

@@ -3,6 +3,7 @@
 
 #include "sprung/kernel.h"
 
+#include "block_pool.h"
 #include "clock.h"
 #include "names.h"
 
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <cstdarg>
 #include <map>
-#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -113,10 +113,10 @@ struct Inlet {
 };
 
 // A cord, resolved when made to what a delivery needs: the target, how its
-// inlet takes a message (copied from the inlet, so that a delivery does not
-// visit it), and the handler of the last named message that went along it,
-// so that a stream of the same message finds its handler without a look-up.
-// Small, since a step walks every cord.
+// inlet takes a message (a floats inlet's handler copied, so that a delivery
+// does not visit the inlet), and the handler of the last named message that
+// went along it, so that a stream of the same message finds its handler
+// without a look-up. Small, since a step walks every cord.
 struct Cord {
     enum class Route : std::uint8_t { dispatch, floats, proxy };
     t_object_info* target;
@@ -124,55 +124,24 @@ struct Cord {
     Route route;
     union {
         method float_handler;  // floats: the inlet's addftx handler, may be null
-        int32_t* proxy_slot;   // proxy: proxy_new's inlet-number slot, may be null
+        const Inlet* proxy;    // proxy: the inlet, with its number and slot
     };
-    long proxy_number;
     t_symbol* cached_selector;
     const Method* cached_method;  // null: not understood
 };
+static_assert(sizeof(Cord) <= 40);
 
 // The cord to an inlet the object has.
 Cord cord_to(t_object_info* target, int inlet);
 
-// The cords of an outlet, in the order they fire. The first lies in the
-// outlet itself, so that a send along one cord reads no other block; more
-// move to a block from the kernel's pool.
-class CordList {
-public:
-    explicit CordList(std::pmr::memory_resource* memory) : memory_(memory) {}
-    CordList(const CordList&) = delete;
-    CordList& operator=(const CordList&) = delete;
-    ~CordList() { release(); }
-
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    Cord& operator[](std::size_t i) { return data_[i]; }
-    Cord& front() { return data_[0]; }
-    Cord* begin() { return data_; }
-    Cord* end() { return data_ + size_; }
-    void push_back(const Cord& cord);
-    // Removes the cords `remove` holds for; the others keep their order.
-    template <class Predicate>
-    void erase_if(Predicate remove) {
-        size_ = static_cast<std::uint32_t>(std::remove_if(begin(), end(), remove) - data_);
-    }
-
-private:
-    void release();
-    Cord* data_ = &first_;
-    std::pmr::memory_resource* memory_;
-    std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = 1;
-    Cord first_{};
-};
-
+// An outlet and its cords, in the order they fire, in a block of the
+// kernel's pool made when the patch connects it: most outlets of a physical
+// network have no cord.
 struct Outlet {
-    Outlet(Kernel::Impl* kernel, t_object_info* owner, int made, std::pmr::memory_resource* memory)
-        : kernel(kernel), owner(owner), made(made), cords(memory) {}
+    Outlet(Kernel::Impl* kernel, t_object_info* owner) : kernel(kernel), owner(owner) {}
     Kernel::Impl* kernel;
     t_object_info* owner;
-    int made;  // how many outlets the object made before this one
-    CordList cords;
+    PooledList<Cord> cords;
 };
 
 // A message on its way to an inlet. Numbers keep the sender's double.
@@ -229,20 +198,19 @@ t_symbol* symbol_from_handle(uint32_t handle);
 }  // namespace sprung
 
 // Made in one block with the object's record right after it (see
-// record_in_block), so that a delivery finds the class, the proxy number and
-// the record together. Kept within 112 bytes, so that the block of an object
-// with a record of up to 80 bytes takes the pool's 192-byte size.
+// record_in_block), so that a delivery finds the proxy number and the record
+// together. The class is the record's. Kept within 80 bytes, since a
+// physical network has many objects with small records.
 struct host_object_info {
-    std::string* label = nullptr;          // from the kernel's pool once set; else the class name
-    std::vector<sprung::Inlet*> inlets;    // extra inlets, from inlet 1 on
-    std::vector<sprung::Outlet*> outlets;  // in the order made: the rightmost first
-    std::vector<sprung::Outlet*> incoming; // outlets with cords to this object
-    std::size_t index = SIZE_MAX;          // the embedding program's number for it
     sprung::Kernel* kernel;
-    t_class* cls;
+    std::string* label = nullptr;                  // from the kernel's pool once set; else the class name
+    sprung::PooledList<sprung::Inlet*> inlets;     // extra inlets, from inlet 1 on
+    sprung::PooledList<sprung::Outlet*> outlets;   // in the order made: the rightmost first
+    sprung::PooledList<sprung::Outlet*> incoming;  // outlets with cords to this object
+    std::size_t index = SIZE_MAX;                  // the embedding program's number for it
     long current_proxy = 0;
 };
-static_assert(sizeof(host_object_info) <= 112);
+static_assert(sizeof(host_object_info) <= 80);
 
 namespace sprung {
 
@@ -326,9 +294,9 @@ struct Kernel::Impl {
     void deliver_to_left_inlet(t_object_info* to, const Message& message);
     void refuse_send();
     void observe(Outlet* out, const Message& message, SendEvent::Kind kind);
-    // Objects, inlets, outlets and cords come from pools by size, so that
-    // those made one after another lie one after another.
-    std::pmr::unsynchronized_pool_resource memory;
+    // Objects, inlets, outlets and cords, those made one after another
+    // lying one after another.
+    BlockPool memory;
     template <class T, class... Args>
     T* make(Args&&... args) {
         return new (memory.allocate(sizeof(T), alignof(T))) T{std::forward<Args>(args)...};
@@ -352,6 +320,7 @@ inline t_object* record_in_block(const t_object_info* object) {
     return reinterpret_cast<t_object*>(reinterpret_cast<char*>(const_cast<t_object_info*>(object)) +
                                        Kernel::Impl::record_offset);
 }
+inline host_class& class_of(const t_object_info* object) { return *record_in_block(object)->o_class; }
 
 // The delivery path, inline and compiled for each kind of message, so that
 // an outlet operation has the choices of its kind made when it is compiled.
@@ -462,7 +431,9 @@ template <Message::Kind kind, class Carried>
 // An outlet's number, counted from 0 at the left: each new outlet goes left
 // of those made before it.
 inline int outlet_number(const Outlet& outlet) {
-    return static_cast<int>(outlet.owner->outlets.size()) - 1 - outlet.made;
+    const auto& outlets = outlet.owner->outlets;
+    auto made = std::find(outlets.begin(), outlets.end(), &outlet) - outlets.begin();
+    return static_cast<int>(outlets.size() - 1 - static_cast<std::size_t>(made));
 }
 
 }  // namespace sprung

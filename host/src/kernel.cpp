@@ -206,14 +206,15 @@ void Kernel::destroy(t_object_info* object) {
     auto found = std::find(objects.rbegin(), objects.rend(), object);
     if (found == objects.rend()) return;
     t_object* record = record_in_block(object);
-    if (object->cls->destroyer) reinterpret_cast<void (*)(t_object*)>(object->cls->destroyer)(record);
+    if (method destroyer = class_of(object).destroyer) reinterpret_cast<void (*)(t_object*)>(destroyer)(record);
     impl_->clocks.forget_owner(record);
     impl_->receivers.forget(record);
     objects.erase(std::prev(std::find(objects.rbegin(), objects.rend(), object).base()));
     for (Outlet* source : object->incoming) erase_cords_to(source, object);
     for (Outlet* outlet : object->outlets) {
         for (const Cord& cord : outlet->cords)
-            std::erase(cord.target->incoming, outlet);
+            cord.target->incoming.erase_if([&](const Outlet* source) { return source == outlet; });
+        outlet->cords.release(impl_->memory);
         impl_->dispose(outlet);
     }
     for (Inlet* inlet : object->inlets) impl_->dispose(inlet);
@@ -225,7 +226,6 @@ t_object_info* Kernel::Impl::make_object(host_class* cls) {
     std::memset(block, 0, record_offset + cls->size);
     auto* info = new (block) host_object_info;
     info->kernel = self;
-    info->cls = cls;
     t_object* record = record_in_block(info);
     record->o_class = cls;
     record->o_info = info;
@@ -234,8 +234,11 @@ t_object_info* Kernel::Impl::make_object(host_class* cls) {
 }
 
 void Kernel::Impl::free_object(t_object_info* object) {
-    size_t size = record_offset + object->cls->size;
+    size_t size = record_offset + class_of(object).size;
     if (object->label) dispose(object->label);
+    object->inlets.release(memory);
+    object->outlets.release(memory);
+    object->incoming.release(memory);
     object->~host_object_info();
     memory.deallocate(object, size, alignof(std::max_align_t));
 }
@@ -252,31 +255,14 @@ Cord cord_to(t_object_info* target, int inlet) {
     case Inlet::Kind::pass_through: break;
     case Inlet::Kind::floats:
         cord.route = Cord::Route::floats;
-        if (in.number >= 0 && in.number <= kMaxFloatInlets) cord.float_handler = target->cls->float_inlets[in.number];
+        if (in.number >= 0 && in.number <= kMaxFloatInlets) cord.float_handler = class_of(target).float_inlets[in.number];
         break;
     case Inlet::Kind::proxy:
         cord.route = Cord::Route::proxy;
-        cord.proxy_number = in.number;
-        cord.proxy_slot = in.slot;
+        cord.proxy = &in;
         break;
     }
     return cord;
-}
-
-void CordList::push_back(const Cord& cord) {
-    if (size_ == capacity_) {
-        std::uint32_t capacity = capacity_ * 2;
-        auto* grown = static_cast<Cord*>(memory_->allocate(capacity * sizeof(Cord), alignof(Cord)));
-        std::copy(begin(), end(), grown);
-        release();
-        data_ = grown;
-        capacity_ = capacity;
-    }
-    data_[size_++] = cord;
-}
-
-void CordList::release() {
-    if (data_ != &first_) memory_->deallocate(data_, capacity_ * sizeof(Cord), alignof(Cord));
 }
 
 void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inlet) {
@@ -287,9 +273,9 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
         throw KernelError(label(to) + " has no inlet " + std::to_string(inlet) + " (it has " +
                           std::to_string(inlet_count(to)) + ")");
     Outlet* source = from->outlets[from->outlets.size() - 1 - static_cast<std::size_t>(outlet)];
-    source->cords.push_back(cord_to(to, inlet));
+    source->cords.push_back(impl_->memory, cord_to(to, inlet));
     if (std::find(to->incoming.begin(), to->incoming.end(), source) == to->incoming.end())
-        to->incoming.push_back(source);
+        to->incoming.push_back(impl_->memory, source);
 }
 
 void Kernel::send_bang(t_object_info* to, int inlet) {
@@ -436,14 +422,15 @@ void Kernel::Impl::deliver_to_floats(Cord& cord, const Message& message) {
 void Kernel::Impl::deliver_through_proxy(Cord& cord, const Message& message) {
     t_object_info* to = cord.target;
     long saved = to->current_proxy;
-    int32_t* slot = cord.proxy_slot;
+    const Inlet& inlet = *cord.proxy;
+    int32_t* slot = inlet.slot;
     int32_t saved_slot = 0;
-    int32_t number = static_cast<int32_t>(cord.proxy_number);
+    int32_t number = static_cast<int32_t>(inlet.number);
     if (slot) {
         std::memcpy(&saved_slot, slot, sizeof saved_slot);
         std::memcpy(slot, &number, sizeof number);
     }
-    to->current_proxy = cord.proxy_number;
+    to->current_proxy = inlet.number;
     switch (message.kind) {
     case Message::Kind::bang: handle<Message::Kind::bang>(cord, message); break;
     case Message::Kind::float_number: handle<Message::Kind::float_number>(cord, message); break;
@@ -488,7 +475,7 @@ void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message)
 }
 
 void Kernel::Impl::not_understood(t_object_info* to, t_symbol* selector) {
-    self->console(ConsoleLine::Kind::error, to->cls->name + ": doesn't understand \"" + selector->s_name + "\"", to);
+    self->console(ConsoleLine::Kind::error, class_of(to).name + ": doesn't understand \"" + selector->s_name + "\"", to);
 }
 
 void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cache) {
@@ -563,11 +550,11 @@ void Kernel::Impl::remove_inlet(Inlet* inlet) {
     dispose(inlet);
 }
 
-const std::string& class_name(const t_object_info* object) { return object->cls->name; }
+const std::string& class_name(const t_object_info* object) { return class_of(object).name; }
 t_object* record(const t_object_info* object) { return record_in_block(object); }
 int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets.size()); }
 int outlet_count(const t_object_info* object) { return static_cast<int>(object->outlets.size()); }
-const std::string& label(const t_object_info* object) { return object->label ? *object->label : object->cls->name; }
+const std::string& label(const t_object_info* object) { return object->label ? *object->label : class_of(object).name; }
 void set_label(t_object_info* object, std::string label) {
     Kernel::Impl& kernel = object->kernel->impl();
     if (object->label) kernel.dispose(object->label);
