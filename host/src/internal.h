@@ -283,14 +283,39 @@ struct Kernel::Impl {
     // far above that deliveries stop nesting.
     std::uintptr_t stack_low = 0;
     std::uintptr_t stack_reserve = 0;
-    bool stack_nearly_used() const {
-        auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-        return frame - stack_low < stack_reserve;  // another thread's stack wraps round
+    [[gnu::always_inline]] bool stack_nearly_used() const {
+        // A local's place rather than the frame's, so that a send needs no
+        // frame pointer.
+        char here = 0;
+        auto top = reinterpret_cast<std::uintptr_t>(&here);
+        return top - stack_low < stack_reserve;  // another thread's stack wraps round
+    }
+    // Whether a delivery may nest one level deeper; stops the kernel when not.
+    [[gnu::always_inline]] bool may_nest(t_object_info* to) {
+        return !((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to));
     }
     bool aborted = false;
-    // Sends left before the kernel stops; see set_message_budget.
-    std::uint64_t message_budget = UINT64_MAX;
+    // The sends left before the kernel stops (see set_message_budget), in
+    // two parts: those an outlet may make with no other check, and those
+    // held back. While an observer watches or once the kernel has stopped,
+    // every send is held back, so that the common path tests one count for
+    // the budget, the observer and the stop together.
+    std::uint64_t quick_sends = UINT64_MAX;
+    std::uint64_t held_sends = 0;
     bool budget_spent = false;
+    // Hands the held sends to the quick count when nothing needs watching,
+    // else takes them all back.
+    void share_out_sends() {
+        if (aborted || observer) {
+            held_sends += std::exchange(quick_sends, 0);
+        } else {
+            quick_sends += std::exchange(held_sends, 0);
+        }
+    }
+    void stop() {
+        aborted = true;
+        share_out_sends();
+    }
 
     host_class* require(std::string_view name);
     void run_entry(const std::string& name, int (*entry)());
@@ -303,9 +328,7 @@ struct Kernel::Impl {
     void deliver(Cord& cord, const Carried& message);
     // The nesting of a delivery: false when the kernel has stopped or the
     // delivery would nest too deep (which stops it).
-    bool enter(t_object_info* to) {
-        return !aborted && !((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to));
-    }
+    bool enter(t_object_info* to) { return !aborted && may_nest(to); }
     void dispatch(t_object_info* to, const Message& message, Cord& cache);
     // Through the class's direct call for the kind, or the cord's cached
     // handler of a named message, else the general dispatch.
@@ -316,9 +339,11 @@ struct Kernel::Impl {
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
     template <Message::Kind kind, class Carried>
-    void send(Outlet* out, const Carried& message, SendEvent::Kind event);
+    void send(Outlet* out, Carried message, SendEvent::Kind event);
     template <Message::Kind kind, class Carried>
-    void send_along_cords(Outlet* out, const Carried& message);
+    void send_held(Outlet* out, Carried message, SendEvent::Kind event);
+    template <Message::Kind kind, class Carried>
+    void send_along_cords(Outlet* out, Carried message);
     template <Message::Kind kind, class Carried>
     void send_along_more_cords(Outlet* out, const Carried& message);
     // Into inlet 0 of an object, without a cord.
@@ -423,14 +448,15 @@ template <Message::Kind kind, class Carried>
 }
 
 // The deliveries of one send nest one level deeper than the send; each
-// handler runs as the receiver, for the console lines it writes.
+// handler runs as the receiver, for the console lines it writes. Out of
+// line, so that a send along no cord returns before any frame is made.
 template <Message::Kind kind, class Carried>
-[[gnu::always_inline]] inline void Kernel::Impl::send_along_cords(Outlet* out, const Carried& message) {
-    if (!enter(out->cords.front().target)) return;
+[[gnu::noinline]] void Kernel::Impl::send_along_cords(Outlet* out, Carried message) {
+    Cord& first = out->cords.front();
+    if (!may_nest(first.target)) return;
     ++depth;
-    const t_object_info* sender = receiver;
-    receiver = out->cords.front().target;
-    deliver<kind>(out->cords.front(), message);
+    const t_object_info* sender = std::exchange(receiver, first.target);
+    deliver<kind>(first, message);
     // Most outlets have one cord; the others go on in a loop of their own.
     if (out->cords.size() > 1) send_along_more_cords<kind>(out, message);
     receiver = sender;
@@ -447,16 +473,27 @@ template <Message::Kind kind, class Carried>
     }
 }
 
-// What an outlet sends: counted, shown to the observer, then along each
-// cord in turn.
+// What an outlet sends: counted, then along each cord in turn.
 template <Message::Kind kind, class Carried>
-[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, const Carried& message, SendEvent::Kind event) {
-    if (aborted || message_budget == 0) [[unlikely]]
-        return refuse_send();
-    --message_budget;
-    if (observer) [[unlikely]]
-        observe(out, written_out<kind>(*this, message), event);
+[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, Carried message, SendEvent::Kind event) {
+    if (quick_sends == 0) [[unlikely]]
+        return send_held<kind>(out, message, event);
+    --quick_sends;
     if (!out->cords.empty()) send_along_cords<kind>(out, message);
+}
+
+// A send the quick count does not cover: the kernel has stopped, the budget
+// is spent, or the observer is shown the message before it goes.
+template <Message::Kind kind, class Carried>
+[[gnu::noinline]] void Kernel::Impl::send_held(Outlet* out, Carried message, SendEvent::Kind event) {
+    if (aborted || held_sends == 0) return refuse_send();
+    if (!observer) {
+        share_out_sends();
+        return send<kind>(out, message, event);
+    }
+    --held_sends;
+    observe(out, written_out<kind>(*this, message), event);
+    if (!aborted && !out->cords.empty()) send_along_cords<kind>(out, message);
 }
 
 // An outlet's number, counted from 0 at the left: each new outlet goes left

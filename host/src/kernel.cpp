@@ -385,16 +385,21 @@ void Kernel::Impl::console_line(ConsoleLine::Kind kind, std::string_view text) {
 
 void Kernel::set_send_observer(std::function<void(const SendEvent&)> observer) {
     impl_->observer = std::move(observer);
+    impl_->share_out_sends();
 }
 
 void Kernel::set_max_depth(int depth) { impl_->max_depth = depth; }
 bool Kernel::aborted() const { return impl_->aborted; }
-void Kernel::set_message_budget(std::uint64_t sends) { impl_->message_budget = sends; }
+void Kernel::set_message_budget(std::uint64_t sends) {
+    impl_->quick_sends = 0;
+    impl_->held_sends = sends;
+    impl_->share_out_sends();
+}
 bool Kernel::budget_spent() const { return impl_->budget_spent; }
 
 bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
     if (depth < max_depth && !stack_nearly_used()) return false;
-    aborted = true;
+    stop();
     self->console(ConsoleLine::Kind::error,
                   label(to) + ": message loop stopped after " + std::to_string(depth) + " nested sends", nullptr);
     return true;
@@ -483,7 +488,10 @@ void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message)
 
 // A stopped kernel sends nothing; the send after the budget stops it.
 [[gnu::noinline]] void Kernel::Impl::refuse_send() {
-    if (!aborted) aborted = budget_spent = true;
+    if (!aborted) {
+        budget_spent = true;
+        stop();
+    }
     if (budget_spent) throw MessageBudgetSpent{};
 }
 
