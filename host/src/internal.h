@@ -15,6 +15,7 @@
 #include <memory_resource>
 #include <string>
 #include <unordered_map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -193,6 +194,11 @@ struct PlainMessage {
     double number;
 };
 
+// How a send hands its message on: a plain one in a register, a named one
+// by reference.
+template <class Carried>
+using Passed = std::conditional_t<std::is_same_v<Carried, PlainMessage>, PlainMessage, const Carried&>;
+
 // Symbols the kernel dispatches on, made once.
 struct CommonSymbols {
     t_symbol* bang;
@@ -339,11 +345,11 @@ struct Kernel::Impl {
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
     template <Message::Kind kind, class Carried>
-    void send(Outlet* out, Carried message, SendEvent::Kind event);
+    void send(Outlet* out, Passed<Carried> message, SendEvent::Kind event);
     template <Message::Kind kind, class Carried>
-    void send_held(Outlet* out, Carried message, SendEvent::Kind event);
+    void send_held(Outlet* out, Passed<Carried> message, SendEvent::Kind event);
     template <Message::Kind kind, class Carried>
-    void send_along_cords(Outlet* out, Carried message);
+    void send_along_cords(Outlet* out, Passed<Carried> message);
     template <Message::Kind kind, class Carried>
     void send_along_more_cords(Outlet* out, const Carried& message);
     // Into inlet 0 of an object, without a cord.
@@ -451,7 +457,7 @@ template <Message::Kind kind, class Carried>
 // handler runs as the receiver, for the console lines it writes. Out of
 // line, so that a send along no cord returns before any frame is made.
 template <Message::Kind kind, class Carried>
-[[gnu::noinline]] void Kernel::Impl::send_along_cords(Outlet* out, Carried message) {
+[[gnu::noinline]] void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
     Cord& first = out->cords.front();
     if (!may_nest(first.target)) return;
     ++depth;
@@ -475,25 +481,25 @@ template <Message::Kind kind, class Carried>
 
 // What an outlet sends: counted, then along each cord in turn.
 template <Message::Kind kind, class Carried>
-[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, Carried message, SendEvent::Kind event) {
+[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, Passed<Carried> message, SendEvent::Kind event) {
     if (quick_sends == 0) [[unlikely]]
-        return send_held<kind>(out, message, event);
+        return send_held<kind, Carried>(out, message, event);
     --quick_sends;
-    if (!out->cords.empty()) send_along_cords<kind>(out, message);
+    if (!out->cords.empty()) send_along_cords<kind, Carried>(out, message);
 }
 
 // A send the quick count does not cover: the kernel has stopped, the budget
 // is spent, or the observer is shown the message before it goes.
 template <Message::Kind kind, class Carried>
-[[gnu::noinline]] void Kernel::Impl::send_held(Outlet* out, Carried message, SendEvent::Kind event) {
+[[gnu::noinline]] void Kernel::Impl::send_held(Outlet* out, Passed<Carried> message, SendEvent::Kind event) {
     if (aborted || held_sends == 0) return refuse_send();
     if (!observer) {
         share_out_sends();
-        return send<kind>(out, message, event);
+        return send<kind, Carried>(out, message, event);
     }
     --held_sends;
     observe(out, written_out<kind>(*this, message), event);
-    if (!aborted && !out->cords.empty()) send_along_cords<kind>(out, message);
+    if (!aborted && !out->cords.empty()) send_along_cords<kind, Carried>(out, message);
 }
 
 // An outlet's number, counted from 0 at the left: each new outlet goes left

@@ -304,20 +304,22 @@ void Kernel::send_bangs(std::span<t_object_info* const> objects) {
     Impl& im = *impl_;
     const Message bang{Message::Kind::bang, im.symbols->bang, 0, 0, nullptr};
     const t_object_info* sender = im.receiver;
+    if (objects.empty() || !im.enter(objects.front())) return;
+    // Every bang nests at the same depth from the same frame, so one check
+    // of the nesting holds for all; a handler may still stop the kernel.
+    ++im.depth;
     stopping_on_spent_budget(im, [&] {
-        for (std::size_t i = 0; i < objects.size(); ++i) {
+        for (std::size_t i = 0; i < objects.size() && !im.aborted; ++i) {
             t_object_info* to = objects[i];
             // A large network's records lie beyond the nearest caches: the
             // record a few bangs ahead is asked for while this one runs.
             if (i + kBangsAhead < objects.size()) __builtin_prefetch(record_in_block(objects[i + kBangsAhead]));
-            if (!im.enter(to)) return;
-            ++im.depth;
             im.receiver = to;
             im.deliver_to_left_inlet<Message::Kind::bang>(to, bang);
-            im.receiver = sender;
-            --im.depth;
         }
     });
+    im.receiver = sender;
+    --im.depth;
 }
 
 void Kernel::send_float(t_object_info* to, int inlet, double value) {
