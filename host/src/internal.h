@@ -74,9 +74,11 @@ inline long long_of(const t_atom& atom) {
 // A handler that takes one number (or none, for a bang) as it is, chosen
 // for a message kind when the class is set up; null when the message needs
 // the general dispatch.
+// At most one of the two is set, so that a delivery tests for the handler
+// and its type at once.
 struct DirectCall {
-    method handler = nullptr;
-    bool takes_long = false;
+    method as_double = nullptr;  // takes the number as a double, or nothing for a bang
+    method as_long = nullptr;
 };
 
 }  // namespace sprung
@@ -407,16 +409,17 @@ template <Message::Kind kind, class Carried>
 [[gnu::always_inline]] inline bool call_directly(t_object* record, const Carried& message) {
     const host_class& cls = *record->o_class;
     if constexpr (kind == Message::Kind::bang) {
-        if (!cls.on_bang.handler) return false;
-        reinterpret_cast<void (*)(t_object*)>(cls.on_bang.handler)(record);
+        if (!cls.on_bang.as_double) return false;
+        reinterpret_cast<void (*)(t_object*)>(cls.on_bang.as_double)(record);
     } else {
         static_assert(kind == Message::Kind::float_number || kind == Message::Kind::int_number);
         const DirectCall& call = kind == Message::Kind::float_number ? cls.on_float : cls.on_int;
-        if (!call.handler) return false;
-        if (call.takes_long)
-            reinterpret_cast<void (*)(t_object*, long)>(call.handler)(record, to_long(message.number));
+        if (call.as_double)
+            reinterpret_cast<void (*)(t_object*, double)>(call.as_double)(record, message.number);
+        else if (call.as_long)
+            reinterpret_cast<void (*)(t_object*, long)>(call.as_long)(record, to_long(message.number));
         else
-            reinterpret_cast<void (*)(t_object*, double)>(call.handler)(record, message.number);
+            return false;
     }
     return true;
 }
@@ -463,8 +466,13 @@ template <Message::Kind kind, class Carried>
     ++depth;
     const t_object_info* sender = std::exchange(receiver, first.target);
     deliver<kind>(first, message);
-    // Most outlets have one cord; the others go on in a loop of their own.
-    if (out->cords.size() > 1) send_along_more_cords<kind>(out, message);
+    // Most outlets have one or two cords; any more go on in a loop of their own.
+    if (out->cords.size() > 1 && !aborted) {
+        Cord& second = out->cords[1];
+        receiver = second.target;
+        deliver<kind>(second, message);
+        if (out->cords.size() > 2) send_along_more_cords<kind>(out, message);
+    }
     receiver = sender;
     --depth;
 }
@@ -472,7 +480,7 @@ template <Message::Kind kind, class Carried>
 // Index, not iterator: a receiver may add or remove cords while we send.
 template <Message::Kind kind, class Carried>
 [[gnu::noinline]] void Kernel::Impl::send_along_more_cords(Outlet* out, const Carried& message) {
-    for (size_t i = 1; i < out->cords.size() && !aborted; ++i) {
+    for (size_t i = 2; i < out->cords.size() && !aborted; ++i) {
         Cord& cord = out->cords[i];
         receiver = cord.target;
         deliver<kind>(cord, message);

@@ -82,7 +82,7 @@ DirectCall direct_call(const Method* method) {
     if (!method) return {};
     const Signature& sig = method->signature;
     if (sig.shape != Signature::Shape::typed || sig.leading_symbol || sig.numbers > 1) return {};
-    return {method->handler, sig.longs};
+    return sig.longs ? DirectCall{nullptr, method->handler} : DirectCall{method->handler, nullptr};
 }
 
 // What a float, an int and a bang call at the object's message table; a
