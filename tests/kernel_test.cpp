@@ -283,6 +283,31 @@ TEST_F(KernelTest, AMessageLoopIsStoppedOnce) {
               std::vector<ConsoleLine>{error_line("probe: message loop stopped after 50 nested sends")});
 }
 
+// The budget counts every send whether an observer watches or not: setting
+// or removing one midway neither refunds sends nor loses any.
+TEST_F(KernelTest, TheMessageBudgetCountsSendsWatchedOrNot) {
+    Box a = h.make("probe");
+    Box b = h.make("probe b");
+    h.connect(a, 0, b, 0);
+    take();
+    h.kernel().set_message_budget(5);  // a bang sends twice
+    h.kernel().set_send_observer(nullptr);
+    a.bang();
+    long watched = 0;
+    h.kernel().set_send_observer([&](const SendEvent&) { ++watched; });
+    a.bang();
+    EXPECT_FALSE(h.kernel().budget_spent());
+    h.kernel().set_send_observer(nullptr);
+    a.bang();  // the fifth send (the right outlet's bang) goes, the sixth stops the kernel
+    EXPECT_TRUE(h.kernel().budget_spent());
+    EXPECT_TRUE(h.kernel().aborted());
+    EXPECT_EQ(watched, 2);
+    EXPECT_EQ(take(), (std::vector<std::string>{"bang from 0 slot 0", "b float 0.100000", "bang from 0 slot 0",
+                                                "b float 0.100000", "bang from 0 slot 0"}));
+    a.bang();
+    EXPECT_EQ(take(), std::vector<std::string>{});
+}
+
 // A cord remembers the handler of the last named message along it; other
 // names in between, and names the target does not know, still find theirs.
 TEST_F(KernelTest, NamedMessagesAlongOneCordFindTheirOwnHandlers) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -73,9 +74,11 @@ inline long long_of(const t_atom& atom) {
 // A handler that takes one number (or none, for a bang) as it is, chosen
 // for a message kind when the class is set up; null when the message needs
 // the general dispatch.
+// At most one of the two is set, so that a delivery tests for the handler
+// and its type at once.
 struct DirectCall {
-    method handler = nullptr;
-    bool takes_long = false;
+    method as_double = nullptr;  // takes the number as a double, or nothing for a bang
+    method as_long = nullptr;
 };
 
 }  // namespace sprung
@@ -161,6 +164,11 @@ struct Message {
 struct PlainMessage {
     double number;
 };
+
+// How a send hands its message on: a plain one in a register, a named one
+// by reference.
+template <class Carried>
+using Passed = std::conditional_t<std::is_same_v<Carried, PlainMessage>, PlainMessage, const Carried&>;
 
 // Symbols the kernel dispatches on, made once.
 struct CommonSymbols {
@@ -251,14 +259,39 @@ struct Kernel::Impl {
     // far above that deliveries stop nesting.
     std::uintptr_t stack_low = 0;
     std::uintptr_t stack_reserve = 0;
-    bool stack_nearly_used() const {
-        auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-        return frame - stack_low < stack_reserve;  // another thread's stack wraps round
+    [[gnu::always_inline]] bool stack_nearly_used() const {
+        // A local's place rather than the frame's, so that a send needs no
+        // frame pointer.
+        char here = 0;
+        auto top = reinterpret_cast<std::uintptr_t>(&here);
+        return top - stack_low < stack_reserve;  // another thread's stack wraps round
+    }
+    // Whether a delivery may nest one level deeper; stops the kernel when not.
+    [[gnu::always_inline]] bool may_nest(t_object_info* to) {
+        return !((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to));
     }
     bool aborted = false;
-    // Sends left before the kernel stops; see set_message_budget.
-    std::uint64_t message_budget = UINT64_MAX;
+    // The sends left before the kernel stops (see set_message_budget), in
+    // two parts: those an outlet may make with no other check, and those
+    // held back. While an observer watches or once the kernel has stopped,
+    // every send is held back, so that the common path tests one count for
+    // the budget, the observer and the stop together.
+    std::uint64_t quick_sends = UINT64_MAX;
+    std::uint64_t held_sends = 0;
     bool budget_spent = false;
+    // Hands the held sends to the quick count when nothing needs watching,
+    // else takes them all back.
+    void share_out_sends() {
+        if (aborted || observer) {
+            held_sends += std::exchange(quick_sends, 0);
+        } else {
+            quick_sends += std::exchange(held_sends, 0);
+        }
+    }
+    void stop() {
+        aborted = true;
+        share_out_sends();
+    }
 
     host_class* require(std::string_view name);
     void run_entry(const std::string& name, int (*entry)());
@@ -271,9 +304,7 @@ struct Kernel::Impl {
     void deliver(Cord& cord, const Carried& message);
     // The nesting of a delivery: false when the kernel has stopped or the
     // delivery would nest too deep (which stops it).
-    bool enter(t_object_info* to) {
-        return !aborted && !((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to));
-    }
+    bool enter(t_object_info* to) { return !aborted && may_nest(to); }
     void dispatch(t_object_info* to, const Message& message, Cord& cache);
     // Through the class's direct call for the kind, or the cord's cached
     // handler of a named message, else the general dispatch.
@@ -284,9 +315,11 @@ struct Kernel::Impl {
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
     template <Message::Kind kind, class Carried>
-    void send(Outlet* out, const Carried& message, SendEvent::Kind event);
+    void send(Outlet* out, Passed<Carried> message, SendEvent::Kind event);
     template <Message::Kind kind, class Carried>
-    void send_along_cords(Outlet* out, const Carried& message);
+    void send_held(Outlet* out, Passed<Carried> message, SendEvent::Kind event);
+    template <Message::Kind kind, class Carried>
+    void send_along_cords(Outlet* out, Passed<Carried> message);
     template <Message::Kind kind, class Carried>
     void send_along_more_cords(Outlet* out, const Carried& message);
     // Into inlet 0 of an object, without a cord.
@@ -345,16 +378,17 @@ template <Message::Kind kind, class Carried>
 [[gnu::always_inline]] inline bool call_directly(t_object* record, const Carried& message) {
     const host_class& cls = *record->o_class;
     if constexpr (kind == Message::Kind::bang) {
-        if (!cls.on_bang.handler) return false;
-        reinterpret_cast<void (*)(t_object*)>(cls.on_bang.handler)(record);
+        if (!cls.on_bang.as_double) return false;
+        reinterpret_cast<void (*)(t_object*)>(cls.on_bang.as_double)(record);
     } else {
         static_assert(kind == Message::Kind::float_number || kind == Message::Kind::int_number);
         const DirectCall& call = kind == Message::Kind::float_number ? cls.on_float : cls.on_int;
-        if (!call.handler) return false;
-        if (call.takes_long)
-            reinterpret_cast<void (*)(t_object*, long)>(call.handler)(record, to_long(message.number));
+        if (call.as_double)
+            reinterpret_cast<void (*)(t_object*, double)>(call.as_double)(record, message.number);
+        else if (call.as_long)
+            reinterpret_cast<void (*)(t_object*, long)>(call.as_long)(record, to_long(message.number));
         else
-            reinterpret_cast<void (*)(t_object*, double)>(call.handler)(record, message.number);
+            return false;
     }
     return true;
 }
@@ -392,16 +426,22 @@ template <Message::Kind kind, class Carried>
 }
 
 // The deliveries of one send nest one level deeper than the send; each
-// handler runs as the receiver, for the console lines it writes.
+// handler runs as the receiver, for the console lines it writes. Out of
+// line, so that a send along no cord returns before any frame is made.
 template <Message::Kind kind, class Carried>
-[[gnu::always_inline]] inline void Kernel::Impl::send_along_cords(Outlet* out, const Carried& message) {
-    if (!enter(out->cords.front().target)) return;
+[[gnu::noinline]] void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
+    Cord& first = out->cords.front();
+    if (!may_nest(first.target)) return;
     ++depth;
-    const t_object_info* sender = receiver;
-    receiver = out->cords.front().target;
-    deliver<kind>(out->cords.front(), message);
-    // Most outlets have one cord; the others go on in a loop of their own.
-    if (out->cords.size() > 1) send_along_more_cords<kind>(out, message);
+    const t_object_info* sender = std::exchange(receiver, first.target);
+    deliver<kind>(first, message);
+    // Most outlets have one or two cords; any more go on in a loop of their own.
+    if (out->cords.size() > 1 && !aborted) {
+        Cord& second = out->cords[1];
+        receiver = second.target;
+        deliver<kind>(second, message);
+        if (out->cords.size() > 2) send_along_more_cords<kind>(out, message);
+    }
     receiver = sender;
     --depth;
 }
@@ -409,23 +449,34 @@ template <Message::Kind kind, class Carried>
 // Index, not iterator: a receiver may add or remove cords while we send.
 template <Message::Kind kind, class Carried>
 [[gnu::noinline]] void Kernel::Impl::send_along_more_cords(Outlet* out, const Carried& message) {
-    for (size_t i = 1; i < out->cords.size() && !aborted; ++i) {
+    for (size_t i = 2; i < out->cords.size() && !aborted; ++i) {
         Cord& cord = out->cords[i];
         receiver = cord.target;
         deliver<kind>(cord, message);
     }
 }
 
-// What an outlet sends: counted, shown to the observer, then along each
-// cord in turn.
+// What an outlet sends: counted, then along each cord in turn.
 template <Message::Kind kind, class Carried>
-[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, const Carried& message, SendEvent::Kind event) {
-    if (aborted || message_budget == 0) [[unlikely]]
-        return refuse_send();
-    --message_budget;
-    if (observer) [[unlikely]]
-        observe(out, written_out<kind>(*this, message), event);
-    if (!out->cords.empty()) send_along_cords<kind>(out, message);
+[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, Passed<Carried> message, SendEvent::Kind event) {
+    if (quick_sends == 0) [[unlikely]]
+        return send_held<kind, Carried>(out, message, event);
+    --quick_sends;
+    if (!out->cords.empty()) send_along_cords<kind, Carried>(out, message);
+}
+
+// A send the quick count does not cover: the kernel has stopped, the budget
+// is spent, or the observer is shown the message before it goes.
+template <Message::Kind kind, class Carried>
+[[gnu::noinline]] void Kernel::Impl::send_held(Outlet* out, Passed<Carried> message, SendEvent::Kind event) {
+    if (aborted || held_sends == 0) return refuse_send();
+    if (!observer) {
+        share_out_sends();
+        return send<kind, Carried>(out, message, event);
+    }
+    --held_sends;
+    observe(out, written_out<kind>(*this, message), event);
+    if (!aborted && !out->cords.empty()) send_along_cords<kind, Carried>(out, message);
 }
 
 // An outlet's number, counted from 0 at the left: each new outlet goes left

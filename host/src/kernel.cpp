@@ -82,7 +82,7 @@ DirectCall direct_call(const Method* method) {
     if (!method) return {};
     const Signature& sig = method->signature;
     if (sig.shape != Signature::Shape::typed || sig.leading_symbol || sig.numbers > 1) return {};
-    return {method->handler, sig.longs};
+    return sig.longs ? DirectCall{nullptr, method->handler} : DirectCall{method->handler, nullptr};
 }
 
 // What a float, an int and a bang call at the object's message table; a
@@ -290,20 +290,22 @@ void Kernel::send_bangs(std::span<t_object_info* const> objects) {
     Impl& im = *impl_;
     const Message bang{Message::Kind::bang, im.symbols->bang, 0, 0, nullptr};
     const t_object_info* sender = im.receiver;
+    if (objects.empty() || !im.enter(objects.front())) return;
+    // Every bang nests at the same depth from the same frame, so one check
+    // of the nesting holds for all; a handler may still stop the kernel.
+    ++im.depth;
     stopping_on_spent_budget(im, [&] {
-        for (std::size_t i = 0; i < objects.size(); ++i) {
+        for (std::size_t i = 0; i < objects.size() && !im.aborted; ++i) {
             t_object_info* to = objects[i];
             // A large network's records lie beyond the nearest caches: the
             // record a few bangs ahead is asked for while this one runs.
             if (i + kBangsAhead < objects.size()) __builtin_prefetch(record_in_block(objects[i + kBangsAhead]));
-            if (!im.enter(to)) return;
-            ++im.depth;
             im.receiver = to;
             im.deliver_to_left_inlet<Message::Kind::bang>(to, bang);
-            im.receiver = sender;
-            --im.depth;
         }
     });
+    im.receiver = sender;
+    --im.depth;
 }
 
 void Kernel::send_float(t_object_info* to, int inlet, double value) {
@@ -371,16 +373,21 @@ void Kernel::Impl::console_line(ConsoleLine::Kind kind, std::string_view text) {
 
 void Kernel::set_send_observer(std::function<void(const SendEvent&)> observer) {
     impl_->observer = std::move(observer);
+    impl_->share_out_sends();
 }
 
 void Kernel::set_max_depth(int depth) { impl_->max_depth = depth; }
 bool Kernel::aborted() const { return impl_->aborted; }
-void Kernel::set_message_budget(std::uint64_t sends) { impl_->message_budget = sends; }
+void Kernel::set_message_budget(std::uint64_t sends) {
+    impl_->quick_sends = 0;
+    impl_->held_sends = sends;
+    impl_->share_out_sends();
+}
 bool Kernel::budget_spent() const { return impl_->budget_spent; }
 
 bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
     if (depth < max_depth && !stack_nearly_used()) return false;
-    aborted = true;
+    stop();
     self->console(ConsoleLine::Kind::error,
                   label(to) + ": message loop stopped after " + std::to_string(depth) + " nested sends", nullptr);
     return true;
@@ -470,7 +477,10 @@ void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message)
 
 // A stopped kernel sends nothing; the send after the budget stops it.
 [[gnu::noinline]] void Kernel::Impl::refuse_send() {
-    if (!aborted) aborted = budget_spent = true;
+    if (!aborted) {
+        budget_spent = true;
+        stop();
+    }
     if (budget_spent) throw MessageBudgetSpent{};
 }
 
