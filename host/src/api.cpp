@@ -63,13 +63,13 @@ void register_method(host_class* cls, t_symbol* name, method handler, const Sign
 template <Message::Kind kind>
 void send_plain(void* outlet, double number, SendEvent::Kind event) {
     auto* out = static_cast<Outlet*>(outlet);
-    out->kernel->send<kind, PlainMessage>(out, PlainMessage{number}, event);
+    out->kernel->send<kind, PlainMessage>(out, [number] { return PlainMessage{number}; }, event);
 }
 
 void send_atoms(void* outlet, t_symbol* selector, short argc, const t_atom* argv) {
     auto* out = static_cast<Outlet*>(outlet);
-    out->kernel->send<Message::Kind::anything, Message>(out, Message{Message::Kind::anything, selector, 0, argc, argv},
-                                               SendEvent::Kind::anything);
+    out->kernel->send<Message::Kind::anything, Message>(
+        out, [&] { return Message{Message::Kind::anything, selector, 0, argc, argv}; }, SendEvent::Kind::anything);
 }
 
 }  // namespace

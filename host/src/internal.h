@@ -313,8 +313,8 @@ struct Kernel::Impl {
     void deliver_through_proxy(Cord& cord, const Message& message);
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
-    template <Message::Kind kind, class Carried>
-    void send(Outlet* out, Passed<Carried> message, SendEvent::Kind event);
+    template <Message::Kind kind, class Carried, class Write>
+    void send(Outlet* out, Write write_message, SendEvent::Kind event);
     template <Message::Kind kind, class Carried>
     void send_held(Outlet* out, Passed<Carried> message, SendEvent::Kind event);
     template <Message::Kind kind, class Carried>
@@ -455,13 +455,15 @@ template <Message::Kind kind, class Carried>
     }
 }
 
-// What an outlet sends: counted, then along each cord in turn.
-template <Message::Kind kind, class Carried>
-[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, Passed<Carried> message, SendEvent::Kind event) {
+// What an outlet sends: counted, then along each cord in turn. The message
+// is written out only where it goes on, so that a send along no cord
+// stores nothing but the count.
+template <Message::Kind kind, class Carried, class Write>
+[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, Write write_message, SendEvent::Kind event) {
     if (quick_sends == 0) [[unlikely]]
-        return send_held<kind, Carried>(out, message, event);
+        return send_held<kind, Carried>(out, write_message(), event);
     --quick_sends;
-    if (!out->cords.empty()) send_along_cords<kind, Carried>(out, message);
+    if (!out->cords.empty()) send_along_cords<kind, Carried>(out, write_message());
 }
 
 // A send the quick count does not cover: the kernel has stopped, the budget
@@ -471,7 +473,7 @@ template <Message::Kind kind, class Carried>
     if (aborted || held_sends == 0) return refuse_send();
     if (!observer) {
         share_out_sends();
-        return send<kind, Carried>(out, message, event);
+        return send<kind, Carried>(out, [&]() -> Passed<Carried> { return message; }, event);
     }
     --held_sends;
     observe(out, written_out<kind>(*this, message), event);
