@@ -188,6 +188,34 @@ TEST_F(KernelTest, InletsKeepTheirNumbers) {
                                                 "bang from 0 slot 0", "right 1.250000", "right 4.000000"}));
 }
 
+// Each object tells the number of the delivery through its own proxy, and 0
+// once that has ended.
+TEST_F(KernelTest, AProxyNumberIsTheObjectsOwnWhileDeliveriesNest) {
+    Box outer = h.make("probe");
+    Box plain = h.make("probe");
+    Box proxied = h.make("probe");
+    h.connect(outer, 1, plain, 0);
+    h.connect(outer, 1, proxied, 2);
+    take();
+    outer.bang(2);
+    outer.bang(0);
+    EXPECT_EQ(take(), (std::vector<std::string>{"bang from 2 slot 2", "bang from 0 slot 0", "bang from 2 slot 2",
+                                                "bang from 0 slot 0", "bang from 0 slot 0", "bang from 2 slot 2"}));
+}
+
+TEST_F(KernelTest, AnIndexBeyondWhatAnObjectKeepsIsRefusedAndChangesNothing) {
+    t_object_info* object = h.make("probe").object();
+    EXPECT_EQ(index(object), SIZE_MAX);
+    for (std::size_t kept : {std::size_t{0}, std::size_t{UINT32_MAX} - 1, SIZE_MAX}) {
+        set_index(object, kept);
+        EXPECT_EQ(index(object), kept);
+    }
+    set_index(object, 7);
+    EXPECT_THROW(set_index(object, UINT32_MAX), KernelError);
+    EXPECT_THROW(set_index(object, SIZE_MAX - 1), KernelError);
+    EXPECT_EQ(index(object), 7u);
+}
+
 TEST_F(KernelTest, OutletsAreNumberedFromTheLeftAndSendInOrder) {
     Box probe = h.make("probe");
     probe.bang();
@@ -281,6 +309,31 @@ TEST_F(KernelTest, AMessageLoopIsStoppedOnce) {
     EXPECT_EQ(take().size(), 50u);
     EXPECT_EQ(h.take_console(),
               std::vector<ConsoleLine>{error_line("probe: message loop stopped after 50 nested sends")});
+}
+
+// The budget counts every send whether an observer watches or not: setting
+// or removing one midway neither refunds sends nor loses any.
+TEST_F(KernelTest, TheMessageBudgetCountsSendsWatchedOrNot) {
+    Box a = h.make("probe");
+    Box b = h.make("probe b");
+    h.connect(a, 0, b, 0);
+    take();
+    h.kernel().set_message_budget(5);  // a bang sends twice
+    h.kernel().set_send_observer(nullptr);
+    a.bang();
+    long watched = 0;
+    h.kernel().set_send_observer([&](const SendEvent&) { ++watched; });
+    a.bang();
+    EXPECT_FALSE(h.kernel().budget_spent());
+    h.kernel().set_send_observer(nullptr);
+    a.bang();  // the fifth send (the right outlet's bang) goes, the sixth stops the kernel
+    EXPECT_TRUE(h.kernel().budget_spent());
+    EXPECT_TRUE(h.kernel().aborted());
+    EXPECT_EQ(watched, 2);
+    EXPECT_EQ(take(), (std::vector<std::string>{"bang from 0 slot 0", "b float 0.100000", "bang from 0 slot 0",
+                                                "b float 0.100000", "bang from 0 slot 0"}));
+    a.bang();
+    EXPECT_EQ(take(), std::vector<std::string>{});
 }
 
 // A cord remembers the handler of the last named message along it; other

@@ -63,13 +63,13 @@ void register_method(host_class* cls, t_symbol* name, method handler, const Sign
 template <Message::Kind kind>
 void send_plain(void* outlet, double number, SendEvent::Kind event) {
     auto* out = static_cast<Outlet*>(outlet);
-    out->kernel->send<kind>(out, PlainMessage{number}, event);
+    out->kernel->send<kind, PlainMessage>(out, [number] { return PlainMessage{number}; }, event);
 }
 
 void send_atoms(void* outlet, t_symbol* selector, short argc, const t_atom* argv) {
     auto* out = static_cast<Outlet*>(outlet);
-    out->kernel->send<Message::Kind::anything>(out, Message{Message::Kind::anything, selector, 0, argc, argv},
-                                               SendEvent::Kind::anything);
+    out->kernel->send<Message::Kind::anything, Message>(
+        out, [&] { return Message{Message::Kind::anything, selector, 0, argc, argv}; }, SendEvent::Kind::anything);
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void freeobject(void* object_or_inlet) {
     if (!header) return;
     if (header->o_class == inlet_marker_class()) {
         auto* inlet = reinterpret_cast<Inlet*>(header);
-        inlet->owner->kernel->impl().remove_inlet(inlet);
+        inlet->owner()->kernel->impl().remove_inlet(inlet);
         return;
     }
     if (header->o_class == clock_marker_class()) {
@@ -184,9 +184,9 @@ namespace {
 
 void* add_inlet(void* object, Inlet::Kind kind, long number, int32_t* slot) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
-    auto* inlet = owner->kernel->impl().make<Inlet>(t_object{inlet_marker_class(), nullptr}, owner, kind, number, slot);
+    auto* inlet = owner->kernel->impl().make<Inlet>(t_object{inlet_marker_class(), owner}, kind, number, slot);
     // A new inlet goes left of the inlets made before it, right of the leftmost.
-    owner->inlets.insert(owner->inlets.begin(), inlet);
+    owner->inlets.insert(owner->kernel->impl().memory, owner->inlets.begin(), inlet);
     // Cords keep their inlet numbers, so they now enter by the inlets there.
     for (Outlet* source : owner->incoming)
         for (Cord& cord : source->cords)
@@ -211,8 +211,7 @@ void* outlet_new(void* object, const char*) {
     // Kept in the order made, so that a new one costs no renumbering (see
     // outlet_number).
     Kernel::Impl& kernel = owner->kernel->impl();
-    auto made = static_cast<int>(owner->outlets.size());
-    owner->outlets.push_back(kernel.make<Outlet>(&kernel, owner, made, &kernel.memory));
+    owner->outlets.push_back(kernel.memory, kernel.make<Outlet>(&kernel, owner));
     return owner->outlets.back();
 }
 

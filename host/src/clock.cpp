@@ -78,7 +78,7 @@ void Kernel::advance_to(double ms) {
                         label(due->owner->o_info) + ": clocks fired more than " +
                             std::to_string(kMaxFiringsAtOneInstant) + " times at one instant; stopped",
                         nullptr);
-            impl_->aborted = true;
+            impl_->stop();
             break;
         }
         schedule.unset(due);

@@ -3,6 +3,7 @@
 
 #include "sprung/kernel.h"
 
+#include "block_pool.h"
 #include "clock.h"
 #include "names.h"
 
@@ -12,9 +13,9 @@
 #include <cstdint>
 #include <cstdarg>
 #include <map>
-#include <memory_resource>
 #include <string>
 #include <unordered_map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -73,9 +74,11 @@ inline long long_of(const t_atom& atom) {
 // A handler that takes one number (or none, for a bang) as it is, chosen
 // for a message kind when the class is set up; null when the message needs
 // the general dispatch.
+// At most one of the two is set, so that a delivery tests for the handler
+// and its type at once.
 struct DirectCall {
-    method handler = nullptr;
-    bool takes_long = false;
+    method as_double = nullptr;  // takes the number as a double, or nothing for a bang
+    method as_long = nullptr;
 };
 
 }  // namespace sprung
@@ -104,19 +107,19 @@ namespace sprung {
 
 // An extra inlet. Its header lets freeobject tell it from an object.
 struct Inlet {
-    t_object header;
+    t_object header;  // its o_info: the object that has the inlet
     enum class Kind { floats, pass_through, proxy };
-    t_object_info* owner;
     Kind kind;
     long number;         // floatin's or proxy_new's inlet number
     int32_t* slot;       // proxy_new's inlet-number slot, may be null
+    t_object_info* owner() const { return header.o_info; }
 };
 
 // A cord, resolved when made to what a delivery needs: the target, how its
-// inlet takes a message (copied from the inlet, so that a delivery does not
-// visit it), and the handler of the last named message that went along it,
-// so that a stream of the same message finds its handler without a look-up.
-// Small, since a step walks every cord.
+// inlet takes a message (a floats inlet's handler copied, so that a delivery
+// does not visit the inlet), and the handler of the last named message that
+// went along it, so that a stream of the same message finds its handler
+// without a look-up. Small, since a step walks every cord.
 struct Cord {
     enum class Route : std::uint8_t { dispatch, floats, proxy };
     t_object_info* target;
@@ -124,55 +127,24 @@ struct Cord {
     Route route;
     union {
         method float_handler;  // floats: the inlet's addftx handler, may be null
-        int32_t* proxy_slot;   // proxy: proxy_new's inlet-number slot, may be null
+        const Inlet* proxy;    // proxy: the inlet, with its number and slot
     };
-    long proxy_number;
     t_symbol* cached_selector;
     const Method* cached_method;  // null: not understood
 };
+static_assert(sizeof(Cord) <= 40);
 
 // The cord to an inlet the object has.
 Cord cord_to(t_object_info* target, int inlet);
 
-// The cords of an outlet, in the order they fire. The first lies in the
-// outlet itself, so that a send along one cord reads no other block; more
-// move to a block from the kernel's pool.
-class CordList {
-public:
-    explicit CordList(std::pmr::memory_resource* memory) : memory_(memory) {}
-    CordList(const CordList&) = delete;
-    CordList& operator=(const CordList&) = delete;
-    ~CordList() { release(); }
-
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    Cord& operator[](std::size_t i) { return data_[i]; }
-    Cord& front() { return data_[0]; }
-    Cord* begin() { return data_; }
-    Cord* end() { return data_ + size_; }
-    void push_back(const Cord& cord);
-    // Removes the cords `remove` holds for; the others keep their order.
-    template <class Predicate>
-    void erase_if(Predicate remove) {
-        size_ = static_cast<std::uint32_t>(std::remove_if(begin(), end(), remove) - data_);
-    }
-
-private:
-    void release();
-    Cord* data_ = &first_;
-    std::pmr::memory_resource* memory_;
-    std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = 1;
-    Cord first_{};
-};
-
+// An outlet and its cords, in the order they fire, in a block of the
+// kernel's pool made when the patch connects it: most outlets of a physical
+// network have no cord.
 struct Outlet {
-    Outlet(Kernel::Impl* kernel, t_object_info* owner, int made, std::pmr::memory_resource* memory)
-        : kernel(kernel), owner(owner), made(made), cords(memory) {}
+    Outlet(Kernel::Impl* kernel, t_object_info* owner) : kernel(kernel), owner(owner) {}
     Kernel::Impl* kernel;
     t_object_info* owner;
-    int made;  // how many outlets the object made before this one
-    CordList cords;
+    PooledList<Cord> cords;
 };
 
 // A message on its way to an inlet. Numbers keep the sender's double.
@@ -192,6 +164,11 @@ struct Message {
 struct PlainMessage {
     double number;
 };
+
+// How a send hands its message on: a plain one in a register, a named one
+// by reference.
+template <class Carried>
+using Passed = std::conditional_t<std::is_same_v<Carried, PlainMessage>, PlainMessage, const Carried&>;
 
 // Symbols the kernel dispatches on, made once.
 struct CommonSymbols {
@@ -229,20 +206,18 @@ t_symbol* symbol_from_handle(uint32_t handle);
 }  // namespace sprung
 
 // Made in one block with the object's record right after it (see
-// record_in_block), so that a delivery finds the class, the proxy number and
-// the record together. Kept within 112 bytes, so that the block of an object
-// with a record of up to 80 bytes takes the pool's 192-byte size.
+// record_in_block). The class is the record's. Kept within 64 bytes, since
+// a physical network has many objects with small records.
 struct host_object_info {
-    std::string* label = nullptr;          // from the kernel's pool once set; else the class name
-    std::vector<sprung::Inlet*> inlets;    // extra inlets, from inlet 1 on
-    std::vector<sprung::Outlet*> outlets;  // in the order made: the rightmost first
-    std::vector<sprung::Outlet*> incoming; // outlets with cords to this object
-    std::size_t index = SIZE_MAX;          // the embedding program's number for it
     sprung::Kernel* kernel;
-    t_class* cls;
+    std::string* label = nullptr;                  // from the kernel's pool once set; else the class name
+    sprung::PooledList<sprung::Inlet*> inlets;     // extra inlets, from inlet 1 on
+    sprung::PooledList<sprung::Outlet*> outlets;   // in the order made: the rightmost first
+    sprung::PooledList<sprung::Outlet*> incoming;  // outlets with cords to this object
+    std::uint32_t index = UINT32_MAX;              // the embedding program's number for it, if below UINT32_MAX
     long current_proxy = 0;
 };
-static_assert(sizeof(host_object_info) <= 112);
+static_assert(sizeof(host_object_info) <= 64);
 
 namespace sprung {
 
@@ -283,14 +258,39 @@ struct Kernel::Impl {
     // far above that deliveries stop nesting.
     std::uintptr_t stack_low = 0;
     std::uintptr_t stack_reserve = 0;
-    bool stack_nearly_used() const {
-        auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-        return frame - stack_low < stack_reserve;  // another thread's stack wraps round
+    [[gnu::always_inline]] bool stack_nearly_used() const {
+        // A local's place rather than the frame's, so that a send needs no
+        // frame pointer.
+        char here = 0;
+        auto top = reinterpret_cast<std::uintptr_t>(&here);
+        return top - stack_low < stack_reserve;  // another thread's stack wraps round
+    }
+    // Whether a delivery may nest one level deeper; stops the kernel when not.
+    [[gnu::always_inline]] bool may_nest(t_object_info* to) {
+        return !((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to));
     }
     bool aborted = false;
-    // Sends left before the kernel stops; see set_message_budget.
-    std::uint64_t message_budget = UINT64_MAX;
+    // The sends left before the kernel stops (see set_message_budget), in
+    // two parts: those an outlet may make with no other check, and those
+    // held back. While an observer watches or once the kernel has stopped,
+    // every send is held back, so that the common path tests one count for
+    // the budget, the observer and the stop together.
+    std::uint64_t quick_sends = UINT64_MAX;
+    std::uint64_t held_sends = 0;
     bool budget_spent = false;
+    // Hands the held sends to the quick count when nothing needs watching,
+    // else takes them all back.
+    void share_out_sends() {
+        if (aborted || observer) {
+            held_sends += std::exchange(quick_sends, 0);
+        } else {
+            quick_sends += std::exchange(held_sends, 0);
+        }
+    }
+    void stop() {
+        aborted = true;
+        share_out_sends();
+    }
 
     host_class* require(std::string_view name);
     void run_entry(const std::string& name, int (*entry)());
@@ -303,9 +303,7 @@ struct Kernel::Impl {
     void deliver(Cord& cord, const Carried& message);
     // The nesting of a delivery: false when the kernel has stopped or the
     // delivery would nest too deep (which stops it).
-    bool enter(t_object_info* to) {
-        return !aborted && !((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to));
-    }
+    bool enter(t_object_info* to) { return !aborted && may_nest(to); }
     void dispatch(t_object_info* to, const Message& message, Cord& cache);
     // Through the class's direct call for the kind, or the cord's cached
     // handler of a named message, else the general dispatch.
@@ -315,10 +313,12 @@ struct Kernel::Impl {
     void deliver_through_proxy(Cord& cord, const Message& message);
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
+    template <Message::Kind kind, class Carried, class Write>
+    void send(Outlet* out, Write write_message, SendEvent::Kind event);
     template <Message::Kind kind, class Carried>
-    void send(Outlet* out, const Carried& message, SendEvent::Kind event);
+    void send_held(Outlet* out, Passed<Carried> message, SendEvent::Kind event);
     template <Message::Kind kind, class Carried>
-    void send_along_cords(Outlet* out, const Carried& message);
+    void send_along_cords(Outlet* out, Passed<Carried> message);
     template <Message::Kind kind, class Carried>
     void send_along_more_cords(Outlet* out, const Carried& message);
     // Into inlet 0 of an object, without a cord.
@@ -326,9 +326,9 @@ struct Kernel::Impl {
     void deliver_to_left_inlet(t_object_info* to, const Message& message);
     void refuse_send();
     void observe(Outlet* out, const Message& message, SendEvent::Kind kind);
-    // Objects, inlets, outlets and cords come from pools by size, so that
-    // those made one after another lie one after another.
-    std::pmr::unsynchronized_pool_resource memory;
+    // Objects, inlets, outlets and cords, those made one after another
+    // lying one after another.
+    BlockPool memory;
     template <class T, class... Args>
     T* make(Args&&... args) {
         return new (memory.allocate(sizeof(T), alignof(T))) T{std::forward<Args>(args)...};
@@ -352,6 +352,7 @@ inline t_object* record_in_block(const t_object_info* object) {
     return reinterpret_cast<t_object*>(reinterpret_cast<char*>(const_cast<t_object_info*>(object)) +
                                        Kernel::Impl::record_offset);
 }
+inline host_class& class_of(const t_object_info* object) { return *record_in_block(object)->o_class; }
 
 // The delivery path, inline and compiled for each kind of message, so that
 // an outlet operation has the choices of its kind made when it is compiled.
@@ -376,16 +377,17 @@ template <Message::Kind kind, class Carried>
 [[gnu::always_inline]] inline bool call_directly(t_object* record, const Carried& message) {
     const host_class& cls = *record->o_class;
     if constexpr (kind == Message::Kind::bang) {
-        if (!cls.on_bang.handler) return false;
-        reinterpret_cast<void (*)(t_object*)>(cls.on_bang.handler)(record);
+        if (!cls.on_bang.as_double) return false;
+        reinterpret_cast<void (*)(t_object*)>(cls.on_bang.as_double)(record);
     } else {
         static_assert(kind == Message::Kind::float_number || kind == Message::Kind::int_number);
         const DirectCall& call = kind == Message::Kind::float_number ? cls.on_float : cls.on_int;
-        if (!call.handler) return false;
-        if (call.takes_long)
-            reinterpret_cast<void (*)(t_object*, long)>(call.handler)(record, to_long(message.number));
+        if (call.as_double)
+            reinterpret_cast<void (*)(t_object*, double)>(call.as_double)(record, message.number);
+        else if (call.as_long)
+            reinterpret_cast<void (*)(t_object*, long)>(call.as_long)(record, to_long(message.number));
         else
-            reinterpret_cast<void (*)(t_object*, double)>(call.handler)(record, message.number);
+            return false;
     }
     return true;
 }
@@ -423,16 +425,22 @@ template <Message::Kind kind, class Carried>
 }
 
 // The deliveries of one send nest one level deeper than the send; each
-// handler runs as the receiver, for the console lines it writes.
+// handler runs as the receiver, for the console lines it writes. Out of
+// line, so that a send along no cord returns before any frame is made.
 template <Message::Kind kind, class Carried>
-[[gnu::always_inline]] inline void Kernel::Impl::send_along_cords(Outlet* out, const Carried& message) {
-    if (!enter(out->cords.front().target)) return;
+[[gnu::noinline]] void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
+    Cord& first = out->cords.front();
+    if (!may_nest(first.target)) return;
     ++depth;
-    const t_object_info* sender = receiver;
-    receiver = out->cords.front().target;
-    deliver<kind>(out->cords.front(), message);
-    // Most outlets have one cord; the others go on in a loop of their own.
-    if (out->cords.size() > 1) send_along_more_cords<kind>(out, message);
+    const t_object_info* sender = std::exchange(receiver, first.target);
+    deliver<kind>(first, message);
+    // Most outlets have one or two cords; any more go on in a loop of their own.
+    if (out->cords.size() > 1 && !aborted) {
+        Cord& second = out->cords[1];
+        receiver = second.target;
+        deliver<kind>(second, message);
+        if (out->cords.size() > 2) send_along_more_cords<kind>(out, message);
+    }
     receiver = sender;
     --depth;
 }
@@ -440,29 +448,44 @@ template <Message::Kind kind, class Carried>
 // Index, not iterator: a receiver may add or remove cords while we send.
 template <Message::Kind kind, class Carried>
 [[gnu::noinline]] void Kernel::Impl::send_along_more_cords(Outlet* out, const Carried& message) {
-    for (size_t i = 1; i < out->cords.size() && !aborted; ++i) {
+    for (size_t i = 2; i < out->cords.size() && !aborted; ++i) {
         Cord& cord = out->cords[i];
         receiver = cord.target;
         deliver<kind>(cord, message);
     }
 }
 
-// What an outlet sends: counted, shown to the observer, then along each
-// cord in turn.
+// What an outlet sends: counted, then along each cord in turn. The message
+// is written out only where it goes on, so that a send along no cord
+// stores nothing but the count.
+template <Message::Kind kind, class Carried, class Write>
+[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, Write write_message, SendEvent::Kind event) {
+    if (quick_sends == 0) [[unlikely]]
+        return send_held<kind, Carried>(out, write_message(), event);
+    --quick_sends;
+    if (!out->cords.empty()) send_along_cords<kind, Carried>(out, write_message());
+}
+
+// A send the quick count does not cover: the kernel has stopped, the budget
+// is spent, or the observer is shown the message before it goes.
 template <Message::Kind kind, class Carried>
-[[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, const Carried& message, SendEvent::Kind event) {
-    if (aborted || message_budget == 0) [[unlikely]]
-        return refuse_send();
-    --message_budget;
-    if (observer) [[unlikely]]
-        observe(out, written_out<kind>(*this, message), event);
-    if (!out->cords.empty()) send_along_cords<kind>(out, message);
+[[gnu::noinline]] void Kernel::Impl::send_held(Outlet* out, Passed<Carried> message, SendEvent::Kind event) {
+    if (aborted || held_sends == 0) return refuse_send();
+    if (!observer) {
+        share_out_sends();
+        return send<kind, Carried>(out, [&]() -> Passed<Carried> { return message; }, event);
+    }
+    --held_sends;
+    observe(out, written_out<kind>(*this, message), event);
+    if (!aborted && !out->cords.empty()) send_along_cords<kind, Carried>(out, message);
 }
 
 // An outlet's number, counted from 0 at the left: each new outlet goes left
 // of those made before it.
 inline int outlet_number(const Outlet& outlet) {
-    return static_cast<int>(outlet.owner->outlets.size()) - 1 - outlet.made;
+    const auto& outlets = outlet.owner->outlets;
+    auto made = std::find(outlets.begin(), outlets.end(), &outlet) - outlets.begin();
+    return static_cast<int>(outlets.size() - 1 - static_cast<std::size_t>(made));
 }
 
 }  // namespace sprung

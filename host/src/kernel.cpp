@@ -31,8 +31,8 @@ void stopping_on_spent_budget(Kernel::Impl& kernel, Action&& action) {
     }
 }
 
-void erase_cords_to(Outlet* outlet, const t_object_info* target) {
-    outlet->cords.erase_if([&](const Cord& c) { return c.target == target; });
+void erase_cords_to(BlockPool& pool, Outlet* outlet, const t_object_info* target) {
+    outlet->cords.erase_if(pool, [&](const Cord& c) { return c.target == target; });
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ DirectCall direct_call(const Method* method) {
     if (!method) return {};
     const Signature& sig = method->signature;
     if (sig.shape != Signature::Shape::typed || sig.leading_symbol || sig.numbers > 1) return {};
-    return {method->handler, sig.longs};
+    return sig.longs ? DirectCall{nullptr, method->handler} : DirectCall{method->handler, nullptr};
 }
 
 // What a float, an int and a bang call at the object's message table; a
@@ -206,14 +206,15 @@ void Kernel::destroy(t_object_info* object) {
     auto found = std::find(objects.rbegin(), objects.rend(), object);
     if (found == objects.rend()) return;
     t_object* record = record_in_block(object);
-    if (object->cls->destroyer) reinterpret_cast<void (*)(t_object*)>(object->cls->destroyer)(record);
+    if (method destroyer = class_of(object).destroyer) reinterpret_cast<void (*)(t_object*)>(destroyer)(record);
     impl_->clocks.forget_owner(record);
     impl_->receivers.forget(record);
     objects.erase(std::prev(std::find(objects.rbegin(), objects.rend(), object).base()));
-    for (Outlet* source : object->incoming) erase_cords_to(source, object);
+    for (Outlet* source : object->incoming) erase_cords_to(impl_->memory, source, object);
     for (Outlet* outlet : object->outlets) {
         for (const Cord& cord : outlet->cords)
-            std::erase(cord.target->incoming, outlet);
+            cord.target->incoming.erase_if(impl_->memory, [&](const Outlet* source) { return source == outlet; });
+        outlet->cords.release(impl_->memory);
         impl_->dispose(outlet);
     }
     for (Inlet* inlet : object->inlets) impl_->dispose(inlet);
@@ -225,7 +226,6 @@ t_object_info* Kernel::Impl::make_object(host_class* cls) {
     std::memset(block, 0, record_offset + cls->size);
     auto* info = new (block) host_object_info;
     info->kernel = self;
-    info->cls = cls;
     t_object* record = record_in_block(info);
     record->o_class = cls;
     record->o_info = info;
@@ -234,8 +234,11 @@ t_object_info* Kernel::Impl::make_object(host_class* cls) {
 }
 
 void Kernel::Impl::free_object(t_object_info* object) {
-    size_t size = record_offset + object->cls->size;
+    size_t size = record_offset + class_of(object).size;
     if (object->label) dispose(object->label);
+    object->inlets.release(memory);
+    object->outlets.release(memory);
+    object->incoming.release(memory);
     object->~host_object_info();
     memory.deallocate(object, size, alignof(std::max_align_t));
 }
@@ -252,31 +255,14 @@ Cord cord_to(t_object_info* target, int inlet) {
     case Inlet::Kind::pass_through: break;
     case Inlet::Kind::floats:
         cord.route = Cord::Route::floats;
-        if (in.number >= 0 && in.number <= kMaxFloatInlets) cord.float_handler = target->cls->float_inlets[in.number];
+        if (in.number >= 0 && in.number <= kMaxFloatInlets) cord.float_handler = class_of(target).float_inlets[in.number];
         break;
     case Inlet::Kind::proxy:
         cord.route = Cord::Route::proxy;
-        cord.proxy_number = in.number;
-        cord.proxy_slot = in.slot;
+        cord.proxy = &in;
         break;
     }
     return cord;
-}
-
-void CordList::push_back(const Cord& cord) {
-    if (size_ == capacity_) {
-        std::uint32_t capacity = capacity_ * 2;
-        auto* grown = static_cast<Cord*>(memory_->allocate(capacity * sizeof(Cord), alignof(Cord)));
-        std::copy(begin(), end(), grown);
-        release();
-        data_ = grown;
-        capacity_ = capacity;
-    }
-    data_[size_++] = cord;
-}
-
-void CordList::release() {
-    if (data_ != &first_) memory_->deallocate(data_, capacity_ * sizeof(Cord), alignof(Cord));
 }
 
 void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inlet) {
@@ -287,9 +273,9 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
         throw KernelError(label(to) + " has no inlet " + std::to_string(inlet) + " (it has " +
                           std::to_string(inlet_count(to)) + ")");
     Outlet* source = from->outlets[from->outlets.size() - 1 - static_cast<std::size_t>(outlet)];
-    source->cords.push_back(cord_to(to, inlet));
+    source->cords.push_back(impl_->memory, cord_to(to, inlet));
     if (std::find(to->incoming.begin(), to->incoming.end(), source) == to->incoming.end())
-        to->incoming.push_back(source);
+        to->incoming.push_back(impl_->memory, source);
 }
 
 void Kernel::send_bang(t_object_info* to, int inlet) {
@@ -304,20 +290,22 @@ void Kernel::send_bangs(std::span<t_object_info* const> objects) {
     Impl& im = *impl_;
     const Message bang{Message::Kind::bang, im.symbols->bang, 0, 0, nullptr};
     const t_object_info* sender = im.receiver;
+    if (objects.empty() || !im.enter(objects.front())) return;
+    // Every bang nests at the same depth from the same frame, so one check
+    // of the nesting holds for all; a handler may still stop the kernel.
+    ++im.depth;
     stopping_on_spent_budget(im, [&] {
-        for (std::size_t i = 0; i < objects.size(); ++i) {
+        for (std::size_t i = 0; i < objects.size() && !im.aborted; ++i) {
             t_object_info* to = objects[i];
             // A large network's records lie beyond the nearest caches: the
             // record a few bangs ahead is asked for while this one runs.
             if (i + kBangsAhead < objects.size()) __builtin_prefetch(record_in_block(objects[i + kBangsAhead]));
-            if (!im.enter(to)) return;
-            ++im.depth;
             im.receiver = to;
             im.deliver_to_left_inlet<Message::Kind::bang>(to, bang);
-            im.receiver = sender;
-            --im.depth;
         }
     });
+    im.receiver = sender;
+    --im.depth;
 }
 
 void Kernel::send_float(t_object_info* to, int inlet, double value) {
@@ -385,16 +373,21 @@ void Kernel::Impl::console_line(ConsoleLine::Kind kind, std::string_view text) {
 
 void Kernel::set_send_observer(std::function<void(const SendEvent&)> observer) {
     impl_->observer = std::move(observer);
+    impl_->share_out_sends();
 }
 
 void Kernel::set_max_depth(int depth) { impl_->max_depth = depth; }
 bool Kernel::aborted() const { return impl_->aborted; }
-void Kernel::set_message_budget(std::uint64_t sends) { impl_->message_budget = sends; }
+void Kernel::set_message_budget(std::uint64_t sends) {
+    impl_->quick_sends = 0;
+    impl_->held_sends = sends;
+    impl_->share_out_sends();
+}
 bool Kernel::budget_spent() const { return impl_->budget_spent; }
 
 bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
     if (depth < max_depth && !stack_nearly_used()) return false;
-    aborted = true;
+    stop();
     self->console(ConsoleLine::Kind::error,
                   label(to) + ": message loop stopped after " + std::to_string(depth) + " nested sends", nullptr);
     return true;
@@ -436,14 +429,15 @@ void Kernel::Impl::deliver_to_floats(Cord& cord, const Message& message) {
 void Kernel::Impl::deliver_through_proxy(Cord& cord, const Message& message) {
     t_object_info* to = cord.target;
     long saved = to->current_proxy;
-    int32_t* slot = cord.proxy_slot;
+    const Inlet& inlet = *cord.proxy;
+    int32_t* slot = inlet.slot;
     int32_t saved_slot = 0;
-    int32_t number = static_cast<int32_t>(cord.proxy_number);
+    int32_t number = static_cast<int32_t>(inlet.number);
     if (slot) {
         std::memcpy(&saved_slot, slot, sizeof saved_slot);
         std::memcpy(slot, &number, sizeof number);
     }
-    to->current_proxy = cord.proxy_number;
+    to->current_proxy = inlet.number;
     switch (message.kind) {
     case Message::Kind::bang: handle<Message::Kind::bang>(cord, message); break;
     case Message::Kind::float_number: handle<Message::Kind::float_number>(cord, message); break;
@@ -483,12 +477,15 @@ void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message)
 
 // A stopped kernel sends nothing; the send after the budget stops it.
 [[gnu::noinline]] void Kernel::Impl::refuse_send() {
-    if (!aborted) aborted = budget_spent = true;
+    if (!aborted) {
+        budget_spent = true;
+        stop();
+    }
     if (budget_spent) throw MessageBudgetSpent{};
 }
 
 void Kernel::Impl::not_understood(t_object_info* to, t_symbol* selector) {
-    self->console(ConsoleLine::Kind::error, to->cls->name + ": doesn't understand \"" + selector->s_name + "\"", to);
+    self->console(ConsoleLine::Kind::error, class_of(to).name + ": doesn't understand \"" + selector->s_name + "\"", to);
 }
 
 void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cache) {
@@ -550,30 +547,35 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cac
 }
 
 void Kernel::Impl::remove_inlet(Inlet* inlet) {
-    t_object_info* owner = inlet->owner;
+    t_object_info* owner = inlet->owner();
     auto found = std::find(owner->inlets.begin(), owner->inlets.end(), inlet);
     if (found == owner->inlets.end()) return;
     int index = static_cast<int>(found - owner->inlets.begin()) + 1;
     for (Outlet* source : owner->incoming) {
-        source->cords.erase_if([&](const Cord& c) { return c.target == owner && c.inlet == index; });
+        source->cords.erase_if(memory, [&](const Cord& c) { return c.target == owner && c.inlet == index; });
         for (Cord& c : source->cords)
             if (c.target == owner && c.inlet > index) --c.inlet;
     }
-    owner->inlets.erase(found);
+    owner->inlets.erase(memory, found);
     dispose(inlet);
 }
 
-const std::string& class_name(const t_object_info* object) { return object->cls->name; }
+const std::string& class_name(const t_object_info* object) { return class_of(object).name; }
 t_object* record(const t_object_info* object) { return record_in_block(object); }
 int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets.size()); }
 int outlet_count(const t_object_info* object) { return static_cast<int>(object->outlets.size()); }
-const std::string& label(const t_object_info* object) { return object->label ? *object->label : object->cls->name; }
+const std::string& label(const t_object_info* object) { return object->label ? *object->label : class_of(object).name; }
 void set_label(t_object_info* object, std::string label) {
     Kernel::Impl& kernel = object->kernel->impl();
     if (object->label) kernel.dispose(object->label);
     object->label = kernel.make<std::string>(std::move(label));
 }
-std::size_t index(const t_object_info* object) { return object->index; }
-void set_index(t_object_info* object, std::size_t index) { object->index = index; }
+std::size_t index(const t_object_info* object) { return object->index == UINT32_MAX ? SIZE_MAX : object->index; }
+void set_index(t_object_info* object, std::size_t index) {
+    if (index != SIZE_MAX && index >= UINT32_MAX)
+        throw KernelError(label(object) + ": index " + std::to_string(index) + " is beyond the largest an object keeps, " +
+                          std::to_string(UINT32_MAX - 1));
+    object->index = index == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(index);
+}
 
 }  // namespace sprung
