@@ -186,6 +186,9 @@ inline const CommonSymbols& common_symbols() {
     return symbols;
 }
 
+// How a label's block starts (see host_object_info::label).
+using LabelLength = std::uint32_t;
+
 // The marker class of extra inlets.
 t_class* inlet_marker_class();
 
@@ -210,7 +213,7 @@ t_symbol* symbol_from_handle(uint32_t handle);
 // a physical network has many objects with small records.
 struct host_object_info {
     sprung::Kernel* kernel;
-    std::string* label = nullptr;                  // from the kernel's pool once set; else the class name
+    char* label = nullptr;  // once set, a block of the kernel's pool: a LabelLength, then the text
     sprung::PooledList<sprung::Inlet*> inlets;     // extra inlets, from inlet 1 on
     sprung::PooledList<sprung::Outlet*> outlets;   // in the order made: the rightmost first
     sprung::PooledList<sprung::Outlet*> incoming;  // outlets with cords to this object
@@ -342,6 +345,7 @@ struct Kernel::Impl {
     static constexpr size_t record_offset = (sizeof(host_object_info) + alignof(std::max_align_t) - 1) /
                                             alignof(std::max_align_t) * alignof(std::max_align_t);
     t_object_info* make_object(host_class* cls);
+    void forget_label(t_object_info* object);
     void free_object(t_object_info* object);
     void not_understood(t_object_info* to, t_symbol* selector);
     void remove_inlet(Inlet* inlet);
