@@ -371,7 +371,8 @@ Message written_out(const Kernel::Impl& kernel, const PlainMessage& message) {
     t_symbol* selector = kind == Message::Kind::bang           ? kernel.symbols->bang
                          : kind == Message::Kind::float_number ? kernel.symbols->float_
                                                                : kernel.symbols->int_;
-    return {kind, selector, message.number, 0, nullptr};
+    // A bang's number is never read, so that a send of one keeps none.
+    return {kind, selector, kind == Message::Kind::bang ? 0 : message.number, 0, nullptr};
 }
 
 // A bang or a number through the class's direct call; false when the class
@@ -453,9 +454,9 @@ template <Message::Kind kind, class Carried>
 // line, so that a send along no cord returns before any frame is made.
 template <Message::Kind kind, class Carried>
 [[gnu::noinline]] void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
-    Cord& first = out->cords.front();
-    if (!may_nest(first.target)) return;
+    if (!may_nest(out->cords.front().target)) return;
     ++depth;
+    Cord& first = out->cords.front();
     const t_object_info* sender = std::exchange(receiver, first.target);
     deliver<kind>(first, message);
     // Most outlets have one or two cords; any more go on in a loop of their own.
