@@ -188,6 +188,34 @@ TEST_F(KernelTest, InletsKeepTheirNumbers) {
                                                 "bang from 0 slot 0", "right 1.250000", "right 4.000000"}));
 }
 
+// Each object tells the number of the delivery through its own proxy, and 0
+// once that has ended.
+TEST_F(KernelTest, AProxyNumberIsTheObjectsOwnWhileDeliveriesNest) {
+    Box outer = h.make("probe");
+    Box plain = h.make("probe");
+    Box proxied = h.make("probe");
+    h.connect(outer, 1, plain, 0);
+    h.connect(outer, 1, proxied, 2);
+    take();
+    outer.bang(2);
+    outer.bang(0);
+    EXPECT_EQ(take(), (std::vector<std::string>{"bang from 2 slot 2", "bang from 0 slot 0", "bang from 2 slot 2",
+                                                "bang from 0 slot 0", "bang from 0 slot 0", "bang from 2 slot 2"}));
+}
+
+TEST_F(KernelTest, AnIndexBeyondWhatAnObjectKeepsIsRefusedAndChangesNothing) {
+    t_object_info* object = h.make("probe").object();
+    EXPECT_EQ(index(object), SIZE_MAX);
+    for (std::size_t kept : {std::size_t{0}, std::size_t{UINT32_MAX} - 1, SIZE_MAX}) {
+        set_index(object, kept);
+        EXPECT_EQ(index(object), kept);
+    }
+    set_index(object, 7);
+    EXPECT_THROW(set_index(object, UINT32_MAX), KernelError);
+    EXPECT_THROW(set_index(object, SIZE_MAX - 1), KernelError);
+    EXPECT_EQ(index(object), 7u);
+}
+
 TEST_F(KernelTest, OutletsAreNumberedFromTheLeftAndSendInOrder) {
     Box probe = h.make("probe");
     probe.bang();

@@ -169,7 +169,7 @@ void freeobject(void* object_or_inlet) {
     if (!header) return;
     if (header->o_class == inlet_marker_class()) {
         auto* inlet = reinterpret_cast<Inlet*>(header);
-        inlet->owner->kernel->impl().remove_inlet(inlet);
+        inlet->owner()->kernel->impl().remove_inlet(inlet);
         return;
     }
     if (header->o_class == clock_marker_class()) {
@@ -184,7 +184,7 @@ namespace {
 
 void* add_inlet(void* object, Inlet::Kind kind, long number, int32_t* slot) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
-    auto* inlet = owner->kernel->impl().make<Inlet>(t_object{inlet_marker_class(), nullptr}, owner, kind, number, slot);
+    auto* inlet = owner->kernel->impl().make<Inlet>(t_object{inlet_marker_class(), owner}, kind, number, slot);
     // A new inlet goes left of the inlets made before it, right of the leftmost.
     owner->inlets.insert(owner->kernel->impl().memory, owner->inlets.begin(), inlet);
     // Cords keep their inlet numbers, so they now enter by the inlets there.

@@ -56,7 +56,8 @@ void BlockPool::start_chunk(std::size_t at_least) {
     if (next_) keep(next_, static_cast<std::size_t>(end_ - next_));
     std::size_t size = std::max(chunk_size_, at_least + sizeof(Chunk));
     chunk_size_ = std::min(chunk_size_ * 2, kLargestChunk);
-    auto* chunk = static_cast<Chunk*>(::operator new(size, std::align_val_t{alignof(std::max_align_t)}));
+    static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ % 16 == 0, "a chunk holds blocks aligned to 16 bytes");
+    auto* chunk = static_cast<Chunk*>(::operator new(size));
     chunk->previous = chunks_;
     chunks_ = chunk;
     next_ = reinterpret_cast<char*>(chunk) + sizeof(Chunk);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -50,11 +51,14 @@ private:
     std::size_t chunk_size_ = kFirstChunk;
 };
 
-// A short list of plain items with its storage in a BlockPool: two words,
-// where a std::vector takes three and a heap block.
+// A short list of plain items with its storage in a BlockPool, in twelve
+// bytes where a std::vector takes 24 and a heap block: its room is always
+// the power of two at or above its size.
+#pragma pack(push, 4)
 template <class T>
 class PooledList {
     static_assert(std::is_trivially_copyable_v<T>);
+
 public:
     PooledList() = default;
     PooledList(const PooledList&) = delete;
@@ -69,43 +73,42 @@ public:
     T* end() const { return data_ + size_; }
 
     void insert(BlockPool& pool, T* at, T item) {
-        std::size_t offset = static_cast<std::size_t>(at - data_);
-        if (size_ == capacity_) grow(pool);
-        for (std::size_t i = size_; i > offset; --i) data_[i] = data_[i - 1];
+        auto offset = static_cast<std::size_t>(at - data_);
+        if (size_ == room(size_)) move_to(pool, size_ ? 2 * size_ : 1);
+        std::copy_backward(data_ + offset, end(), end() + 1);
         data_[offset] = item;
         ++size_;
     }
     void push_back(BlockPool& pool, T item) { insert(pool, end(), item); }
-    void erase(T* at) {
-        for (T* i = at; i + 1 < end(); ++i) *i = *(i + 1);
-        --size_;
+    void erase(BlockPool& pool, T* at) {
+        erase_if(pool, [at](const T& item) { return &item == at; });
     }
     // Removes the items `remove` holds for; the others keep their order.
     template <class Predicate>
-    void erase_if(Predicate remove) {
+    void erase_if(BlockPool& pool, Predicate remove) {
+        std::uint32_t had = room(size_);
         size_ = static_cast<std::uint32_t>(std::remove_if(begin(), end(), remove) - data_);
+        if (room(size_) < had) move_to(pool, room(size_), had);
     }
     void release(BlockPool& pool) {
-        if (data_) pool.deallocate(data_, capacity_ * sizeof(T), alignof(T));
+        if (data_) pool.deallocate(data_, room(size_) * sizeof(T), alignof(T));
         data_ = nullptr;
-        size_ = capacity_ = 0;
+        size_ = 0;
     }
 
 private:
-    void grow(BlockPool& pool) {
-        std::uint32_t capacity = capacity_ ? capacity_ * 2 : 1;
-        auto* grown = static_cast<T*>(pool.allocate(capacity * sizeof(T), alignof(T)));
-        for (std::uint32_t i = 0; i < size_; ++i) grown[i] = data_[i];
-        std::uint32_t size = size_;
-        release(pool);
-        data_ = grown;
-        size_ = size;
-        capacity_ = capacity;
+    static std::uint32_t room(std::uint32_t size) { return size ? std::bit_ceil(size) : 0; }
+    void move_to(BlockPool& pool, std::uint32_t capacity) { move_to(pool, capacity, room(size_)); }
+    void move_to(BlockPool& pool, std::uint32_t capacity, std::uint32_t had) {
+        T* moved = capacity ? static_cast<T*>(pool.allocate(capacity * sizeof(T), alignof(T))) : nullptr;
+        std::copy(begin(), end(), moved);
+        if (data_) pool.deallocate(data_, had * sizeof(T), alignof(T));
+        data_ = moved;
     }
 
     T* data_ = nullptr;
     std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = 0;
 };
+#pragma pack(pop)
 
 }  // namespace sprung

@@ -108,12 +108,12 @@ namespace sprung {
 
 // An extra inlet. Its header lets freeobject tell it from an object.
 struct Inlet {
-    t_object header;
+    t_object header;  // its o_info: the object that has the inlet
     enum class Kind { floats, pass_through, proxy };
-    t_object_info* owner;
     Kind kind;
     long number;         // floatin's or proxy_new's inlet number
     int32_t* slot;       // proxy_new's inlet-number slot, may be null
+    t_object_info* owner() const { return header.o_info; }
 };
 
 // A cord, resolved when made to what a delivery needs: the target, how its
@@ -207,19 +207,18 @@ t_symbol* symbol_from_handle(uint32_t handle);
 }  // namespace sprung
 
 // Made in one block with the object's record right after it (see
-// record_in_block), so that a delivery finds the proxy number and the record
-// together. The class is the record's. Kept within 80 bytes, since a
-// physical network has many objects with small records.
+// record_in_block). The class is the record's. Kept within 64 bytes, since
+// a physical network has many objects with small records.
 struct host_object_info {
     sprung::Kernel* kernel;
     std::string* label = nullptr;                  // from the kernel's pool once set; else the class name
     sprung::PooledList<sprung::Inlet*> inlets;     // extra inlets, from inlet 1 on
     sprung::PooledList<sprung::Outlet*> outlets;   // in the order made: the rightmost first
     sprung::PooledList<sprung::Outlet*> incoming;  // outlets with cords to this object
-    std::size_t index = SIZE_MAX;                  // the embedding program's number for it
+    std::uint32_t index = UINT32_MAX;              // the embedding program's number for it, if below UINT32_MAX
     long current_proxy = 0;
 };
-static_assert(sizeof(host_object_info) <= 80);
+static_assert(sizeof(host_object_info) <= 64);
 
 namespace sprung {
 

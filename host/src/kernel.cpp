@@ -31,8 +31,8 @@ void stopping_on_spent_budget(Kernel::Impl& kernel, Action&& action) {
     }
 }
 
-void erase_cords_to(Outlet* outlet, const t_object_info* target) {
-    outlet->cords.erase_if([&](const Cord& c) { return c.target == target; });
+void erase_cords_to(BlockPool& pool, Outlet* outlet, const t_object_info* target) {
+    outlet->cords.erase_if(pool, [&](const Cord& c) { return c.target == target; });
 }
 
 }  // namespace
@@ -210,10 +210,10 @@ void Kernel::destroy(t_object_info* object) {
     impl_->clocks.forget_owner(record);
     impl_->receivers.forget(record);
     objects.erase(std::prev(std::find(objects.rbegin(), objects.rend(), object).base()));
-    for (Outlet* source : object->incoming) erase_cords_to(source, object);
+    for (Outlet* source : object->incoming) erase_cords_to(impl_->memory, source, object);
     for (Outlet* outlet : object->outlets) {
         for (const Cord& cord : outlet->cords)
-            cord.target->incoming.erase_if([&](const Outlet* source) { return source == outlet; });
+            cord.target->incoming.erase_if(impl_->memory, [&](const Outlet* source) { return source == outlet; });
         outlet->cords.release(impl_->memory);
         impl_->dispose(outlet);
     }
@@ -522,16 +522,16 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cac
 }
 
 void Kernel::Impl::remove_inlet(Inlet* inlet) {
-    t_object_info* owner = inlet->owner;
+    t_object_info* owner = inlet->owner();
     auto found = std::find(owner->inlets.begin(), owner->inlets.end(), inlet);
     if (found == owner->inlets.end()) return;
     int index = static_cast<int>(found - owner->inlets.begin()) + 1;
     for (Outlet* source : owner->incoming) {
-        source->cords.erase_if([&](const Cord& c) { return c.target == owner && c.inlet == index; });
+        source->cords.erase_if(memory, [&](const Cord& c) { return c.target == owner && c.inlet == index; });
         for (Cord& c : source->cords)
             if (c.target == owner && c.inlet > index) --c.inlet;
     }
-    owner->inlets.erase(found);
+    owner->inlets.erase(memory, found);
     dispose(inlet);
 }
 
@@ -545,7 +545,12 @@ void set_label(t_object_info* object, std::string label) {
     if (object->label) kernel.dispose(object->label);
     object->label = kernel.make<std::string>(std::move(label));
 }
-std::size_t index(const t_object_info* object) { return object->index; }
-void set_index(t_object_info* object, std::size_t index) { object->index = index; }
+std::size_t index(const t_object_info* object) { return object->index == UINT32_MAX ? SIZE_MAX : object->index; }
+void set_index(t_object_info* object, std::size_t index) {
+    if (index != SIZE_MAX && index >= UINT32_MAX)
+        throw KernelError(label(object) + ": index " + std::to_string(index) + " is beyond the largest an object keeps, " +
+                          std::to_string(UINT32_MAX - 1));
+    object->index = index == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(index);
+}
 
 }  // namespace sprung

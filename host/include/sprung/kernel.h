@@ -191,7 +191,7 @@ const std::string& label(const t_object_info* object);
 void set_label(t_object_info* object, std::string label);
 // A number the embedding program keeps with the object (a box's index), so
 // that it finds its own record of a sender without a search; SIZE_MAX until
-// set.
+// set. An index is below 2^32 - 1 (KernelError otherwise), or SIZE_MAX.
 std::size_t index(const t_object_info* object);
 void set_index(t_object_info* object, std::size_t index);
 
