@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdarg>
+#include <cstring>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -313,7 +314,8 @@ struct Kernel::Impl {
     template <Message::Kind kind, class Carried>
     void handle(Cord& cord, const Carried& message);
     void deliver_to_floats(Cord& cord, const Message& message);
-    void deliver_through_proxy(Cord& cord, const Message& message);
+    template <Message::Kind kind, class Carried>
+    void deliver_through_proxy(Cord& cord, const Carried& message);
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
     template <Message::Kind kind, class Carried, class Write>
@@ -372,7 +374,8 @@ Message written_out(const Kernel::Impl& kernel, const PlainMessage& message) {
     t_symbol* selector = kind == Message::Kind::bang           ? kernel.symbols->bang
                          : kind == Message::Kind::float_number ? kernel.symbols->float_
                                                                : kernel.symbols->int_;
-    return {kind, selector, message.number, 0, nullptr};
+    // A bang's number is never read, so that a send of one keeps none.
+    return {kind, selector, kind == Message::Kind::bang ? 0 : message.number, 0, nullptr};
 }
 
 // A bang or a number through the class's direct call; false when the class
@@ -416,12 +419,33 @@ template <Message::Kind kind>
     dispatch(to, message, cord);
 }
 
+// The proxy number is set while the message is handled and restored after,
+// so that a message the handler sends into another of its inlets finds it
+// as it was.
+template <Message::Kind kind, class Carried>
+[[gnu::noinline]] void Kernel::Impl::deliver_through_proxy(Cord& cord, const Carried& message) {
+    t_object_info* to = cord.target;
+    long saved = to->current_proxy;
+    const Inlet& inlet = *cord.proxy;
+    int32_t* slot = inlet.slot;
+    int32_t saved_slot = 0;
+    int32_t number = static_cast<int32_t>(inlet.number);
+    if (slot) {
+        std::memcpy(&saved_slot, slot, sizeof saved_slot);
+        std::memcpy(slot, &number, sizeof number);
+    }
+    to->current_proxy = inlet.number;
+    handle<kind>(cord, message);
+    to->current_proxy = saved;
+    if (slot) std::memcpy(slot, &saved_slot, sizeof saved_slot);
+}
+
 // Along one cord of a send that has already counted the nesting.
 template <Message::Kind kind, class Carried>
 [[gnu::always_inline]] inline void Kernel::Impl::deliver(Cord& cord, const Carried& message) {
     if (cord.route == Cord::Route::dispatch) [[likely]]
         return handle<kind>(cord, message);
-    if (cord.route == Cord::Route::proxy) return deliver_through_proxy(cord, written_out<kind>(*this, message));
+    if (cord.route == Cord::Route::proxy) return deliver_through_proxy<kind>(cord, message);
     if ((kind == Message::Kind::float_number || kind == Message::Kind::int_number) && cord.float_handler)
         return reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(cord.target),
                                                                                 message.number);
@@ -433,9 +457,9 @@ template <Message::Kind kind, class Carried>
 // line, so that a send along no cord returns before any frame is made.
 template <Message::Kind kind, class Carried>
 [[gnu::noinline]] void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
-    Cord& first = out->cords.front();
-    if (!may_nest(first.target)) return;
+    if (!may_nest(out->cords.front().target)) return;
     ++depth;
+    Cord& first = out->cords.front();
     const t_object_info* sender = std::exchange(receiver, first.target);
     deliver<kind>(first, message);
     // Most outlets have one or two cords; any more go on in a loop of their own.

@@ -429,31 +429,6 @@ void Kernel::Impl::deliver_to_floats(Cord& cord, const Message& message) {
         not_understood(cord.target, message.selector);
 }
 
-// The proxy number is set while the message is handled and restored after,
-// so that a message the handler sends into another of its inlets finds it
-// as it was.
-void Kernel::Impl::deliver_through_proxy(Cord& cord, const Message& message) {
-    t_object_info* to = cord.target;
-    long saved = to->current_proxy;
-    const Inlet& inlet = *cord.proxy;
-    int32_t* slot = inlet.slot;
-    int32_t saved_slot = 0;
-    int32_t number = static_cast<int32_t>(inlet.number);
-    if (slot) {
-        std::memcpy(&saved_slot, slot, sizeof saved_slot);
-        std::memcpy(slot, &number, sizeof number);
-    }
-    to->current_proxy = inlet.number;
-    switch (message.kind) {
-    case Message::Kind::bang: handle<Message::Kind::bang>(cord, message); break;
-    case Message::Kind::float_number: handle<Message::Kind::float_number>(cord, message); break;
-    case Message::Kind::int_number: handle<Message::Kind::int_number>(cord, message); break;
-    case Message::Kind::anything: handle<Message::Kind::anything>(cord, message); break;
-    }
-    to->current_proxy = saved;
-    if (slot) std::memcpy(slot, &saved_slot, sizeof saved_slot);
-}
-
 template <Message::Kind kind>
 void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message) {
     // Inlet 0 always exists; checking it would read the kernel's record of
