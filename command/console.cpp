@@ -24,7 +24,7 @@ std::ostream& ConsolePrinter::stream_of(ConsoleLine::Kind kind) {
 
 void ConsolePrinter::print(const ConsoleLine& line) {
     std::string text = line.text;
-    if (line.source && class_name(line.source) != "print") text = "[" + label(line.source) + "] " + text;
+    if (line.source && class_name(line.source) != "print") text = "[" + std::string(label(line.source)) + "] " + text;
     if (repeats_ > 0 && line.kind == last_kind_ && text == last_) {
         if (++repeats_ <= kRepeatsShown) stream_of(line.kind) << text << '\n';
         return;

@@ -203,6 +203,16 @@ TEST_F(KernelTest, AProxyNumberIsTheObjectsOwnWhileDeliveriesNest) {
                                                 "bang from 0 slot 0", "bang from 0 slot 0", "bang from 2 slot 2"}));
 }
 
+TEST_F(KernelTest, ALabelIsTheClassNameUntilSetAndThenExactlyWhatWasSet) {
+    t_object_info* object = h.make("probe").object();
+    EXPECT_EQ(label(object), "probe");
+    const std::vector<std::string> texts{"obj-1", "", std::string(300, 'x'), std::string("a\0b", 3), "obj-2/obj-17"};
+    for (const std::string& text : texts) {
+        set_label(object, text);
+        EXPECT_EQ(label(object), text);
+    }
+}
+
 TEST_F(KernelTest, AnIndexBeyondWhatAnObjectKeepsIsRefusedAndChangesNothing) {
     t_object_info* object = h.make("probe").object();
     EXPECT_EQ(index(object), SIZE_MAX);

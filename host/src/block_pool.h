@@ -23,7 +23,7 @@ public:
     BlockPool& operator=(const BlockPool&) = delete;
     ~BlockPool();
 
-    // `alignment` is 8 or 16.
+    // `alignment` is at most 16.
     void* allocate(std::size_t size, std::size_t alignment);
     void deallocate(void* block, std::size_t size, std::size_t alignment);
 
@@ -31,7 +31,7 @@ private:
     static constexpr std::size_t kGranule = 8;
     static constexpr std::size_t kLargestPooled = 2048;
     static constexpr std::size_t kFirstChunk = 4096;
-    static constexpr std::size_t kLargestChunk = std::size_t{1} << 20;
+    static constexpr std::size_t kLargestChunk = std::size_t{1} << 16;
     struct FreeBlock {
         FreeBlock* next;
     };

@@ -75,7 +75,7 @@ void Kernel::advance_to(double ms) {
         if (firings_at_this_instant > kMaxFiringsAtOneInstant || impl_->aborted) {
             if (!impl_->aborted)
                 console(ConsoleLine::Kind::error,
-                        label(due->owner->o_info) + ": clocks fired more than " +
+                        std::string(label(due->owner->o_info)) + ": clocks fired more than " +
                             std::to_string(kMaxFiringsAtOneInstant) + " times at one instant; stopped",
                         nullptr);
             impl_->stop();

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdarg>
+#include <cstring>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -186,6 +187,9 @@ inline const CommonSymbols& common_symbols() {
     return symbols;
 }
 
+// How a label's block starts (see host_object_info::label).
+using LabelLength = std::uint32_t;
+
 // The marker class of extra inlets.
 t_class* inlet_marker_class();
 
@@ -210,7 +214,7 @@ t_symbol* symbol_from_handle(uint32_t handle);
 // a physical network has many objects with small records.
 struct host_object_info {
     sprung::Kernel* kernel;
-    std::string* label = nullptr;                  // from the kernel's pool once set; else the class name
+    char* label = nullptr;  // once set, a block of the kernel's pool: a LabelLength, then the text
     sprung::PooledList<sprung::Inlet*> inlets;     // extra inlets, from inlet 1 on
     sprung::PooledList<sprung::Outlet*> outlets;   // in the order made: the rightmost first
     sprung::PooledList<sprung::Outlet*> incoming;  // outlets with cords to this object
@@ -310,7 +314,8 @@ struct Kernel::Impl {
     template <Message::Kind kind, class Carried>
     void handle(Cord& cord, const Carried& message);
     void deliver_to_floats(Cord& cord, const Message& message);
-    void deliver_through_proxy(Cord& cord, const Message& message);
+    template <Message::Kind kind, class Carried>
+    void deliver_through_proxy(Cord& cord, const Carried& message);
     bool stop_if_too_deep(t_object_info* to);
     // What an outlet sends: to the observer, then along each cord in turn.
     template <Message::Kind kind, class Carried, class Write>
@@ -342,6 +347,7 @@ struct Kernel::Impl {
     static constexpr size_t record_offset = (sizeof(host_object_info) + alignof(std::max_align_t) - 1) /
                                             alignof(std::max_align_t) * alignof(std::max_align_t);
     t_object_info* make_object(host_class* cls);
+    void forget_label(t_object_info* object);
     void free_object(t_object_info* object);
     void not_understood(t_object_info* to, t_symbol* selector);
     void remove_inlet(Inlet* inlet);
@@ -368,7 +374,8 @@ Message written_out(const Kernel::Impl& kernel, const PlainMessage& message) {
     t_symbol* selector = kind == Message::Kind::bang           ? kernel.symbols->bang
                          : kind == Message::Kind::float_number ? kernel.symbols->float_
                                                                : kernel.symbols->int_;
-    return {kind, selector, message.number, 0, nullptr};
+    // A bang's number is never read, so that a send of one keeps none.
+    return {kind, selector, kind == Message::Kind::bang ? 0 : message.number, 0, nullptr};
 }
 
 // A bang or a number through the class's direct call; false when the class
@@ -412,12 +419,33 @@ template <Message::Kind kind>
     dispatch(to, message, cord);
 }
 
+// The proxy number is set while the message is handled and restored after,
+// so that a message the handler sends into another of its inlets finds it
+// as it was.
+template <Message::Kind kind, class Carried>
+[[gnu::noinline]] void Kernel::Impl::deliver_through_proxy(Cord& cord, const Carried& message) {
+    t_object_info* to = cord.target;
+    long saved = to->current_proxy;
+    const Inlet& inlet = *cord.proxy;
+    int32_t* slot = inlet.slot;
+    int32_t saved_slot = 0;
+    int32_t number = static_cast<int32_t>(inlet.number);
+    if (slot) {
+        std::memcpy(&saved_slot, slot, sizeof saved_slot);
+        std::memcpy(slot, &number, sizeof number);
+    }
+    to->current_proxy = inlet.number;
+    handle<kind>(cord, message);
+    to->current_proxy = saved;
+    if (slot) std::memcpy(slot, &saved_slot, sizeof saved_slot);
+}
+
 // Along one cord of a send that has already counted the nesting.
 template <Message::Kind kind, class Carried>
 [[gnu::always_inline]] inline void Kernel::Impl::deliver(Cord& cord, const Carried& message) {
     if (cord.route == Cord::Route::dispatch) [[likely]]
         return handle<kind>(cord, message);
-    if (cord.route == Cord::Route::proxy) return deliver_through_proxy(cord, written_out<kind>(*this, message));
+    if (cord.route == Cord::Route::proxy) return deliver_through_proxy<kind>(cord, message);
     if ((kind == Message::Kind::float_number || kind == Message::Kind::int_number) && cord.float_handler)
         return reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(cord.target),
                                                                                 message.number);
@@ -429,9 +457,9 @@ template <Message::Kind kind, class Carried>
 // line, so that a send along no cord returns before any frame is made.
 template <Message::Kind kind, class Carried>
 [[gnu::noinline]] void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
-    Cord& first = out->cords.front();
-    if (!may_nest(first.target)) return;
+    if (!may_nest(out->cords.front().target)) return;
     ++depth;
+    Cord& first = out->cords.front();
     const t_object_info* sender = std::exchange(receiver, first.target);
     deliver<kind>(first, message);
     // Most outlets have one or two cords; any more go on in a loop of their own.

@@ -233,9 +233,15 @@ t_object_info* Kernel::Impl::make_object(host_class* cls) {
     return info;
 }
 
+void Kernel::Impl::forget_label(t_object_info* object) {
+    if (!object->label) return;
+    memory.deallocate(object->label, sizeof(LabelLength) + label(object).size(), alignof(LabelLength));
+    object->label = nullptr;
+}
+
 void Kernel::Impl::free_object(t_object_info* object) {
     size_t size = record_offset + class_of(object).size;
-    if (object->label) dispose(object->label);
+    forget_label(object);
     object->inlets.release(memory);
     object->outlets.release(memory);
     object->incoming.release(memory);
@@ -267,10 +273,10 @@ Cord cord_to(t_object_info* target, int inlet) {
 
 void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inlet) {
     if (outlet < 0 || outlet >= outlet_count(from))
-        throw KernelError(label(from) + " has no outlet " + std::to_string(outlet) + " (it has " +
+        throw KernelError(std::string(label(from)) + " has no outlet " + std::to_string(outlet) + " (it has " +
                           std::to_string(outlet_count(from)) + ")");
     if (inlet < 0 || inlet >= inlet_count(to))
-        throw KernelError(label(to) + " has no inlet " + std::to_string(inlet) + " (it has " +
+        throw KernelError(std::string(label(to)) + " has no inlet " + std::to_string(inlet) + " (it has " +
                           std::to_string(inlet_count(to)) + ")");
     Outlet* source = from->outlets[from->outlets.size() - 1 - static_cast<std::size_t>(outlet)];
     source->cords.push_back(impl_->memory, cord_to(to, inlet));
@@ -324,7 +330,7 @@ void Kernel::send_int(t_object_info* to, int inlet, long value) {
 
 void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms) {
     if (atoms.size() > kMostAtoms) {
-        console(ConsoleLine::Kind::error, label(to) + ": a message of " + std::to_string(atoms.size()) +
+        console(ConsoleLine::Kind::error, std::string(label(to)) + ": a message of " + std::to_string(atoms.size()) +
                                               " atoms; the host passes at most " + std::to_string(kMostAtoms) +
                                               ", so it is dropped");
         return;
@@ -389,7 +395,7 @@ bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
     if (depth < max_depth && !stack_nearly_used()) return false;
     stop();
     self->console(ConsoleLine::Kind::error,
-                  label(to) + ": message loop stopped after " + std::to_string(depth) + " nested sends", nullptr);
+                  std::string(label(to)) + ": message loop stopped after " + std::to_string(depth) + " nested sends", nullptr);
     return true;
 }
 
@@ -421,31 +427,6 @@ void Kernel::Impl::deliver_to_floats(Cord& cord, const Message& message) {
         reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(cord.target), number);
     else
         not_understood(cord.target, message.selector);
-}
-
-// The proxy number is set while the message is handled and restored after,
-// so that a message the handler sends into another of its inlets finds it
-// as it was.
-void Kernel::Impl::deliver_through_proxy(Cord& cord, const Message& message) {
-    t_object_info* to = cord.target;
-    long saved = to->current_proxy;
-    const Inlet& inlet = *cord.proxy;
-    int32_t* slot = inlet.slot;
-    int32_t saved_slot = 0;
-    int32_t number = static_cast<int32_t>(inlet.number);
-    if (slot) {
-        std::memcpy(&saved_slot, slot, sizeof saved_slot);
-        std::memcpy(slot, &number, sizeof number);
-    }
-    to->current_proxy = inlet.number;
-    switch (message.kind) {
-    case Message::Kind::bang: handle<Message::Kind::bang>(cord, message); break;
-    case Message::Kind::float_number: handle<Message::Kind::float_number>(cord, message); break;
-    case Message::Kind::int_number: handle<Message::Kind::int_number>(cord, message); break;
-    case Message::Kind::anything: handle<Message::Kind::anything>(cord, message); break;
-    }
-    to->current_proxy = saved;
-    if (slot) std::memcpy(slot, &saved_slot, sizeof saved_slot);
 }
 
 template <Message::Kind kind>
@@ -564,16 +545,27 @@ const std::string& class_name(const t_object_info* object) { return class_of(obj
 t_object* record(const t_object_info* object) { return record_in_block(object); }
 int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets.size()); }
 int outlet_count(const t_object_info* object) { return static_cast<int>(object->outlets.size()); }
-const std::string& label(const t_object_info* object) { return object->label ? *object->label : class_of(object).name; }
-void set_label(t_object_info* object, std::string label) {
+std::string_view label(const t_object_info* object) {
+    if (!object->label) return class_of(object).name;
+    LabelLength length;
+    std::memcpy(&length, object->label, sizeof length);
+    return {object->label + sizeof length, length};
+}
+void set_label(t_object_info* object, std::string_view text) {
+    if (text.size() > UINT32_MAX)
+        throw KernelError(std::string(label(object)) + ": a label of " + std::to_string(text.size()) +
+                          " bytes; it takes at most " + std::to_string(UINT32_MAX));
     Kernel::Impl& kernel = object->kernel->impl();
-    if (object->label) kernel.dispose(object->label);
-    object->label = kernel.make<std::string>(std::move(label));
+    kernel.forget_label(object);
+    auto length = static_cast<LabelLength>(text.size());
+    object->label = static_cast<char*>(kernel.memory.allocate(sizeof length + length, alignof(LabelLength)));
+    std::memcpy(object->label, &length, sizeof length);
+    std::memcpy(object->label + sizeof length, text.data(), length);
 }
 std::size_t index(const t_object_info* object) { return object->index == UINT32_MAX ? SIZE_MAX : object->index; }
 void set_index(t_object_info* object, std::size_t index) {
     if (index != SIZE_MAX && index >= UINT32_MAX)
-        throw KernelError(label(object) + ": index " + std::to_string(index) + " is beyond the largest an object keeps, " +
+        throw KernelError(std::string(label(object)) + ": index " + std::to_string(index) + " is beyond the largest an object keeps, " +
                           std::to_string(UINT32_MAX - 1));
     object->index = index == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(index);
 }

@@ -187,8 +187,8 @@ t_object* record(const t_object_info* object);
 int inlet_count(const t_object_info* object);
 int outlet_count(const t_object_info* object);
 // A name for console lines and traces (a box id); the class name by default.
-const std::string& label(const t_object_info* object);
-void set_label(t_object_info* object, std::string label);
+std::string_view label(const t_object_info* object);
+void set_label(t_object_info* object, std::string_view label);
 // A number the embedding program keeps with the object (a box's index), so
 // that it finds its own record of a sender without a search; SIZE_MAX until
 // set. An index is below 2^32 - 1 (KernelError otherwise), or SIZE_MAX.
