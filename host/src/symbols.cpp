@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <deque>
+#include <memory_resource>
 #include <string_view>
 
 #include <tsl/robin_set.h>
@@ -12,15 +13,16 @@
 namespace sprung {
 namespace {
 
+// A symbol's text lies in the table's text store, ended by a NUL for s_name.
 struct SymbolEntry {
     t_symbol symbol;  // first, so that a t_symbol* is a SymbolEntry*
     uint32_t handle;
-    std::string text;
+    uint32_t length;
 };
 
 // Entries hashed and compared by their texts, and found by a text.
 std::string_view text_of(std::string_view text) { return text; }
-std::string_view text_of(const SymbolEntry* entry) { return entry->text; }
+std::string_view text_of(const SymbolEntry* entry) { return {entry->symbol.s_name, entry->length}; }
 struct TextHash {
     using is_transparent = void;
     std::size_t operator()(auto key) const { return std::hash<std::string_view>()(text_of(key)); }
@@ -31,19 +33,27 @@ struct TextEqual {
 };
 
 struct SymbolTable {
+    SymbolTable() { by_text.max_load_factor(0.8f); }
+
     std::deque<SymbolEntry> entries;  // stable addresses; index = handle
+    // The texts one after another, never given back, as the symbols.
+    std::pmr::monotonic_buffer_resource texts;
     // Open addressing with each hash kept, so that a look-up among many
-    // symbols mostly touches one slot, and a slot is only a pointer and a hash.
+    // symbols mostly touches one slot, and a slot is only a pointer and a hash;
+    // filled to 0.8, since a large patch has a symbol for each named object.
     tsl::robin_set<SymbolEntry*, TextHash, TextEqual, std::allocator<SymbolEntry*>, true> by_text;
 
     t_symbol* intern(std::string_view text) {
         auto found = by_text.find(text);
         if (found != by_text.end()) return &(*found)->symbol;
+        auto* copy = static_cast<char*>(texts.allocate(text.size() + 1, 1));
+        std::memcpy(copy, text.data(), text.size());
+        copy[text.size()] = '\0';
         SymbolEntry& entry = entries.emplace_back();
-        entry.text = std::string(text);
-        entry.symbol.s_name = entry.text.c_str();
+        entry.symbol.s_name = copy;
         entry.symbol.s_thing = nullptr;
         entry.handle = static_cast<uint32_t>(entries.size() - 1);
+        entry.length = static_cast<uint32_t>(text.size());
         by_text.insert(&entry);
         return &entry.symbol;
     }
