@@ -231,6 +231,12 @@ private:
         double real = 0;
         string_t* text = nullptr;
     };
+    // What a cord carries beside its ends.
+    struct CordExtras {
+        double order = 0;
+        bool has_order = false;
+        bool disabled = false;
+    };
     struct PatcherState {
         std::size_t index;
         std::size_t box_count = 0;
@@ -245,7 +251,7 @@ private:
             std::uint64_t outlet;
             std::string to_id;
             std::uint64_t inlet;
-            FileCord extras;  // order and disabled
+            CordExtras extras;
         };
         std::vector<Pending> pending;  // cords read before the boxes
     };
@@ -314,7 +320,7 @@ private:
     void end_box();
     void end_line();
     void add_cord(PatcherState& patcher, const std::string& from_id, std::uint64_t outlet, const std::string& to_id,
-                  std::uint64_t inlet, const FileCord& extras);
+                  std::uint64_t inlet, const CordExtras& extras);
     void begin_setting() {
         setting_readable_ = true;
         file_.contents[boxes_.back().index].settings.push_back({setting_name_, {}});
@@ -775,6 +781,8 @@ void Reader::end_box() {
         file_.contents.resize(state.index + 1);
         file_.patchers.resize(state.patchers_before);
         file_.cords.resize(state.cords_before);
+        if (!file_.orders.empty()) file_.orders.resize(state.cords_before);
+        std::erase_if(file_.wide_ends, [&](const auto& entry) { return entry.first >= state.cords_before; });
     }
     if (box.kind == FileBox::Kind::object) {
         if (content.maxclass != "newobj" && !content.text.empty()) {
@@ -908,8 +916,7 @@ void Reader::end_line() {
     if (!line_.seen[0]) fail(cord_where() + "\"source\" is not [ID, NUMBER]");
     if (!line_.seen[1]) fail(cord_where() + "\"destination\" is not [ID, NUMBER]");
     PatcherState& patcher = patchers_.back();
-    FileCord extras{.outlet = 0, .inlet = 0, .order = line_.order, .from = 0, .to = 0, .has_order = line_.has_order,
-                    .disabled = line_.disabled};
+    CordExtras extras{line_.order, line_.has_order, line_.disabled};
     if (patcher.boxes_done)
         add_cord(patcher, line_.ends[0], line_.numbers[0], line_.ends[1], line_.numbers[1], extras);
     else
@@ -918,7 +925,7 @@ void Reader::end_line() {
 }
 
 void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::uint64_t outlet,
-                      const std::string& to_id, std::uint64_t inlet, const FileCord& extras) {
+                      const std::string& to_id, std::uint64_t inlet, const CordExtras& extras) {
     auto from = patcher.ids.find(std::string_view(from_id));
     auto to = patcher.ids.find(std::string_view(to_id));
     if (from == patcher.ids.end() || to == patcher.ids.end()) {
@@ -931,13 +938,14 @@ void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::ui
     }
     if (file_.cords.size() == UINT32_MAX)
         fail("the patch has more than " + std::to_string(UINT32_MAX) + " cords, the most allowed");
-    file_.cords.push_back({.outlet = outlet,
-                           .inlet = inlet,
-                           .order = extras.order,
-                           .from = static_cast<std::uint32_t>(from->second),
-                           .to = static_cast<std::uint32_t>(to->second),
-                           .has_order = extras.has_order,
-                           .disabled = extras.disabled});
+    auto narrow = [](std::uint64_t number) {
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>(number, UINT32_MAX));
+    };
+    if (outlet >= UINT32_MAX || inlet >= UINT32_MAX) file_.wide_ends[file_.cords.size()] = {outlet, inlet};
+    if (extras.has_order && file_.orders.empty()) file_.orders.resize(file_.cords.size());
+    if (!file_.orders.empty()) file_.orders.push_back(extras.has_order ? extras.order : 0);
+    file_.cords.push_back({static_cast<std::uint32_t>(from->second), static_cast<std::uint32_t>(to->second),
+                           narrow(outlet), narrow(inlet), extras.has_order, extras.disabled});
 }
 
 void index_leaving_cords(PatchFile& file_) {
@@ -1001,8 +1009,8 @@ std::string box_path(const PatchFile& file, std::size_t box) {
 }
 
 std::string cord_text(const PatchFile& file, const FileCord& cord) {
-    return box_path(file, cord.from) + ":" + std::to_string(cord.outlet) + " -> " + box_path(file, cord.to) + ":" +
-           std::to_string(cord.inlet);
+    return box_path(file, cord.from) + ":" + std::to_string(file.outlet_of(cord)) + " -> " + box_path(file, cord.to) +
+           ":" + std::to_string(file.inlet_of(cord));
 }
 
 }  // namespace sprung::patch

@@ -12,6 +12,8 @@
 #include <memory_resource>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -49,16 +51,16 @@ struct BoxContent {
 };
 
 // A cord as written: box indexes into PatchFile::boxes, numbers from 0 as
-// the file has them (checked against the boxes when objects exist).
+// the file has them (checked against the boxes when objects exist). A
+// number past 32 bits stands as UINT32_MAX, more than any box has; the
+// file keeps it whole for error lines (PatchFile::outlet_of).
 struct FileCord {
-    std::uint64_t outlet;
-    std::uint64_t inlet;
-    // "order": the place the host gave the cord among those of its outlet.
-    double order = 0;
     std::uint32_t from;
     std::uint32_t to;
-    bool has_order = false;
-    bool disabled = false;  // "disabled": 1
+    std::uint32_t outlet;
+    std::uint32_t inlet;
+    bool has_order = false;  // "order": see PatchFile::order_of
+    bool disabled = false;   // "disabled": 1
 };
 
 struct FilePatcher {
@@ -74,15 +76,29 @@ struct PatchFile {
     std::deque<BoxContent> contents;
     std::vector<FilePatcher> patchers;  // [0] is the top patcher
     std::vector<FileCord> cords;  // in file order, patcher by patcher
+    // Per cord, its "order": the place the host gave it among those of its
+    // outlet; empty while no cord has one.
+    std::vector<double> orders;
+    // The outlet and inlet numbers of the cords that have one past 32 bits.
+    std::unordered_map<std::size_t, std::pair<std::uint64_t, std::uint64_t>> wide_ends;
     // The cords that leave box b are cords[leaving[i]] for i from
     // leaving_start[b] to leaving_start[b + 1], in file order.
     std::vector<std::uint32_t> leaving_start;
     std::vector<std::uint32_t> leaving;
+    std::uint64_t outlet_of(const FileCord& cord) const { return cord.outlet == UINT32_MAX ? wide(cord).first : cord.outlet; }
+    std::uint64_t inlet_of(const FileCord& cord) const { return cord.inlet == UINT32_MAX ? wide(cord).second : cord.inlet; }
+    double order_of(const FileCord& cord) const { return orders.empty() ? 0 : orders[index_of(cord)]; }
     long instances = 1000;  // abstraction instances so far; the next is numbered one more
     // The texts of the boxes' ids, together in one block that goes with the
     // file, so that the ids are small and stay where they are.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> id_texts =
         std::make_unique<std::pmr::monotonic_buffer_resource>();
+
+private:
+    std::size_t index_of(const FileCord& cord) const { return static_cast<std::size_t>(&cord - cords.data()); }
+    const std::pair<std::uint64_t, std::uint64_t>& wide(const FileCord& cord) const {
+        return wide_ends.at(index_of(cord));
+    }
 };
 
 // The patch file of an abstraction named `name` (an object box's class),

@@ -309,11 +309,11 @@ void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptr
         int outlets = outlets_of(file, object_of, boxes, cord.from);
         if (cord.outlet >= static_cast<std::uint64_t>(outlets))
             fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.from) +
-                 " has no outlet " + std::to_string(cord.outlet) + "; it has " + count_text(outlets, "outlet"));
+                 " has no outlet " + std::to_string(file.outlet_of(cord)) + "; it has " + count_text(outlets, "outlet"));
         int inlets = inlets_of(file, object_of, boxes, cord.to);
         if (cord.inlet >= static_cast<std::uint64_t>(inlets))
             fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.to) +
-                 " has no inlet " + std::to_string(cord.inlet) + "; it has " + count_text(inlets, "inlet"));
+                 " has no inlet " + std::to_string(file.inlet_of(cord)) + "; it has " + count_text(inlets, "inlet"));
     }
 }
 
@@ -343,7 +343,7 @@ std::vector<const FileCord*> fan_out(const PatchFile& file, const std::vector<st
     const bool saved_order =
         std::all_of(leaving.begin(), leaving.end(), [](const FileCord* cord) { return cord->has_order; });
     std::stable_sort(leaving.begin(), leaving.end(), [&](const FileCord* a, const FileCord* b) {
-        if (saved_order && a->order != b->order) return a->order < b->order;
+        if (saved_order && file.order_of(*a) != file.order_of(*b)) return file.order_of(*a) < file.order_of(*b);
         if (double xa = inlet_x(a), xb = inlet_x(b); xa != xb) return xa > xb;
         return file.boxes[a->to].rect[1] > file.boxes[b->to].rect[1];
     });
