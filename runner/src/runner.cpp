@@ -75,7 +75,9 @@ struct Runner::Impl {
     std::filesystem::path folder;  // the patch file's, when it was read from one
     Kernel kernel;
     // The texts of the boxes' ids and of their own texts, and their
-    // maxclasses, one copy of each.
+    // maxclasses, one copy of each: the ids of the top patcher's boxes are
+    // those the patch file read.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> file_ids;
     std::pmr::monotonic_buffer_resource box_texts;
     std::set<std::string, std::less<>> maxclasses;
     std::vector<PatchBox> boxes;
@@ -129,7 +131,7 @@ struct Runner::Impl {
             fail(std::string("cannot load the patch: ") + e.what());
         }
     }
-    t_object_info* create_object(const BoxContent& box, const std::string& id);
+    t_object_info* create_object(const BoxContent& box, std::string_view id);
     void send_saved_settings(t_object_info* object, const BoxContent& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
     void read_coll_file(t_object_info* object, const BoxContent& box);
@@ -165,12 +167,12 @@ std::string why_not_run(std::string_view name) {
 
 }  // namespace
 
-t_object_info* Runner::Impl::create_object(const BoxContent& box, const std::string& id) {
+t_object_info* Runner::Impl::create_object(const BoxContent& box, std::string_view id) {
     if (box.maxclass != "newobj") {
         try {
             return create_box_object(kernel, box.maxclass, box.text);
         } catch (const KernelError& e) {
-            fail("box " + id + ": cannot create the " + box.maxclass + " box: " + e.what());
+            fail("box " + std::string(id) + ": cannot create the " + box.maxclass + " box: " + e.what());
         }
     }
     std::vector<t_atom> atoms = parse_atoms(box.text);
@@ -180,15 +182,15 @@ t_object_info* Runner::Impl::create_object(const BoxContent& box, const std::str
         kernel.require_class(name);
     } catch (const KernelError& e) {
         if (e.reason() != KernelError::Reason::other)
-            if (std::string why = why_not_run(name); !why.empty()) fail("box " + id + ": " + why);
+            if (std::string why = why_not_run(name); !why.empty()) fail("box " + std::string(id) + ": " + why);
         switch (e.reason()) {
         case KernelError::Reason::rejected_name:
-            fail("box " + id + ": rejected class name " + in_quotes(name) +
+            fail("box " + std::string(id) + ": rejected class name " + in_quotes(name) +
                  ": a class name has only letters, digits, '_', '-' and '.'");
         case KernelError::Reason::no_plugin:
-            fail("box " + id + ": " + e.what());
+            fail("box " + std::string(id) + ": " + e.what());
         case KernelError::Reason::other:
-            fail("box " + id + ": cannot load class " + in_quotes(name) + ": " + e.what());
+            fail("box " + std::string(id) + ": cannot load class " + in_quotes(name) + ": " + e.what());
         }
     }
     // `@name value...` after the arguments sets attribute `name`: sent as
@@ -198,7 +200,7 @@ t_object_info* Runner::Impl::create_object(const BoxContent& box, const std::str
     try {
         object = kernel.create(name, std::span(atoms.begin() + 1, attributes));
     } catch (const KernelError& e) {
-        fail("box " + id + ": cannot create " + in_quotes(box.text) + ": " + e.what());
+        fail("box " + std::string(id) + ": cannot create " + in_quotes(box.text) + ": " + e.what());
     }
     while (attributes != atoms.end()) {
         auto next = std::find_if(attributes + 1, atoms.end(), is_attribute_name);
@@ -414,11 +416,13 @@ void Runner::Impl::build(PatchFile file) {
         return box.kind == FileBox::Kind::object;
     })));
     cords.reserve(file.cords.size());
+    file_ids = std::move(file.id_texts);
     for (std::size_t i = 0; i < file.boxes.size(); ++i) {
         BoxContent box = std::move(file.contents.front());
         file.contents.pop_front();
         if (file.boxes[i].kind != FileBox::Kind::object) continue;
-        std::string id = patch::box_path(file, i);
+        const bool in_top_patcher = file.patchers[file.boxes[i].patcher].parent_box < 0;
+        const std::string_view id = in_top_patcher ? file.boxes[i].id : keep_text(patch::box_path(file, i));
         t_object_info* object = create_object(box, id);
         set_label(object, id);
         send_saved_settings(object, box, messages_of);
@@ -426,7 +430,7 @@ void Runner::Impl::build(PatchFile file) {
         object_of[i] = static_cast<std::ptrdiff_t>(boxes.size());
         set_index(object, boxes.size());
         boxes.push_back(
-            {keep_text(id), keep_maxclass(box.maxclass), class_name(object), keep_text(box.text), file.boxes[i].rect, object});
+            {id, keep_maxclass(box.maxclass), class_name(object), keep_text(box.text), file.boxes[i].rect, object});
     }
     check_cords(file, object_of);
     std::vector<std::pair<std::size_t, int>> targets;
