@@ -318,16 +318,17 @@ private:
     void end_patcher();
     void begin_box();
     void end_box();
+    void make_boxes();
     void end_line();
     void add_cord(PatcherState& patcher, const std::string& from_id, std::uint64_t outlet, const std::string& to_id,
                   std::uint64_t inlet, const CordExtras& extras);
     void begin_setting() {
         setting_readable_ = true;
-        file_.contents[boxes_.back().index].settings.push_back({setting_name_, {}});
+        file_.content(boxes_.back().index).settings.push_back({setting_name_, {}});
         boxes_.back().groups.push_back(frames_.back() == Frame::box ? 0 : settings_group_);
     }
     void drop_setting() {
-        file_.contents[boxes_.back().index].settings.pop_back();
+        file_.content(boxes_.back().index).settings.pop_back();
         boxes_.back().groups.pop_back();
     }
     void add_setting_value(const Scalar& value);
@@ -471,7 +472,7 @@ bool Reader::scalar(const Scalar& value) {
             return true;
         }
         // Copied, so that the parser keeps the room of its buffer.
-        (slot == Slot::maxclass ? file_.contents[box.index].maxclass : file_.contents[box.index].text) = *value.text;
+        (slot == Slot::maxclass ? file_.content(box.index).maxclass : file_.content(box.index).text) = *value.text;
         return true;
     }
     case Slot::rect: boxes_.back().rect_ok = false; return true;
@@ -517,7 +518,7 @@ std::optional<SavedSetting::Value> Reader::value_of(const Scalar& value) {
 
 void Reader::add_setting_value(const Scalar& value) {
     if (std::optional<SavedSetting::Value> item = value_of(value))
-        file_.contents[boxes_.back().index].settings.back().values.push_back(std::move(*item));
+        file_.content(boxes_.back().index).settings.back().values.push_back(std::move(*item));
     else
         setting_readable_ = false;
 }
@@ -566,7 +567,7 @@ bool Reader::start_object(std::size_t) {
         if (boxes_.back().has_inner) return ++skip_depth_, true;
         boxes_.back().has_inner = true;
         file_.boxes[boxes_.back().index].inner = static_cast<std::uint32_t>(file_.patchers.size());
-        if (const BoxContent& box = file_.contents[boxes_.back().index]; box.maxclass == "bpatcher" && is_embedding(box)) {
+        if (const BoxContent& box = file_.content(boxes_.back().index); box.maxclass == "bpatcher" && is_embedding(box)) {
             Context inner{context_.folder, context_.finder, context_.including, context_.parent_box,
                           bpatcher_arguments(box), ++file_.instances};
             boxes_.back().outer_context = std::exchange(context_, std::move(inner));
@@ -599,7 +600,7 @@ bool Reader::end_object() {
         if (coll_key_ && coll_has_value_) {
             SavedSetting store{"store", {std::move(*coll_key_)}};
             for (auto& value : coll_values_) store.values.push_back(std::move(value));
-            file_.contents[boxes_.back().index].settings.push_back(std::move(store));
+            file_.content(boxes_.back().index).settings.push_back(std::move(store));
             boxes_.back().groups.push_back(1);
         }
         break;
@@ -716,6 +717,7 @@ void Reader::begin_box() {
     if (index == UINT32_MAX) fail("the patch has more than " + std::to_string(UINT32_MAX) + " boxes, the most allowed");
     file_.boxes.emplace_back().patcher = static_cast<std::uint32_t>(patcher.index);
     file_.contents.emplace_back();
+    ++file_.open_boxes;
     BoxState& box = boxes_.emplace_back();
     box.index = index;
     box.number = patcher.box_count;
@@ -762,7 +764,7 @@ void Reader::end_box() {
     BoxState state = std::move(boxes_.back());
     if (state.outer_context) context_ = std::move(*state.outer_context);
     FileBox& box = file_.boxes[state.index];
-    BoxContent& content = file_.contents[state.index];
+    BoxContent& content = file_.content(state.index);
     PatcherState& patcher = patchers_.back();
     if (!state.has_id) fail(where() + "box " + std::to_string(state.number) + " has no \"id\" string");
     auto path = [&] { return box_path(file_, state.index); };
@@ -778,7 +780,7 @@ void Reader::end_box() {
     if (box.kind != FileBox::Kind::subpatcher && state.has_inner) {
         // An embedded patcher of a box that does not run one is not read.
         file_.boxes.resize(state.index + 1);
-        file_.contents.resize(state.index + 1);
+        file_.contents.resize(state.index + 1 - file_.contents_start);
         file_.patchers.resize(state.patchers_before);
         file_.cords.resize(state.cords_before);
         if (!file_.orders.empty()) file_.orders.resize(state.cords_before);
@@ -815,6 +817,16 @@ void Reader::end_box() {
         read_abstraction(state.index, name, std::move(bpatcher_file->arguments), found);
     }
     boxes_.pop_back();
+    if (--file_.open_boxes == 0) make_boxes();
+}
+
+// The boxes read so far, once no box is open whose embedded patcher might
+// not be run.
+void Reader::make_boxes() {
+    for (; file_.contents_start < file_.boxes.size(); ++file_.contents_start) {
+        (*file_.make_box)(file_, file_.contents_start, file_.contents.front());
+        file_.contents.pop_front();
+    }
 }
 
 bool Reader::is_embedding(const BoxContent& box) const {
@@ -850,7 +862,7 @@ std::vector<std::string> Reader::bpatcher_arguments(const BoxContent& box) const
 // returned); otherwise the file "name" is, and an embedded patcher is
 // dropped by end_box.
 std::optional<Reader::BpatcherFile> Reader::end_bpatcher(const BoxState& state) const {
-    const BoxContent& box = file_.contents[state.index];
+    const BoxContent& box = file_.content(state.index);
     auto path = [&] { return box_path(file_, state.index); };
     if (is_embedding(box) && state.has_inner) {
         if (!state.outer_context)
@@ -958,9 +970,10 @@ void index_leaving_cords(PatchFile& file_) {
 }
 
 PatchFile read(Source& text, std::string_view source, std::size_t max_size, const std::filesystem::path& folder,
-               const AbstractionFinder* finder, std::vector<std::filesystem::path> including) {
+               const BoxMaker& make_box, const AbstractionFinder* finder, std::vector<std::filesystem::path> including) {
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
     PatchFile file;
+    file.make_box = &make_box;
     Reader reader(source, text, file, {folder, finder, std::move(including), -1, {}, 0});
     bool parsed = parse(text, reader);
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
@@ -973,12 +986,13 @@ PatchFile read(Source& text, std::string_view source, std::size_t max_size, cons
 }  // namespace
 
 PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size,
-                          const AbstractionFinder& finder) {
+                          const BoxMaker& make_box, const AbstractionFinder& finder) {
     Source text(json, max_size);
-    return read(text, source, max_size, std::filesystem::current_path(), finder ? &finder : nullptr, {});
+    return read(text, source, max_size, std::filesystem::current_path(), make_box, finder ? &finder : nullptr, {});
 }
 
-PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size, const AbstractionFinder& finder) {
+PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size, const BoxMaker& make_box,
+                          const AbstractionFinder& finder) {
     std::string source = file.string();
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
@@ -990,8 +1004,8 @@ PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_siz
                          (errno ? std::string(": ") + std::strerror(errno) : std::string()));
     Source text(in, max_size);
     std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
-    return read(text, source, max_size, std::filesystem::absolute(file).parent_path(), finder ? &finder : nullptr,
-                {canonical});
+    return read(text, source, max_size, std::filesystem::absolute(file).parent_path(), make_box,
+                finder ? &finder : nullptr, {canonical});
 }
 
 std::string box_path(const PatchFile& file, std::size_t box) {

@@ -69,11 +69,22 @@ struct FilePatcher {
     std::vector<std::size_t> outlets;  // outlet boxes, left to right
 };
 
+struct PatchFile;
+// Called with each box, in creation order, once its record is whole and it
+// is sure to stay: when no box around it is still being read, whose
+// embedded patcher might turn out not to run. The content goes once the
+// call returns.
+using BoxMaker = std::function<void(const PatchFile& file, std::size_t box, BoxContent& content)>;
+
 struct PatchFile {
     std::vector<FileBox> boxes;  // in creation order
-    // By box, in the same order: a double-ended queue, so that the room of
-    // each is given back as its object is made.
+    // By box, from box `contents_start` on: those not yet given to
+    // `make_box`.
     std::deque<BoxContent> contents;
+    std::size_t contents_start = 0;
+    BoxContent& content(std::size_t box) { return contents[box - contents_start]; }
+    const BoxMaker* make_box = nullptr;
+    std::size_t open_boxes = 0;  // being read, abstractions' included
     std::vector<FilePatcher> patchers;  // [0] is the top patcher
     std::vector<FileCord> cords;  // in file order, patcher by patcher
     // Per cord, its "order": the place the host gave it among those of its
@@ -111,10 +122,10 @@ using AbstractionFinder = std::function<std::filesystem::path(std::string_view n
 // A box whose class `finder` finds as an abstraction is read as a
 // subpatcher holding that file, its `#1`...`#9` replaced by the box's
 // arguments and `#0` by a number of the instance; a file that includes
-// itself is refused.
+// itself is refused. Each box is given to `make_box` as it is read.
 PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size,
-                          const AbstractionFinder& finder = {});
-PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size,
+                          const BoxMaker& make_box, const AbstractionFinder& finder = {});
+PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size, const BoxMaker& make_box,
                           const AbstractionFinder& finder = {});
 
 // "text" in double quotes, for error lines.
