@@ -5,7 +5,7 @@
 #include "sprung/runner.h"
 
 #include <nlohmann/json.hpp>
-#include <tsl/robin_map.h>
+#include <tsl/robin_set.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -237,15 +237,28 @@ private:
         bool has_order = false;
         bool disabled = false;
     };
+    // A patcher's boxes, found by id: a set of box indexes, compared by the
+    // ids those boxes have, so that an entry takes a few bytes.
+    struct IdHash {
+        using is_transparent = void;
+        const PatchFile* file;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
+        std::size_t operator()(std::uint32_t box) const { return (*this)(file->boxes[box].id); }
+    };
+    struct IdEqual {
+        using is_transparent = void;
+        const PatchFile* file;
+        std::string_view id(std::string_view text) const { return text; }
+        std::string_view id(std::uint32_t box) const { return file->boxes[box].id; }
+        bool operator()(auto a, auto b) const { return id(a) == id(b); }
+    };
+    using IdSet = tsl::robin_set<std::uint32_t, IdHash, IdEqual, std::allocator<std::uint32_t>, true>;
     struct PatcherState {
         std::size_t index;
         std::size_t box_count = 0;
         std::size_t line_count = 0;
         bool boxes_done = false;
-        // Box indexes by id; the ids' texts stay where they are.
-        tsl::robin_map<std::string_view, std::size_t, std::hash<std::string_view>, std::equal_to<std::string_view>,
-                       std::allocator<std::pair<std::string_view, std::size_t>>, true>
-            ids;
+        IdSet ids;
         struct Pending {
             std::string from_id;
             std::uint64_t outlet;
@@ -696,7 +709,8 @@ bool Reader::parse_error(std::size_t position, const std::string& token, const n
 
 void Reader::begin_patcher(std::ptrdiff_t parent_box) {
     file_.patchers.push_back({parent_box, {}, {}});
-    patchers_.push_back({file_.patchers.size() - 1, 0, 0, false, {}, {}});
+    patchers_.push_back({file_.patchers.size() - 1, 0, 0, false, IdSet(0, IdHash{&file_}, IdEqual{&file_}), {}});
+    patchers_.back().ids.max_load_factor(0.8f);
     open(Frame::patcher);
 }
 
@@ -776,7 +790,7 @@ void Reader::end_box() {
     box.kind = kind_of(content, state.has_inner && !bpatcher_file);
     if (!state.rect_ok || (state.has_rect && state.rect_items != 4))
         fail("box " + path() + ": \"patching_rect\" is not a list of four numbers");
-    if (!patcher.ids.try_emplace(box.id, state.index).second) fail("box " + path() + " appears twice");
+    if (!patcher.ids.insert(static_cast<std::uint32_t>(state.index)).second) fail("box " + path() + " appears twice");
     if (box.kind != FileBox::Kind::subpatcher && state.has_inner) {
         // An embedded patcher of a box that does not run one is not read.
         file_.boxes.resize(state.index + 1);
@@ -956,7 +970,7 @@ void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::ui
     if (outlet >= UINT32_MAX || inlet >= UINT32_MAX) file_.wide_ends[file_.cords.size()] = {outlet, inlet};
     if (extras.has_order && file_.orders.empty()) file_.orders.resize(file_.cords.size());
     if (!file_.orders.empty()) file_.orders.push_back(extras.has_order ? extras.order : 0);
-    file_.cords.push_back({static_cast<std::uint32_t>(from->second), static_cast<std::uint32_t>(to->second),
+    file_.cords.push_back({*from, *to,
                            narrow(outlet), narrow(inlet), extras.has_order, extras.disabled});
 }
 
