@@ -34,7 +34,7 @@ void track(Runner& runner, const std::string& class_name, const std::string& mes
         if (box.class_name != class_name || message != send.message->s_name) return;
         std::vector<double> numbers;
         for (const sprung::testing::Value& v : values(send)) numbers.push_back(v.number);
-        out[box.id].push_back(numbers);
+        out[std::string(box.id)].push_back(numbers);
     });
 }
 
@@ -104,9 +104,9 @@ TEST(RunnerExamples, TheClothFallsAndEndsAtRestOnTheWall) {
     EXPECT_GE(on_wall, 6);
     EXPECT_LT(lowest, 0);
     // The pinned corners have not moved.
-    EXPECT_EQ(positions[runner->boxes()[box_with_text(*runner, "body2D p0_0 ")].id].back(),
+    EXPECT_EQ(positions[std::string(runner->boxes()[box_with_text(*runner, "body2D p0_0 ")].id)].back(),
               (std::vector<double>{0, 1}));
-    EXPECT_EQ(positions[runner->boxes()[box_with_text(*runner, "body2D p5_0 ")].id].back(),
+    EXPECT_EQ(positions[std::string(runner->boxes()[box_with_text(*runner, "body2D p5_0 ")].id)].back(),
               (std::vector<double>{5, 1}));
 }
 
@@ -160,7 +160,7 @@ TEST(RunnerExamples, TheProbesReportTheMassCrossingTheirRegions) {
         if (box.class_name == "body2D" && std::string(send.message->s_name) == "position2D")
             position = {send.atoms[0].a_w.w_float, send.atoms[1].a_w.w_float};
         if (box.class_name.starts_with("probe") && send.outlet == 0)
-            flags[box.class_name].push_back({send.number, inside(box.class_name) ? 1.0 : 0.0});
+            flags[std::string(box.class_name)].push_back({send.number, inside(std::string(box.class_name)) ? 1.0 : 0.0});
     });
     runner->load();
     for (int i = 0; i < 250; ++i) runner->step();
@@ -189,10 +189,10 @@ TEST(RunnerExamples, TheClockedStringTicksEveryTenMillisecondsLinksFirst) {
     // Per tick: the classes that sent, in order, and the tick's time.
     std::vector<std::pair<double, std::string>> order;
     runner->observe_sends([&](const BoxSend& send) {
-        const std::string& cls = runner->boxes()[send.box].class_name;
+        const std::string_view cls = runner->boxes()[send.box].class_name;
         if (cls != "link" && cls != "mass") return;
         if (order.empty() || order.back().first != runner->time() || order.back().second != cls)
-            order.push_back({runner->time(), cls});
+            order.push_back({runner->time(), std::string(cls)});
     });
     runner->load();
     runner->run_for(3000);

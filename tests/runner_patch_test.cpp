@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> ids(const std::vector<PatchBox>& boxes) {
     std::vector<std::string> out;
-    for (const PatchBox& box : boxes) out.push_back(box.id);
+    for (const PatchBox& box : boxes) out.emplace_back(box.id);
     return out;
 }
 
@@ -21,7 +21,7 @@ std::string target_ids(const Runner& runner, std::size_t from, int outlet) {
     std::string out;
     for (const PatchCord& cord : runner.cords())
         if (cord.from == from && cord.outlet == outlet)
-            out += (out.empty() ? "" : " ") + runner.boxes()[cord.to].id + ":" + std::to_string(cord.inlet);
+            out += (out.empty() ? "" : " ") + std::string(runner.boxes()[cord.to].id) + ":" + std::to_string(cord.inlet);
     return out;
 }
 

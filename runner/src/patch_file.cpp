@@ -94,7 +94,7 @@ public:
 private:
     // Reads the next chunk into the room of the last; false at the end of
     // the text or past the most allowed.
-    bool next_chunk() {
+    [[gnu::noinline]] bool next_chunk() {
         if (!in_ || too_large_) return false;
         // Counted before the chunk's room is read into again.
         std::size_t lines = count_newlines(chunk_);
@@ -126,7 +126,7 @@ private:
 // text is not JSON. The library's own sax_parse takes only the inputs it
 // knows; the parser it builds takes any input with get_character().
 template <class Reader>
-bool parse(Source& text, Reader& reader) {
+[[gnu::flatten]] bool parse(Source& text, Reader& reader) {
     return nlohmann::detail::parser<json, Source::Input>(Source::Input(text)).sax_parse(&reader);
 }
 
@@ -190,12 +190,13 @@ public:
         return scalar(text);
     }
     bool binary(json::binary_t&) { return scalar(Scalar{}); }
-    bool key(string_t& name);
-    bool start_object(std::size_t);
-    bool end_object();
-    bool start_array(std::size_t);
-    bool end_array();
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error);
+    // Kept out of line, so that parse() takes in only the parser's own code.
+    [[gnu::noinline]] bool key(string_t& name);
+    [[gnu::noinline]] bool start_object(std::size_t);
+    [[gnu::noinline]] bool end_object();
+    [[gnu::noinline]] bool start_array(std::size_t);
+    [[gnu::noinline]] bool end_array();
+    [[gnu::noinline]] bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error);
 
 private:
     // What a container is, and so what its values are.
@@ -305,7 +306,7 @@ private:
         default: return take_slot();
         }
     }
-    bool scalar(const Scalar& value);
+    [[gnu::noinline]] bool scalar(const Scalar& value);
     void open(Frame frame) { frames_.push_back(frame); }
     void begin_patcher(std::ptrdiff_t parent_box);
     void end_patcher();
@@ -558,7 +559,7 @@ bool Reader::start_object(std::size_t) {
     case Slot::inner:
         if (boxes_.back().has_inner) return ++skip_depth_, true;
         boxes_.back().has_inner = true;
-        file_.boxes[boxes_.back().index].inner = file_.patchers.size();
+        file_.boxes[boxes_.back().index].inner = static_cast<std::uint32_t>(file_.patchers.size());
         if (const BoxContent& box = file_.contents[boxes_.back().index]; box.maxclass == "bpatcher" && is_embedding(box)) {
             Context inner{context_.folder, context_.finder, context_.including, context_.parent_box,
                           bpatcher_arguments(box), ++file_.instances};
@@ -706,7 +707,8 @@ void Reader::end_patcher() {
 void Reader::begin_box() {
     PatcherState& patcher = patchers_.back();
     std::size_t index = file_.boxes.size();
-    file_.boxes.emplace_back().patcher = patcher.index;
+    if (index == UINT32_MAX) fail("the patch has more than " + std::to_string(UINT32_MAX) + " boxes, the most allowed");
+    file_.boxes.emplace_back().patcher = static_cast<std::uint32_t>(patcher.index);
     file_.contents.emplace_back();
     BoxState& box = boxes_.emplace_back();
     box.index = index;
@@ -894,7 +896,7 @@ void Reader::read_abstraction(std::size_t box, std::string_view name, std::vecto
     // Errors inside name the patch, then the abstraction's file.
     std::string source = std::string(source_) + ": " + file.filename().string();
     Reader reader(source, text, file_, std::move(inner));
-    file_.boxes[box].inner = file_.patchers.size();
+    file_.boxes[box].inner = static_cast<std::uint32_t>(file_.patchers.size());
     bool parsed = parse(text, reader);
     if (text.too_large()) throw PatchError(too_large_text(source, text_.max_size()));
     if (!parsed) throw PatchError(source + ": malformed JSON");
@@ -906,7 +908,8 @@ void Reader::end_line() {
     if (!line_.seen[0]) fail(cord_where() + "\"source\" is not [ID, NUMBER]");
     if (!line_.seen[1]) fail(cord_where() + "\"destination\" is not [ID, NUMBER]");
     PatcherState& patcher = patchers_.back();
-    FileCord extras{0, 0, 0, 0, line_.order, line_.has_order, line_.disabled};
+    FileCord extras{.outlet = 0, .inlet = 0, .order = line_.order, .from = 0, .to = 0, .has_order = line_.has_order,
+                    .disabled = line_.disabled};
     if (patcher.boxes_done)
         add_cord(patcher, line_.ends[0], line_.numbers[0], line_.ends[1], line_.numbers[1], extras);
     else
@@ -926,7 +929,15 @@ void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::ui
                            std::to_string(inlet);
         fail("cord " + text + ": there is no box " + prefix + (from == patcher.ids.end() ? from_id : to_id));
     }
-    file_.cords.push_back({from->second, outlet, to->second, inlet, extras.order, extras.has_order, extras.disabled});
+    if (file_.cords.size() == UINT32_MAX)
+        fail("the patch has more than " + std::to_string(UINT32_MAX) + " cords, the most allowed");
+    file_.cords.push_back({.outlet = outlet,
+                           .inlet = inlet,
+                           .order = extras.order,
+                           .from = static_cast<std::uint32_t>(from->second),
+                           .to = static_cast<std::uint32_t>(to->second),
+                           .has_order = extras.has_order,
+                           .disabled = extras.disabled});
 }
 
 void index_leaving_cords(PatchFile& file_) {
@@ -934,8 +945,8 @@ void index_leaving_cords(PatchFile& file_) {
     for (const FileCord& cord : file_.cords) ++file_.leaving_start[cord.from + 1];
     for (std::size_t i = 1; i < file_.leaving_start.size(); ++i) file_.leaving_start[i] += file_.leaving_start[i - 1];
     file_.leaving.resize(file_.cords.size());
-    std::vector<std::size_t> next(file_.leaving_start.begin(), file_.leaving_start.end() - 1);
-    for (std::size_t i = 0; i < file_.cords.size(); ++i) file_.leaving[next[file_.cords[i].from]++] = i;
+    std::vector<std::uint32_t> next(file_.leaving_start.begin(), file_.leaving_start.end() - 1);
+    for (std::uint32_t i = 0; i < file_.cords.size(); ++i) file_.leaving[next[file_.cords[i].from]++] = i;
 }
 
 PatchFile read(Source& text, std::string_view source, std::size_t max_size, const std::filesystem::path& folder,

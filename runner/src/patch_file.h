@@ -27,18 +27,18 @@ struct SavedSetting {
 
 // Where a box stands and what it is, kept while cords are joined.
 struct FileBox {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         object,      // newobj or one of the standard boxes
         subpatcher,  // `p NAME` with an embedded patcher
         inlet,       // a subpatcher's inlet box
         outlet,      // a subpatcher's outlet box
         ignored      // a comment, a display box, an empty object box
     };
-    Kind kind = Kind::ignored;
-    std::string_view id;  // its own id in its patcher, "obj-2", held by PatchFile::id_texts; see box_path
     std::array<double, 4> rect{};
-    std::size_t patcher = 0;  // the patcher that holds the box
-    std::size_t inner = 0;    // subpatcher: the embedded patcher
+    std::string_view id;  // its own id in its patcher, "obj-2", held by PatchFile::id_texts; see box_path
+    std::uint32_t patcher = 0;  // the patcher that holds the box
+    std::uint32_t inner = 0;    // subpatcher: the embedded patcher
+    Kind kind = Kind::ignored;
 };
 
 // What a box makes: needed once, when its object is made.
@@ -51,12 +51,12 @@ struct BoxContent {
 // A cord as written: box indexes into PatchFile::boxes, numbers from 0 as
 // the file has them (checked against the boxes when objects exist).
 struct FileCord {
-    std::size_t from;
     std::uint64_t outlet;
-    std::size_t to;
     std::uint64_t inlet;
     // "order": the place the host gave the cord among those of its outlet.
     double order = 0;
+    std::uint32_t from;
+    std::uint32_t to;
     bool has_order = false;
     bool disabled = false;  // "disabled": 1
 };
@@ -76,8 +76,8 @@ struct PatchFile {
     std::vector<FileCord> cords;  // in file order, patcher by patcher
     // The cords that leave box b are cords[leaving[i]] for i from
     // leaving_start[b] to leaving_start[b + 1], in file order.
-    std::vector<std::size_t> leaving_start;
-    std::vector<std::size_t> leaving;
+    std::vector<std::uint32_t> leaving_start;
+    std::vector<std::uint32_t> leaving;
     long instances = 1000;  // abstraction instances so far; the next is numbered one more
     // The texts of the boxes' ids, together in one block that goes with the
     // file, so that the ids are small and stay where they are.

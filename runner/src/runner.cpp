@@ -11,6 +11,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -73,6 +74,10 @@ struct Runner::Impl {
     std::vector<std::filesystem::path> abstraction_dirs;
     std::filesystem::path folder;  // the patch file's, when it was read from one
     Kernel kernel;
+    // The texts of the boxes' ids and of their own texts, and their
+    // maxclasses, one copy of each.
+    std::pmr::monotonic_buffer_resource box_texts;
+    std::set<std::string, std::less<>> maxclasses;
     std::vector<PatchBox> boxes;
     std::vector<PatchCord> cords;
     std::vector<t_object_info*> step_order;
@@ -82,6 +87,13 @@ struct Runner::Impl {
     std::uint64_t max_messages;
 
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
+    std::string_view keep_text(std::string_view text) {
+        if (text.empty()) return {};
+        auto* kept = static_cast<char*>(box_texts.allocate(text.size(), 1));
+        std::memcpy(kept, text.data(), text.size());
+        return {kept, text.size()};
+    }
+    std::string_view keep_maxclass(std::string_view maxclass) { return *maxclasses.emplace(maxclass).first; }
 
     void build(PatchFile file);
     // A class name that no built-in or plug-in provides is an abstraction
@@ -271,11 +283,11 @@ std::string what_box(const PatchFile& file, const std::vector<std::ptrdiff_t>& o
                      const std::vector<PatchBox>& boxes, std::size_t index) {
     const FileBox& box = file.boxes[index];
     // Inlet and outlet boxes are named by their maxclass.
-    std::string kind = box.kind == FileBox::Kind::object       ? boxes[object_of[index]].class_name
+    std::string_view kind = box.kind == FileBox::Kind::object       ? boxes[object_of[index]].class_name
                        : box.kind == FileBox::Kind::subpatcher ? "subpatcher"
                        : box.kind == FileBox::Kind::inlet      ? "inlet"
                                                                : "outlet";
-    return "box " + patch::box_path(file, index) + " (" + kind + ")";
+    return "box " + patch::box_path(file, index) + " (" + std::string(kind) + ")";
 }
 
 std::string count_text(int count, const char* noun) {
@@ -413,8 +425,8 @@ void Runner::Impl::build(PatchFile file) {
         read_coll_file(object, box);
         object_of[i] = static_cast<std::ptrdiff_t>(boxes.size());
         set_index(object, boxes.size());
-        boxes.push_back({std::move(id), std::move(box.maxclass), class_name(object), std::move(box.text),
-                         file.boxes[i].rect, object});
+        boxes.push_back(
+            {keep_text(id), keep_maxclass(box.maxclass), class_name(object), keep_text(box.text), file.boxes[i].rect, object});
     }
     check_cords(file, object_of);
     std::vector<std::pair<std::size_t, int>> targets;
@@ -424,7 +436,8 @@ void Runner::Impl::build(PatchFile file) {
         for (int outlet = 0; outlet < outlet_count(boxes[from].object); ++outlet) {
             targets.clear();
             add_targets(file, object_of, i, outlet, targets);
-            for (auto [to, inlet] : targets) cords.push_back({from, to, outlet, inlet});
+            for (auto [to, inlet] : targets)
+                cords.push_back({static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(to), outlet, inlet});
         }
     }
     // The file is not needed again: its room is given back before the

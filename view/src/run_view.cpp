@@ -104,7 +104,7 @@ const std::unordered_map<std::string_view, ProbeReader>& probe_readers() {
 std::string name_of(const PatchBox& box) {
     const std::size_t start = box.text.find_first_not_of(' ', box.text.find(' '));
     if (start == std::string::npos) return {};
-    return box.text.substr(start, box.text.find(' ', start) - start);
+    return std::string(box.text.substr(start, box.text.find(' ', start) - start));
 }
 
 // Walks the cords backwards from an inlet to the masses whose messages can
@@ -140,7 +140,7 @@ public:
             const std::size_t next = queue.front();
             queue.pop_front();
             if (!seen.insert(next).second) continue;
-            const std::string& name = boxes_[next].class_name;
+            const std::string_view name = boxes_[next].class_name;
             if (mass_dimensions().contains(name)) {
                 found.push_back(next);
             } else if (!is_link(name) && !is_pusher(name) && !name.starts_with("probe") &&
@@ -234,11 +234,11 @@ Recording layout_of(const Runner& runner) {
         const PatchBox& box = boxes[i];
         if (auto dims = mass_dimensions().find(box.class_name); dims != mass_dimensions().end()) {
             mass_of_box[i] = layout.masses.size();
-            layout.masses.push_back({box.id, box.class_name, dims->second});
+            layout.masses.push_back({std::string(box.id), std::string(box.class_name), dims->second});
         } else if (is_pusher(box.class_name)) {
-            layout.shapes.push_back({box.id, box.class_name});
+            layout.shapes.push_back({std::string(box.id), std::string(box.class_name)});
         } else if (probe_readers().contains(box.class_name)) {
-            layout.probes.push_back({box.id, box.class_name});
+            layout.probes.push_back({std::string(box.id), std::string(box.class_name)});
         }
     }
     const Upstream upstream(runner);
@@ -248,7 +248,8 @@ Recording layout_of(const Runner& runner) {
         for (std::size_t mass : upstream.masses_into(i, 1))
             if (std::find(ends.begin(), ends.end(), mass) == ends.end()) ends.push_back(mass);
         if (ends.size() == 2)
-            layout.links.push_back({boxes[i].id, boxes[i].class_name, mass_of_box.at(ends[0]), mass_of_box.at(ends[1]),
+            layout.links.push_back({std::string(boxes[i].id), std::string(boxes[i].class_name), mass_of_box.at(ends[0]),
+                                    mass_of_box.at(ends[1]),
                                     rest_length_of(boxes[i].class_name, record(boxes[i].object))});
     }
     return layout;
@@ -350,7 +351,7 @@ RunRecorder::RunRecorder(Runner& runner, Options options) : state_(std::make_sha
         if (box < 0) throw std::invalid_argument(source.box + ": the patch has no such box");
         const int outlets = outlet_count(boxes[box].object);
         if (source.outlet >= outlets)
-            throw std::invalid_argument(source.box + ":" + std::to_string(source.outlet) + ": " + boxes[box].class_name +
+            throw std::invalid_argument(source.box + ":" + std::to_string(source.outlet) + ": " + std::string(boxes[box].class_name) +
                                         " has " + std::to_string(outlets) + (outlets == 1 ? " outlet" : " outlets") +
                                         ", counted from 0");
         state.roles[box].samples.push_back(i);

@@ -30,14 +30,15 @@ public:
 };
 
 // One object of the loaded patch. Boxes that make no object (comments,
-// subpatcher boxes and their inlet and outlet boxes) are not listed.
+// subpatcher boxes and their inlet and outlet boxes) are not listed. The
+// texts are held by the runner, for as long as it lasts.
 struct PatchBox {
     // The box's id in the file; a box inside a subpatcher is named by the path
     // of ids, "obj-7/obj-2".
-    std::string id;
-    std::string maxclass;    // "newobj", "message", "toggle", ...
-    std::string class_name;  // the class of its object: "body2D", "message", "t"
-    std::string text;        // the box's text as the file has it
+    std::string_view id;
+    std::string_view maxclass;    // "newobj", "message", "toggle", ...
+    std::string_view class_name;  // the class of its object: "body2D", "message", "t"
+    std::string_view text;        // the box's text as the file has it
     std::array<double, 4> patching_rect{};  // x, y, width, height
     t_object_info* object = nullptr;
 };
@@ -46,8 +47,8 @@ struct PatchBox {
 // enters a subpatcher appears as cords to the objects its inlet feeds.
 // Listed per outlet in the order the cords fire.
 struct PatchCord {
-    std::size_t from;  // index into boxes()
-    std::size_t to;
+    std::uint32_t from;  // index into boxes()
+    std::uint32_t to;
     int outlet;  // counted from 0
     int inlet;
 };
