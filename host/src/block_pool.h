@@ -31,7 +31,7 @@ private:
     static constexpr std::size_t kGranule = 8;
     static constexpr std::size_t kLargestPooled = 2048;
     static constexpr std::size_t kFirstChunk = 4096;
-    static constexpr std::size_t kLargestChunk = std::size_t{1} << 16;
+    static constexpr std::size_t kLargestChunk = std::size_t{1} << 20;
     struct FreeBlock {
         FreeBlock* next;
     };
