@@ -31,12 +31,16 @@ private:
     static constexpr std::size_t kGranule = 8;
     static constexpr std::size_t kLargestPooled = 2048;
     static constexpr std::size_t kFirstChunk = 4096;
-    static constexpr std::size_t kLargestChunk = std::size_t{1} << 16;
+    // A chunk of the largest size lies on huge pages where the system has
+    // them, since a large network's step walks more memory than the
+    // translation buffer covers in small pages.
+    static constexpr std::size_t kLargestChunk = std::size_t{2} << 20;
     struct FreeBlock {
         FreeBlock* next;
     };
     struct Chunk {
         Chunk* previous;
+        std::size_t alignment;
     };
     static std::size_t granules(std::size_t size) { return (size + kGranule - 1) / kGranule; }
     void* cut(std::size_t bytes, std::size_t alignment);
