@@ -199,6 +199,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "obj-2/in"}),
     [](const ::testing::TestParamInfo<BadLoad>& info) { return std::string(info.param.name); });
 
+TEST(RunnerLoader, ABadFileIsSaidBeforeAnObjectThatCannotBeMadeAndWhatObjectsSaidIsHeardOnlyThen) {
+    // Objects are made as the file is read; what comes out is as if the
+    // whole file were read first.
+    const std::string boxes = R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "newobj", "text": "f @nonsense 1"}},
+                                                      {"box": {"id": "b", "maxclass": "newobj", "text": "nosuchclass"}}]})";
+    struct Case {
+        std::string text;
+        std::string error_start;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {boxes + "}", "test.maxpat: box b: unknown class \"nosuchclass\"", {"f: doesn't understand \"nonsense\""}},
+        {boxes, "test.maxpat:2:", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        RunnerOptions options{default_plugin_dirs(), {}, 1000};
+        options.console = [&](const ConsoleLine& line) { lines.push_back(line.text); };
+        const std::string error = load_error(c.text, std::move(options));
+        EXPECT_TRUE(error.starts_with(c.error_start)) << error;
+        EXPECT_EQ(lines, c.lines) << c.error_start;
+    }
+}
+
 TEST(RunnerLoader, CordNumbersPastThirtyTwoBitsThatConnectNothingLoadAndAreNamedWhole) {
     // A disabled cord is said with its numbers as written; a cord into a
     // comment carries nothing, whatever its numbers.
