@@ -295,7 +295,7 @@ struct RunRecorder::State {
     t_symbol* position2D = gensym("position2D");
     t_symbol* position3D = gensym("position3D");
 
-    explicit State(Runner& r) : runner(r), roles(r.boxes().size()) {}
+    explicit State(Runner& r) : runner(r) {}
 
     void take_position(const Role& role, const BoxSend& send) {
         if (role.dims == 1) {
@@ -345,6 +345,8 @@ struct RunRecorder::State {
 RunRecorder::RunRecorder(Runner& runner, Options options) : state_(std::make_shared<State>(runner)) {
     State& state = *state_;
     const std::vector<PatchBox>& boxes = runner.boxes();
+    // A role for each box only when there is something to record.
+    if (options.frames || !options.samples.empty()) state.roles.resize(boxes.size());
     for (std::size_t i = 0; i < options.samples.size(); ++i) {
         const SampleSource& source = options.samples[i];
         const std::ptrdiff_t box = runner.find_box(source.box);
