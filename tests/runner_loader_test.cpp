@@ -199,6 +199,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "obj-2/in"}),
     [](const ::testing::TestParamInfo<BadLoad>& info) { return std::string(info.param.name); });
 
+TEST(RunnerLoader, CordNumbersPastThirtyTwoBitsThatConnectNothingLoadAndAreNamedWhole) {
+    // A disabled cord is said with its numbers as written; a cord into a
+    // comment carries nothing, whatever its numbers.
+    std::vector<std::string> lines;
+    RunnerOptions options{default_plugin_dirs(), {}, 1000};
+    options.console = [&](const ConsoleLine& line) { lines.push_back(line.text); };
+    auto runner = Runner::from_text(R"({"patcher": {"boxes": [{"box": {"id": "m", "maxclass": "newobj", "text": "mass m"}},
+                                                            {"box": {"id": "l", "maxclass": "newobj", "text": "link"}},
+                                                            {"box": {"id": "c", "maxclass": "comment"}}],
+                                                  "lines": [{"patchline": {"source": ["m", 4294967296],
+                                                                           "destination": ["l", 18446744073709551615],
+                                                                           "disabled": 1}},
+                                                            {"patchline": {"source": ["m", 4294967295],
+                                                                           "destination": ["c", 4294967297]}},
+                                                            {"patchline": {"source": ["m", 0],
+                                                                           "destination": ["l", 0]}}]}})",
+                                    "test.maxpat", std::move(options));
+    EXPECT_EQ(lines, std::vector<std::string>{"test.maxpat: cord m:4294967296 -> l:18446744073709551615 is disabled in "
+                                              "the file; it is not connected"});
+    ASSERT_EQ(runner->cords().size(), 1u);
+    EXPECT_EQ(runner->cords()[0].outlet, 0);
+}
+
 TEST(RunnerLoader, EmptyObjectBoxesLoadAndDoNothingWhateverTheirSpace) {
     // The host keeps an empty object box; every reader of box text takes the
     // same characters for space, vertical tab and form feed among them. A

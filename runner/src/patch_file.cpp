@@ -5,7 +5,7 @@
 #include "sprung/runner.h"
 
 #include <nlohmann/json.hpp>
-#include <tsl/robin_map.h>
+#include <tsl/robin_set.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -231,21 +231,40 @@ private:
         double real = 0;
         string_t* text = nullptr;
     };
+    // What a cord carries beside its ends.
+    struct CordExtras {
+        double order = 0;
+        bool has_order = false;
+        bool disabled = false;
+    };
+    // A patcher's boxes, found by id: a set of box indexes, compared by the
+    // ids those boxes have, so that an entry takes a few bytes.
+    struct IdHash {
+        using is_transparent = void;
+        const PatchFile* file;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
+        std::size_t operator()(std::uint32_t box) const { return (*this)(file->boxes[box].id); }
+    };
+    struct IdEqual {
+        using is_transparent = void;
+        const PatchFile* file;
+        std::string_view id(std::string_view text) const { return text; }
+        std::string_view id(std::uint32_t box) const { return file->boxes[box].id; }
+        bool operator()(auto a, auto b) const { return id(a) == id(b); }
+    };
+    using IdSet = tsl::robin_set<std::uint32_t, IdHash, IdEqual, std::allocator<std::uint32_t>, true>;
     struct PatcherState {
         std::size_t index;
         std::size_t box_count = 0;
         std::size_t line_count = 0;
         bool boxes_done = false;
-        // Box indexes by id; the ids' texts stay where they are.
-        tsl::robin_map<std::string_view, std::size_t, std::hash<std::string_view>, std::equal_to<std::string_view>,
-                       std::allocator<std::pair<std::string_view, std::size_t>>, true>
-            ids;
+        IdSet ids;
         struct Pending {
             std::string from_id;
             std::uint64_t outlet;
             std::string to_id;
             std::uint64_t inlet;
-            FileCord extras;  // order and disabled
+            CordExtras extras;
         };
         std::vector<Pending> pending;  // cords read before the boxes
     };
@@ -312,16 +331,17 @@ private:
     void end_patcher();
     void begin_box();
     void end_box();
+    void make_boxes();
     void end_line();
     void add_cord(PatcherState& patcher, const std::string& from_id, std::uint64_t outlet, const std::string& to_id,
-                  std::uint64_t inlet, const FileCord& extras);
+                  std::uint64_t inlet, const CordExtras& extras);
     void begin_setting() {
         setting_readable_ = true;
-        file_.contents[boxes_.back().index].settings.push_back({setting_name_, {}});
+        file_.content(boxes_.back().index).settings.push_back({setting_name_, {}});
         boxes_.back().groups.push_back(frames_.back() == Frame::box ? 0 : settings_group_);
     }
     void drop_setting() {
-        file_.contents[boxes_.back().index].settings.pop_back();
+        file_.content(boxes_.back().index).settings.pop_back();
         boxes_.back().groups.pop_back();
     }
     void add_setting_value(const Scalar& value);
@@ -465,7 +485,7 @@ bool Reader::scalar(const Scalar& value) {
             return true;
         }
         // Copied, so that the parser keeps the room of its buffer.
-        (slot == Slot::maxclass ? file_.contents[box.index].maxclass : file_.contents[box.index].text) = *value.text;
+        (slot == Slot::maxclass ? file_.content(box.index).maxclass : file_.content(box.index).text) = *value.text;
         return true;
     }
     case Slot::rect: boxes_.back().rect_ok = false; return true;
@@ -511,7 +531,7 @@ std::optional<SavedSetting::Value> Reader::value_of(const Scalar& value) {
 
 void Reader::add_setting_value(const Scalar& value) {
     if (std::optional<SavedSetting::Value> item = value_of(value))
-        file_.contents[boxes_.back().index].settings.back().values.push_back(std::move(*item));
+        file_.content(boxes_.back().index).settings.back().values.push_back(std::move(*item));
     else
         setting_readable_ = false;
 }
@@ -560,7 +580,7 @@ bool Reader::start_object(std::size_t) {
         if (boxes_.back().has_inner) return ++skip_depth_, true;
         boxes_.back().has_inner = true;
         file_.boxes[boxes_.back().index].inner = static_cast<std::uint32_t>(file_.patchers.size());
-        if (const BoxContent& box = file_.contents[boxes_.back().index]; box.maxclass == "bpatcher" && is_embedding(box)) {
+        if (const BoxContent& box = file_.content(boxes_.back().index); box.maxclass == "bpatcher" && is_embedding(box)) {
             Context inner{context_.folder, context_.finder, context_.including, context_.parent_box,
                           bpatcher_arguments(box), ++file_.instances};
             boxes_.back().outer_context = std::exchange(context_, std::move(inner));
@@ -593,7 +613,7 @@ bool Reader::end_object() {
         if (coll_key_ && coll_has_value_) {
             SavedSetting store{"store", {std::move(*coll_key_)}};
             for (auto& value : coll_values_) store.values.push_back(std::move(value));
-            file_.contents[boxes_.back().index].settings.push_back(std::move(store));
+            file_.content(boxes_.back().index).settings.push_back(std::move(store));
             boxes_.back().groups.push_back(1);
         }
         break;
@@ -689,7 +709,8 @@ bool Reader::parse_error(std::size_t position, const std::string& token, const n
 
 void Reader::begin_patcher(std::ptrdiff_t parent_box) {
     file_.patchers.push_back({parent_box, {}, {}});
-    patchers_.push_back({file_.patchers.size() - 1, 0, 0, false, {}, {}});
+    patchers_.push_back({file_.patchers.size() - 1, 0, 0, false, IdSet(0, IdHash{&file_}, IdEqual{&file_}), {}});
+    patchers_.back().ids.max_load_factor(0.8f);
     open(Frame::patcher);
 }
 
@@ -710,6 +731,7 @@ void Reader::begin_box() {
     if (index == UINT32_MAX) fail("the patch has more than " + std::to_string(UINT32_MAX) + " boxes, the most allowed");
     file_.boxes.emplace_back().patcher = static_cast<std::uint32_t>(patcher.index);
     file_.contents.emplace_back();
+    ++file_.open_boxes;
     BoxState& box = boxes_.emplace_back();
     box.index = index;
     box.number = patcher.box_count;
@@ -756,7 +778,7 @@ void Reader::end_box() {
     BoxState state = std::move(boxes_.back());
     if (state.outer_context) context_ = std::move(*state.outer_context);
     FileBox& box = file_.boxes[state.index];
-    BoxContent& content = file_.contents[state.index];
+    BoxContent& content = file_.content(state.index);
     PatcherState& patcher = patchers_.back();
     if (!state.has_id) fail(where() + "box " + std::to_string(state.number) + " has no \"id\" string");
     auto path = [&] { return box_path(file_, state.index); };
@@ -768,13 +790,15 @@ void Reader::end_box() {
     box.kind = kind_of(content, state.has_inner && !bpatcher_file);
     if (!state.rect_ok || (state.has_rect && state.rect_items != 4))
         fail("box " + path() + ": \"patching_rect\" is not a list of four numbers");
-    if (!patcher.ids.try_emplace(box.id, state.index).second) fail("box " + path() + " appears twice");
+    if (!patcher.ids.insert(static_cast<std::uint32_t>(state.index)).second) fail("box " + path() + " appears twice");
     if (box.kind != FileBox::Kind::subpatcher && state.has_inner) {
         // An embedded patcher of a box that does not run one is not read.
         file_.boxes.resize(state.index + 1);
-        file_.contents.resize(state.index + 1);
+        file_.contents.resize(state.index + 1 - file_.contents_start);
         file_.patchers.resize(state.patchers_before);
         file_.cords.resize(state.cords_before);
+        if (!file_.orders.empty()) file_.orders.resize(state.cords_before);
+        std::erase_if(file_.wide_ends, [&](const auto& entry) { return entry.first >= state.cords_before; });
     }
     if (box.kind == FileBox::Kind::object) {
         if (content.maxclass != "newobj" && !content.text.empty()) {
@@ -807,6 +831,16 @@ void Reader::end_box() {
         read_abstraction(state.index, name, std::move(bpatcher_file->arguments), found);
     }
     boxes_.pop_back();
+    if (--file_.open_boxes == 0) make_boxes();
+}
+
+// The boxes read so far, once no box is open whose embedded patcher might
+// not be run.
+void Reader::make_boxes() {
+    for (; file_.contents_start < file_.boxes.size(); ++file_.contents_start) {
+        (*file_.make_box)(file_, file_.contents_start, file_.contents.front());
+        file_.contents.pop_front();
+    }
 }
 
 bool Reader::is_embedding(const BoxContent& box) const {
@@ -842,7 +876,7 @@ std::vector<std::string> Reader::bpatcher_arguments(const BoxContent& box) const
 // returned); otherwise the file "name" is, and an embedded patcher is
 // dropped by end_box.
 std::optional<Reader::BpatcherFile> Reader::end_bpatcher(const BoxState& state) const {
-    const BoxContent& box = file_.contents[state.index];
+    const BoxContent& box = file_.content(state.index);
     auto path = [&] { return box_path(file_, state.index); };
     if (is_embedding(box) && state.has_inner) {
         if (!state.outer_context)
@@ -908,8 +942,7 @@ void Reader::end_line() {
     if (!line_.seen[0]) fail(cord_where() + "\"source\" is not [ID, NUMBER]");
     if (!line_.seen[1]) fail(cord_where() + "\"destination\" is not [ID, NUMBER]");
     PatcherState& patcher = patchers_.back();
-    FileCord extras{.outlet = 0, .inlet = 0, .order = line_.order, .from = 0, .to = 0, .has_order = line_.has_order,
-                    .disabled = line_.disabled};
+    CordExtras extras{line_.order, line_.has_order, line_.disabled};
     if (patcher.boxes_done)
         add_cord(patcher, line_.ends[0], line_.numbers[0], line_.ends[1], line_.numbers[1], extras);
     else
@@ -918,7 +951,7 @@ void Reader::end_line() {
 }
 
 void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::uint64_t outlet,
-                      const std::string& to_id, std::uint64_t inlet, const FileCord& extras) {
+                      const std::string& to_id, std::uint64_t inlet, const CordExtras& extras) {
     auto from = patcher.ids.find(std::string_view(from_id));
     auto to = patcher.ids.find(std::string_view(to_id));
     if (from == patcher.ids.end() || to == patcher.ids.end()) {
@@ -931,13 +964,14 @@ void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::ui
     }
     if (file_.cords.size() == UINT32_MAX)
         fail("the patch has more than " + std::to_string(UINT32_MAX) + " cords, the most allowed");
-    file_.cords.push_back({.outlet = outlet,
-                           .inlet = inlet,
-                           .order = extras.order,
-                           .from = static_cast<std::uint32_t>(from->second),
-                           .to = static_cast<std::uint32_t>(to->second),
-                           .has_order = extras.has_order,
-                           .disabled = extras.disabled});
+    auto narrow = [](std::uint64_t number) {
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>(number, UINT32_MAX));
+    };
+    if (outlet >= UINT32_MAX || inlet >= UINT32_MAX) file_.wide_ends[file_.cords.size()] = {outlet, inlet};
+    if (extras.has_order && file_.orders.empty()) file_.orders.resize(file_.cords.size());
+    if (!file_.orders.empty()) file_.orders.push_back(extras.has_order ? extras.order : 0);
+    file_.cords.push_back({*from, *to,
+                           narrow(outlet), narrow(inlet), extras.has_order, extras.disabled});
 }
 
 void index_leaving_cords(PatchFile& file_) {
@@ -950,9 +984,10 @@ void index_leaving_cords(PatchFile& file_) {
 }
 
 PatchFile read(Source& text, std::string_view source, std::size_t max_size, const std::filesystem::path& folder,
-               const AbstractionFinder* finder, std::vector<std::filesystem::path> including) {
+               const BoxMaker& make_box, const AbstractionFinder* finder, std::vector<std::filesystem::path> including) {
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
     PatchFile file;
+    file.make_box = &make_box;
     Reader reader(source, text, file, {folder, finder, std::move(including), -1, {}, 0});
     bool parsed = parse(text, reader);
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
@@ -965,12 +1000,13 @@ PatchFile read(Source& text, std::string_view source, std::size_t max_size, cons
 }  // namespace
 
 PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size,
-                          const AbstractionFinder& finder) {
+                          const BoxMaker& make_box, const AbstractionFinder& finder) {
     Source text(json, max_size);
-    return read(text, source, max_size, std::filesystem::current_path(), finder ? &finder : nullptr, {});
+    return read(text, source, max_size, std::filesystem::current_path(), make_box, finder ? &finder : nullptr, {});
 }
 
-PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size, const AbstractionFinder& finder) {
+PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size, const BoxMaker& make_box,
+                          const AbstractionFinder& finder) {
     std::string source = file.string();
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
@@ -982,8 +1018,8 @@ PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_siz
                          (errno ? std::string(": ") + std::strerror(errno) : std::string()));
     Source text(in, max_size);
     std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
-    return read(text, source, max_size, std::filesystem::absolute(file).parent_path(), finder ? &finder : nullptr,
-                {canonical});
+    return read(text, source, max_size, std::filesystem::absolute(file).parent_path(), make_box,
+                finder ? &finder : nullptr, {canonical});
 }
 
 std::string box_path(const PatchFile& file, std::size_t box) {
@@ -1001,8 +1037,8 @@ std::string box_path(const PatchFile& file, std::size_t box) {
 }
 
 std::string cord_text(const PatchFile& file, const FileCord& cord) {
-    return box_path(file, cord.from) + ":" + std::to_string(cord.outlet) + " -> " + box_path(file, cord.to) + ":" +
-           std::to_string(cord.inlet);
+    return box_path(file, cord.from) + ":" + std::to_string(file.outlet_of(cord)) + " -> " + box_path(file, cord.to) +
+           ":" + std::to_string(file.inlet_of(cord));
 }
 
 }  // namespace sprung::patch

@@ -12,6 +12,8 @@
 #include <memory_resource>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -49,16 +51,16 @@ struct BoxContent {
 };
 
 // A cord as written: box indexes into PatchFile::boxes, numbers from 0 as
-// the file has them (checked against the boxes when objects exist).
+// the file has them (checked against the boxes when objects exist). A
+// number past 32 bits stands as UINT32_MAX, more than any box has; the
+// file keeps it whole for error lines (PatchFile::outlet_of).
 struct FileCord {
-    std::uint64_t outlet;
-    std::uint64_t inlet;
-    // "order": the place the host gave the cord among those of its outlet.
-    double order = 0;
     std::uint32_t from;
     std::uint32_t to;
-    bool has_order = false;
-    bool disabled = false;  // "disabled": 1
+    std::uint32_t outlet;
+    std::uint32_t inlet;
+    bool has_order = false;  // "order": see PatchFile::order_of
+    bool disabled = false;   // "disabled": 1
 };
 
 struct FilePatcher {
@@ -67,22 +69,47 @@ struct FilePatcher {
     std::vector<std::size_t> outlets;  // outlet boxes, left to right
 };
 
+struct PatchFile;
+// Called with each box, in creation order, once its record is whole and it
+// is sure to stay: when no box around it is still being read, whose
+// embedded patcher might turn out not to run. The content goes once the
+// call returns.
+using BoxMaker = std::function<void(const PatchFile& file, std::size_t box, BoxContent& content)>;
+
 struct PatchFile {
     std::vector<FileBox> boxes;  // in creation order
-    // By box, in the same order: a double-ended queue, so that the room of
-    // each is given back as its object is made.
+    // By box, from box `contents_start` on: those not yet given to
+    // `make_box`.
     std::deque<BoxContent> contents;
+    std::size_t contents_start = 0;
+    BoxContent& content(std::size_t box) { return contents[box - contents_start]; }
+    const BoxMaker* make_box = nullptr;
+    std::size_t open_boxes = 0;  // being read, abstractions' included
     std::vector<FilePatcher> patchers;  // [0] is the top patcher
     std::vector<FileCord> cords;  // in file order, patcher by patcher
+    // Per cord, its "order": the place the host gave it among those of its
+    // outlet; empty while no cord has one.
+    std::vector<double> orders;
+    // The outlet and inlet numbers of the cords that have one past 32 bits.
+    std::unordered_map<std::size_t, std::pair<std::uint64_t, std::uint64_t>> wide_ends;
     // The cords that leave box b are cords[leaving[i]] for i from
     // leaving_start[b] to leaving_start[b + 1], in file order.
     std::vector<std::uint32_t> leaving_start;
     std::vector<std::uint32_t> leaving;
+    std::uint64_t outlet_of(const FileCord& cord) const { return cord.outlet == UINT32_MAX ? wide(cord).first : cord.outlet; }
+    std::uint64_t inlet_of(const FileCord& cord) const { return cord.inlet == UINT32_MAX ? wide(cord).second : cord.inlet; }
+    double order_of(const FileCord& cord) const { return orders.empty() ? 0 : orders[index_of(cord)]; }
     long instances = 1000;  // abstraction instances so far; the next is numbered one more
     // The texts of the boxes' ids, together in one block that goes with the
     // file, so that the ids are small and stay where they are.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> id_texts =
         std::make_unique<std::pmr::monotonic_buffer_resource>();
+
+private:
+    std::size_t index_of(const FileCord& cord) const { return static_cast<std::size_t>(&cord - cords.data()); }
+    const std::pair<std::uint64_t, std::uint64_t>& wide(const FileCord& cord) const {
+        return wide_ends.at(index_of(cord));
+    }
 };
 
 // The patch file of an abstraction named `name` (an object box's class),
@@ -95,10 +122,10 @@ using AbstractionFinder = std::function<std::filesystem::path(std::string_view n
 // A box whose class `finder` finds as an abstraction is read as a
 // subpatcher holding that file, its `#1`...`#9` replaced by the box's
 // arguments and `#0` by a number of the instance; a file that includes
-// itself is refused.
+// itself is refused. Each box is given to `make_box` as it is read.
 PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size,
-                          const AbstractionFinder& finder = {});
-PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size,
+                          const BoxMaker& make_box, const AbstractionFinder& finder = {});
+PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size, const BoxMaker& make_box,
                           const AbstractionFinder& finder = {});
 
 // "text" in double quotes, for error lines.

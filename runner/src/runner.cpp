@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <chrono>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <memory_resource>
@@ -60,6 +61,7 @@ struct Runner::Impl {
         : source(std::move(source_name)),
           max_patch_size(options.max_patch_size),
           abstraction_dirs(options.abstraction_dirs),
+          console_sink(options.console),
           kernel(options.plugin_dirs),
           max_messages(options.max_messages) {
         if (options.console) kernel.set_console_sink(std::move(options.console));
@@ -73,9 +75,12 @@ struct Runner::Impl {
     std::size_t max_patch_size;
     std::vector<std::filesystem::path> abstraction_dirs;
     std::filesystem::path folder;  // the patch file's, when it was read from one
+    std::function<void(const ConsoleLine&)> console_sink;
     Kernel kernel;
     // The texts of the boxes' ids and of their own texts, and their
-    // maxclasses, one copy of each.
+    // maxclasses, one copy of each: the ids of the top patcher's boxes are
+    // those the patch file read.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> file_ids;
     std::pmr::monotonic_buffer_resource box_texts;
     std::set<std::string, std::less<>> maxclasses;
     std::vector<PatchBox> boxes;
@@ -85,6 +90,16 @@ struct Runner::Impl {
     std::vector<std::function<void()>> tick_observers;
     long step = 0;
     std::uint64_t max_messages;
+    // While loading: objects are made as the file is read, the console
+    // lines of reading and of making held apart; per file box, its index
+    // in `boxes` or -1; the first failure to make an object, said once the
+    // whole file is read.
+    std::vector<ConsoleLine> read_lines, made_lines;
+    bool making = false;
+    std::vector<std::ptrdiff_t> object_of;
+    std::unordered_map<std::string, std::unordered_set<std::string>> messages_of;
+    std::exception_ptr make_error;
+    std::size_t lines_before_make_error = 0;
 
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
     std::string_view keep_text(std::string_view text) {
@@ -122,14 +137,43 @@ struct Runner::Impl {
     template <class Read>
     void load_patch(Read read) {
         try {
-            build(read());
+            build(read_and_make(read));
         } catch (const PatchError&) {
             throw;
         } catch (const std::exception& e) {
             fail(std::string("cannot load the patch: ") + e.what());
         }
     }
-    t_object_info* create_object(const BoxContent& box, const std::string& id);
+    // Errors and console lines come as if the whole file were read before
+    // any object is made: a bad file is said first, and then none of what
+    // objects said as they were made (or are unmade) is heard; a failure to
+    // make an object is said after the lines of those made before it.
+    template <class Read>
+    PatchFile read_and_make(Read read) {
+        kernel.set_console_sink([this](const ConsoleLine& line) { (making ? made_lines : read_lines).push_back(line); });
+        std::optional<PatchFile> file;
+        try {
+            file.emplace(read(patch::BoxMaker(
+                [this](const PatchFile& file, std::size_t box, BoxContent& content) { make_box(file, box, content); })));
+        } catch (...) {
+            say_held_lines(0);
+            kernel.set_console_sink([](const ConsoleLine&) {});
+            throw;
+        }
+        say_held_lines(make_error ? lines_before_make_error : made_lines.size());
+        if (make_error) std::rethrow_exception(make_error);
+        return std::move(*file);
+    }
+    void say_held_lines(std::size_t made) {
+        kernel.set_console_sink(console_sink);
+        for (ConsoleLine& line : read_lines) kernel.console(line.kind, std::move(line.text), line.source);
+        for (std::size_t i = 0; i < made; ++i)
+            kernel.console(made_lines[i].kind, std::move(made_lines[i].text), made_lines[i].source);
+        read_lines = {};
+        made_lines = {};
+    }
+    void make_box(const PatchFile& file, std::size_t index, BoxContent& box);
+    t_object_info* create_object(const BoxContent& box, std::string_view id);
     void send_saved_settings(t_object_info* object, const BoxContent& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
     void read_coll_file(t_object_info* object, const BoxContent& box);
@@ -165,12 +209,12 @@ std::string why_not_run(std::string_view name) {
 
 }  // namespace
 
-t_object_info* Runner::Impl::create_object(const BoxContent& box, const std::string& id) {
+t_object_info* Runner::Impl::create_object(const BoxContent& box, std::string_view id) {
     if (box.maxclass != "newobj") {
         try {
             return create_box_object(kernel, box.maxclass, box.text);
         } catch (const KernelError& e) {
-            fail("box " + id + ": cannot create the " + box.maxclass + " box: " + e.what());
+            fail("box " + std::string(id) + ": cannot create the " + box.maxclass + " box: " + e.what());
         }
     }
     std::vector<t_atom> atoms = parse_atoms(box.text);
@@ -180,15 +224,15 @@ t_object_info* Runner::Impl::create_object(const BoxContent& box, const std::str
         kernel.require_class(name);
     } catch (const KernelError& e) {
         if (e.reason() != KernelError::Reason::other)
-            if (std::string why = why_not_run(name); !why.empty()) fail("box " + id + ": " + why);
+            if (std::string why = why_not_run(name); !why.empty()) fail("box " + std::string(id) + ": " + why);
         switch (e.reason()) {
         case KernelError::Reason::rejected_name:
-            fail("box " + id + ": rejected class name " + in_quotes(name) +
+            fail("box " + std::string(id) + ": rejected class name " + in_quotes(name) +
                  ": a class name has only letters, digits, '_', '-' and '.'");
         case KernelError::Reason::no_plugin:
-            fail("box " + id + ": " + e.what());
+            fail("box " + std::string(id) + ": " + e.what());
         case KernelError::Reason::other:
-            fail("box " + id + ": cannot load class " + in_quotes(name) + ": " + e.what());
+            fail("box " + std::string(id) + ": cannot load class " + in_quotes(name) + ": " + e.what());
         }
     }
     // `@name value...` after the arguments sets attribute `name`: sent as
@@ -198,7 +242,7 @@ t_object_info* Runner::Impl::create_object(const BoxContent& box, const std::str
     try {
         object = kernel.create(name, std::span(atoms.begin() + 1, attributes));
     } catch (const KernelError& e) {
-        fail("box " + id + ": cannot create " + in_quotes(box.text) + ": " + e.what());
+        fail("box " + std::string(id) + ": cannot create " + in_quotes(box.text) + ": " + e.what());
     }
     while (attributes != atoms.end()) {
         auto next = std::find_if(attributes + 1, atoms.end(), is_attribute_name);
@@ -309,11 +353,11 @@ void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptr
         int outlets = outlets_of(file, object_of, boxes, cord.from);
         if (cord.outlet >= static_cast<std::uint64_t>(outlets))
             fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.from) +
-                 " has no outlet " + std::to_string(cord.outlet) + "; it has " + count_text(outlets, "outlet"));
+                 " has no outlet " + std::to_string(file.outlet_of(cord)) + "; it has " + count_text(outlets, "outlet"));
         int inlets = inlets_of(file, object_of, boxes, cord.to);
         if (cord.inlet >= static_cast<std::uint64_t>(inlets))
             fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.to) +
-                 " has no inlet " + std::to_string(cord.inlet) + "; it has " + count_text(inlets, "inlet"));
+                 " has no inlet " + std::to_string(file.inlet_of(cord)) + "; it has " + count_text(inlets, "inlet"));
     }
 }
 
@@ -343,7 +387,7 @@ std::vector<const FileCord*> fan_out(const PatchFile& file, const std::vector<st
     const bool saved_order =
         std::all_of(leaving.begin(), leaving.end(), [](const FileCord* cord) { return cord->has_order; });
     std::stable_sort(leaving.begin(), leaving.end(), [&](const FileCord* a, const FileCord* b) {
-        if (saved_order && a->order != b->order) return a->order < b->order;
+        if (saved_order && file.order_of(*a) != file.order_of(*b)) return file.order_of(*a) < file.order_of(*b);
         if (double xa = inlet_x(a), xb = inlet_x(b); xa != xb) return xa > xb;
         return file.boxes[a->to].rect[1] > file.boxes[b->to].rect[1];
     });
@@ -407,27 +451,32 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
     }
 }
 
-void Runner::Impl::build(PatchFile file) {
-    std::vector<std::ptrdiff_t> object_of(file.boxes.size(), -1);
-    std::unordered_map<std::string, std::unordered_set<std::string>> messages_of;
-    boxes.reserve(static_cast<std::size_t>(std::count_if(file.boxes.begin(), file.boxes.end(), [](const FileBox& box) {
-        return box.kind == FileBox::Kind::object;
-    })));
-    cords.reserve(file.cords.size());
-    for (std::size_t i = 0; i < file.boxes.size(); ++i) {
-        BoxContent box = std::move(file.contents.front());
-        file.contents.pop_front();
-        if (file.boxes[i].kind != FileBox::Kind::object) continue;
-        std::string id = patch::box_path(file, i);
+void Runner::Impl::make_box(const PatchFile& file, std::size_t index, BoxContent& box) {
+    object_of.push_back(-1);
+    if (file.boxes[index].kind != FileBox::Kind::object || make_error) return;
+    making = true;
+    try {
+        const bool in_top_patcher = file.patchers[file.boxes[index].patcher].parent_box < 0;
+        const std::string_view id = in_top_patcher ? file.boxes[index].id : keep_text(patch::box_path(file, index));
         t_object_info* object = create_object(box, id);
         set_label(object, id);
         send_saved_settings(object, box, messages_of);
         read_coll_file(object, box);
-        object_of[i] = static_cast<std::ptrdiff_t>(boxes.size());
+        object_of.back() = static_cast<std::ptrdiff_t>(boxes.size());
         set_index(object, boxes.size());
         boxes.push_back(
-            {keep_text(id), keep_maxclass(box.maxclass), class_name(object), keep_text(box.text), file.boxes[i].rect, object});
+            {id, keep_maxclass(box.maxclass), class_name(object), keep_text(box.text), file.boxes[index].rect, object});
+    } catch (...) {
+        make_error = std::current_exception();
+        lines_before_make_error = made_lines.size();
     }
+    making = false;
+}
+
+void Runner::Impl::build(PatchFile file) {
+    messages_of = {};
+    cords.reserve(file.cords.size());
+    file_ids = std::move(file.id_texts);
     check_cords(file, object_of);
     std::vector<std::pair<std::size_t, int>> targets;
     for (std::size_t i = 0; i < file.boxes.size(); ++i) {
@@ -465,15 +514,18 @@ void Runner::Impl::install_send_observer() {
 Runner::Runner(const std::filesystem::path& patch_file, RunnerOptions options)
     : Runner(std::make_unique<Impl>(patch_file.string(), std::move(options))) {
     impl_->folder = std::filesystem::absolute(patch_file).parent_path();
-    impl_->load_patch([&] { return patch::read_patch_file(patch_file, impl_->max_patch_size, impl_->finder()); });
+    impl_->load_patch([&](const patch::BoxMaker& make_box) {
+        return patch::read_patch_file(patch_file, impl_->max_patch_size, make_box, impl_->finder());
+    });
 }
 
 Runner::Runner(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<Runner> Runner::from_text(std::string_view json, std::string_view source, RunnerOptions options) {
     std::unique_ptr<Runner> runner(new Runner(std::make_unique<Impl>(std::string(source), std::move(options))));
-    runner->impl_->load_patch(
-        [&] { return patch::read_patch_text(json, source, runner->impl_->max_patch_size, runner->impl_->finder()); });
+    runner->impl_->load_patch([&](const patch::BoxMaker& make_box) {
+        return patch::read_patch_text(json, source, runner->impl_->max_patch_size, make_box, runner->impl_->finder());
+    });
     return runner;
 }
 
