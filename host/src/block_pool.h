@@ -42,7 +42,8 @@ private:
         Chunk* previous;
         std::size_t alignment;
     };
-    static std::size_t granules(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+    // At least one, since a block given back holds the link to the next.
+    static std::size_t granules(std::size_t size) { return std::max<std::size_t>(1, (size + kGranule - 1) / kGranule); }
     void* cut(std::size_t bytes, std::size_t alignment);
     void keep(char* room, std::size_t bytes);
     void start_chunk(std::size_t at_least);
