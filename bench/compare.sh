@@ -3,7 +3,8 @@
 # of the fast-path targets, each with its target and whether it is met.
 # Every figure is a ratio of two programs timed in this one run, each time
 # the least of REPEATS (default 5) measurements, since on a shared machine
-# other work only ever adds time.
+# other work only ever adds time; the two sides of a ratio are measured in
+# turn, so that a change in the machine's speed falls on both.
 #   bash bench/compare.sh            (BUILD_DIR may name the build folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,17 +24,23 @@ trap 'rm -rf "$work"' EXIT
 sprung=$build/command/sprung
 repeats=${REPEATS:-5}
 
-# The processor seconds (user and system) a command takes, the least of
-# $repeats runs.
-seconds() {
-    local run
+# The processor seconds (user and system) of one run of a command.
+seconds_once() {
+    /usr/bin/time -f "%U %S" -o "$work/time.txt" "$@" >/dev/null || {
+        echo "compare.sh: failed: $*" >&2
+        exit 1
+    }
+    awk '{ print $1 + $2 }' "$work/time.txt"
+}
+# The least of $repeats runs of each command, named by the function that
+# runs it once, a line each. Every round runs each command in turn, so that
+# a change in the machine's speed falls on both sides of a ratio alike.
+least_in_turn() {
+    local run name
     for ((run = 0; run < repeats; ++run)); do
-        /usr/bin/time -f "%U %S" -o "$work/time.txt" "$@" >/dev/null || {
-            echo "compare.sh: failed: $*" >&2
-            exit 1
-        }
-        awk '{ print $1 + $2 }' "$work/time.txt"
-    done | sort -g | head -1
+        for name in "$@"; do "$name" >>"$work/$name.times"; done
+    done
+    for name in "$@"; do sort -g "$work/$name.times" | head -1; done
 }
 # Arithmetic on decimals and exponents: calc 'a / b' a=1 b=2
 calc() {
@@ -46,6 +53,7 @@ calc() {
 # Processor ns per step of a benchmark, the least of its repetitions, from
 # Google Benchmark's CSV lines.
 "$build/bench/network_bench" --benchmark_format=csv --benchmark_repetitions="$repeats" \
+    --benchmark_enable_random_interleaving=true \
     --benchmark_filter='^BM_(GridStep/100|PlainGridStep/100|StringStep/(100|1000|100000))$' \
     2>/dev/null >"$work/bench.csv"
 per_step() { awk -F, -v name="\"$1\"" '$1 == name { print $4 }' "$work/bench.csv" | sort -g | head -1; }
@@ -96,14 +104,17 @@ for n in $small $large; do
     pd_patch $n >"$work/loop-$n.pd"
 done
 # Four sends a round, beyond the default bound on messages.
-ours_small=$(seconds "$sprung" run "$work/loop-$small.maxpat" --steps 0 --quiet --max-messages 1000000000)
-ours_large=$(seconds "$sprung" run "$work/loop-$large.maxpat" --steps 0 --quiet --max-messages 1000000000)
-pd_small=$(seconds pd -nogui -nosound -batch -open "$work/loop-$small.pd")
-pd_large=$(seconds pd -nogui -nosound -batch -open "$work/loop-$large.pd")
+ours_small() { seconds_once "$sprung" run "$work/loop-$small.maxpat" --steps 0 --quiet --max-messages 1000000000; }
+ours_large() { seconds_once "$sprung" run "$work/loop-$large.maxpat" --steps 0 --quiet --max-messages 1000000000; }
+pd_small() { seconds_once pd -nogui -nosound -batch -open "$work/loop-$small.pd"; }
+pd_large() { seconds_once pd -nogui -nosound -batch -open "$work/loop-$large.pd"; }
+least_in_turn ours_small ours_large pd_small pd_large >"$work/loop.txt"
+{ read -r ours_small; read -r ours_large; read -r pd_small; read -r pd_large; } <"$work/loop.txt"
 
 # Loading a 100 000-mass string: the whole run with no steps.
 "$build/examples/make_network" string 100000 >"$work/string-100000.maxpat"
-load_seconds=$(seconds "$sprung" run "$work/string-100000.maxpat" --steps 0 --quiet)
+load_string() { seconds_once "$sprung" run "$work/string-100000.maxpat" --steps 0 --quiet; }
+load_seconds=$(least_in_turn load_string)
 /usr/bin/time -f "%M" -o "$work/load.txt" "$sprung" run "$work/string-100000.maxpat" --steps 0 --quiet >/dev/null
 read -r load_kb <"$work/load.txt"
 
