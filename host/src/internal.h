@@ -57,13 +57,7 @@ struct Method {
 Method make_method(method handler, const Signature& sig);
 
 // A number atom's value, an int by its value; 0 for a symbol.
-inline double float_of(const t_atom& atom) {
-    switch (atom.a_type) {
-    case A_FLOAT: return atom.a_w.w_float;
-    case A_LONG: return atom.a_w.w_long;
-    default: return 0;
-    }
-}
+inline double float_of(const t_atom& atom) { return atom_getfloat(&atom); }
 inline long long_of(const t_atom& atom) {
     switch (atom.a_type) {
     case A_FLOAT: return to_long(atom.a_w.w_float);
