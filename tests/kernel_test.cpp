@@ -365,6 +365,30 @@ TEST_F(KernelTest, NamedMessagesAlongOneCordFindTheirOwnHandlers) {
     EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{error_line("probe: doesn't understand \"unknown\"")});
 }
 
+// A class's catch-all handler is found for many selectors at once: along
+// two cords into one relay, and along cords into a proxy inlet, which share
+// the inlet's handler cache.
+TEST_F(KernelTest, NamedMessagesTakenByACatchAllOrAProxyFindTheirOwnHandlers) {
+    Box first = h.make("relay");
+    Box second = h.make("relay");
+    Box middle = h.make("relay");
+    Box probe = h.make("probe");
+    h.connect(first, 0, middle, 0);
+    h.connect(second, 0, middle, 0);
+    h.connect(middle, 0, probe, 0);
+    h.connect(first, 0, probe, 2);
+    take();
+    first.send("three", {1.f});
+    second.send("raw", {1.f, 2.f});
+    first.send("raw", {});
+    second.send("three", {2.f});
+    first.send("three", {3.f});
+    EXPECT_EQ(take(), (std::vector<std::string>{"three 1.000000 0.000000 0.000000", "three 1.000000 0.000000 0.000000",
+                                                "raw 2", "raw 0", "raw 0", "three 2.000000 0.000000 0.000000",
+                                                "three 3.000000 0.000000 0.000000", "three 3.000000 0.000000 0.000000"}));
+    EXPECT_TRUE(h.take_console().empty());
+}
+
 // Lines of any length arrive whole, multi-byte characters and all, with a
 // sink and without.
 TEST_F(KernelTest, ConsoleLinesAreNeverCut) {
