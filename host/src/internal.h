@@ -67,13 +67,7 @@ inline t_symbol never_sent{"", nullptr};
 inline const Method nothing_cached{nullptr, {}, nullptr, &never_sent};
 
 // A number atom's value, an int by its value; 0 for a symbol.
-inline double float_of(const t_atom& atom) {
-    switch (atom.a_type) {
-    case A_FLOAT: return atom.a_w.w_float;
-    case A_LONG: return atom.a_w.w_long;
-    default: return 0;
-    }
-}
+inline double float_of(const t_atom& atom) { return atom_getfloat(&atom); }
 inline long long_of(const t_atom& atom) {
     switch (atom.a_type) {
     case A_FLOAT: return to_long(atom.a_w.w_float);
