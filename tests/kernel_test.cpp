@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <dlfcn.h>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -363,6 +365,30 @@ TEST_F(KernelTest, NamedMessagesAlongOneCordFindTheirOwnHandlers) {
     EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{error_line("probe: doesn't understand \"unknown\"")});
 }
 
+// A class's catch-all handler is found for many selectors at once: along
+// two cords into one relay, and along cords into a proxy inlet, which share
+// the inlet's handler cache.
+TEST_F(KernelTest, NamedMessagesTakenByACatchAllOrAProxyFindTheirOwnHandlers) {
+    Box first = h.make("relay");
+    Box second = h.make("relay");
+    Box middle = h.make("relay");
+    Box probe = h.make("probe");
+    h.connect(first, 0, middle, 0);
+    h.connect(second, 0, middle, 0);
+    h.connect(middle, 0, probe, 0);
+    h.connect(first, 0, probe, 2);
+    take();
+    first.send("three", {1.f});
+    second.send("raw", {1.f, 2.f});
+    first.send("raw", {});
+    second.send("three", {2.f});
+    first.send("three", {3.f});
+    EXPECT_EQ(take(), (std::vector<std::string>{"three 1.000000 0.000000 0.000000", "three 1.000000 0.000000 0.000000",
+                                                "raw 2", "raw 0", "raw 0", "three 2.000000 0.000000 0.000000",
+                                                "three 3.000000 0.000000 0.000000", "three 3.000000 0.000000 0.000000"}));
+    EXPECT_TRUE(h.take_console().empty());
+}
+
 // Lines of any length arrive whole, multi-byte characters and all, with a
 // sink and without.
 TEST_F(KernelTest, ConsoleLinesAreNeverCut) {
@@ -467,6 +493,37 @@ TEST(KernelConversions, NumbersBecomeIntsWithoutUndefinedConversions) {
         atom_setfloat(&atom, c.value);
         EXPECT_EQ(atom_getlong(&atom), c.expected) << c.value;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Plug-ins have the number accessors written in place; the library's own
+// exports must do the same, for a caller that reaches them by address.
+TEST(KernelConversions, AccessorsWrittenInPlaceAgreeWithTheLibrary) {
+    auto library_getfloat = reinterpret_cast<double (*)(const t_atom*)>(dlsym(RTLD_DEFAULT, "atom_getfloat"));
+    auto library_setfloat = reinterpret_cast<void (*)(t_atom*, double)>(dlsym(RTLD_DEFAULT, "atom_setfloat"));
+    auto library_setlong = reinterpret_cast<void (*)(t_atom*, long)>(dlsym(RTLD_DEFAULT, "atom_setlong"));
+    ASSERT_TRUE(library_getfloat && library_setfloat && library_setlong);
+    auto same = [](const t_atom& a, const t_atom& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (double value : {0.1, -2.5e38, 1.0 + 1e-9, std::numeric_limits<double>::quiet_NaN()}) {
+        t_atom here{}, there{};
+        atom_setfloat(&here, value);
+        library_setfloat(&there, value);
+        EXPECT_TRUE(same(here, there)) << value;
+    }
+    for (long value : {-3L, 1L << 40, LONG_MIN}) {
+        t_atom here{}, there{};
+        atom_setlong(&here, value);
+        library_setlong(&there, value);
+        EXPECT_TRUE(same(here, there)) << value;
+    }
+    t_atom atoms[3];
+    atom_setfloat(&atoms[0], 0.75);
+    atom_setlong(&atoms[1], 2147483646);  // not a float's
+    atom_setsym(&atoms[2], gensym("name"));
+    for (const t_atom& atom : atoms) EXPECT_EQ(atom_getfloat(&atom), library_getfloat(&atom)) << atom.a_type;
 }
 
 }  // namespace

@@ -108,12 +108,26 @@ void name_send(t_symbol *name, t_symbol *message, short argc, t_atom *argv);
 /* Symbols and atoms. */
 t_symbol *gensym(const char *text);
 t_symbol *atom_getsym(const t_atom *atom);
-/* An int atom by its value, a float atom as it is, a symbol atom as 0. */
-double atom_getfloat(const t_atom *atom);
-long atom_getlong(const t_atom *atom);
-void atom_setfloat(t_atom *atom, double value);
-void atom_setlong(t_atom *atom, long value);
 void atom_setsym(t_atom *atom, t_symbol *symbol);
+/* A number atom read: an int atom by its value, a float atom as it is, a
+ * symbol atom as 0. */
+long atom_getlong(const t_atom *atom);
+/* The number accessors that a step calls most are a few loads or stores
+ * each, defined here so that they are written in place where called. The
+ * library keeps an exported copy of each, for callers that reach them by
+ * address. */
+inline double atom_getfloat(const t_atom *atom) {
+    if (atom->a_type == A_FLOAT) return atom->a_w.w_float;
+    return atom->a_type == A_LONG ? (double)atom->a_w.w_long : 0.0;
+}
+inline void atom_setfloat(t_atom *atom, double value) {
+    atom->a_type = A_FLOAT;
+    atom->a_w.w_float = (float)value;
+}
+inline void atom_setlong(t_atom *atom, long value) {
+    atom->a_type = A_LONG;
+    atom->a_w.w_long = (int32_t)value;
+}
 
 /* Console lines. `error` keeps its host name in source but links under its
  * own symbol, so that it never resolves to the C library's error(3). */

@@ -51,7 +51,8 @@ host_class* class_in_setup(const char* operation) {
 
 void register_method(host_class* cls, t_symbol* name, method handler, const Signature& sig) {
     if (!cls->methods.contains(name)) cls->message_order.push_back(name);
-    const Method* stored = &(cls->methods[name] = make_method(handler, sig));
+    Method* stored = &(cls->methods[name] = make_method(handler, sig));
+    stored->selector = name;
     // Node-based map: the address stays valid as methods are added.
     const CommonSymbols& sym = common_symbols();
     if (name == sym.bang) cls->bang_method = stored;
@@ -184,9 +185,11 @@ namespace {
 
 void* add_inlet(void* object, Inlet::Kind kind, long number, int32_t* slot) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
-    auto* inlet = owner->kernel->impl().make<Inlet>(t_object{inlet_marker_class(), owner}, kind, number, slot);
+    Kernel::Impl& kernel = owner->kernel->impl();
+    const Inlet made{t_object{inlet_marker_class(), owner}, kind, number};
+    Inlet* inlet = kind == Inlet::Kind::proxy ? kernel.make<ProxyInlet>(made, slot) : kernel.make<Inlet>(made);
     // A new inlet goes left of the inlets made before it, right of the leftmost.
-    owner->inlets.insert(owner->kernel->impl().memory, owner->inlets.begin(), inlet);
+    owner->inlets.insert(kernel.memory, owner->inlets.begin(), inlet);
     // Cords keep their inlet numbers, so they now enter by the inlets there.
     for (Outlet* source : owner->incoming)
         for (Cord& cord : source->cords)

@@ -52,18 +52,21 @@ struct Method {
     method handler = nullptr;
     Signature signature;
     Invoker invoke = nullptr;
+    // The message it is called for, so that a cord's one pointer to it
+    // tells whether it handles the message that comes.
+    t_symbol* selector = nullptr;
 };
 
 Method make_method(method handler, const Signature& sig);
 
+// What a cache of a handler holds before it holds one: a method for a
+// selector that no message has, so that a look at the cache needs no test
+// for null.
+inline t_symbol never_sent{"", nullptr};
+inline const Method nothing_cached{nullptr, {}, nullptr, &never_sent};
+
 // A number atom's value, an int by its value; 0 for a symbol.
-inline double float_of(const t_atom& atom) {
-    switch (atom.a_type) {
-    case A_FLOAT: return atom.a_w.w_float;
-    case A_LONG: return atom.a_w.w_long;
-    default: return 0;
-    }
-}
+inline double float_of(const t_atom& atom) { return atom_getfloat(&atom); }
 inline long long_of(const t_atom& atom) {
     switch (atom.a_type) {
     case A_FLOAT: return to_long(atom.a_w.w_float);
@@ -93,6 +96,9 @@ struct host_class {
     size_t size = 0;
     sprung::Signature creator_signature;
     std::unordered_map<t_symbol*, sprung::Method> methods;  // by symbol identity
+    // The catch-all handler with the last message it was found for, which
+    // cords cache as they cache a handler of the message's own.
+    sprung::Method caught;
     // The plain messages, found without a look-up; null when not registered.
     const sprung::Method* bang_method = nullptr;
     const sprung::Method* float_method = nullptr;
@@ -111,29 +117,37 @@ struct Inlet {
     t_object header;  // its o_info: the object that has the inlet
     enum class Kind { floats, pass_through, proxy };
     Kind kind;
-    long number;         // floatin's or proxy_new's inlet number
-    int32_t* slot;       // proxy_new's inlet-number slot, may be null
+    long number;  // floatin's or proxy_new's inlet number
     t_object_info* owner() const { return header.o_info; }
+};
+
+// A proxy inlet, with what its cords share: the cache of a cord into
+// inlet 0 (see Cord).
+struct ProxyInlet : Inlet {
+    int32_t* slot;  // proxy_new's inlet-number slot, may be null
+    const Method* cached = &nothing_cached;
 };
 
 // A cord, resolved when made to what a delivery needs: the target, how its
 // inlet takes a message (a floats inlet's handler copied, so that a delivery
 // does not visit the inlet), and the handler of the last named message that
 // went along it, so that a stream of the same message finds its handler
-// without a look-up. Small, since a step walks every cord.
+// without a look-up; a cord into a proxy keeps that in the proxy, and one
+// into a floats inlet takes no named message. Small, since a step walks
+// every cord.
 struct Cord {
     enum class Route : std::uint8_t { dispatch, floats, proxy };
+    // First, so that the cache's place is the cord's.
+    union {
+        const Method* cached;  // dispatch: a handler with its selector
+        method float_handler;  // floats: the inlet's addftx handler, may be null
+        ProxyInlet* proxy;     // proxy: the inlet, with its number, slot and cache
+    };
     t_object_info* target;
     int inlet;
     Route route;
-    union {
-        method float_handler;  // floats: the inlet's addftx handler, may be null
-        const Inlet* proxy;    // proxy: the inlet, with its number and slot
-    };
-    t_symbol* cached_selector;
-    const Method* cached_method;  // null: not understood
 };
-static_assert(sizeof(Cord) <= 40);
+static_assert(sizeof(Cord) <= 24);
 
 // The cord to an inlet the object has.
 Cord cord_to(t_object_info* target, int inlet);
@@ -196,8 +210,9 @@ t_class* inlet_marker_class();
 // Reads a type code list ended by 0; false when the kernel cannot call it.
 bool read_signature(short first, va_list codes, Signature& out);
 
-// The handler of a named message, or the catch-all; null when neither.
-const Method* find_method(const host_class& cls, t_symbol* selector);
+// The handler of a named message, or the catch-all (as the class's
+// `caught`, with the selector); null when neither.
+const Method* find_method(host_class& cls, t_symbol* selector);
 inline void invoke_method(const Method& m, t_object* object, t_symbol* selector, short argc,
                           const t_atom* argv) {
     m.invoke(m, object, selector, argc, argv);
@@ -308,11 +323,11 @@ struct Kernel::Impl {
     // The nesting of a delivery: false when the kernel has stopped or the
     // delivery would nest too deep (which stops it).
     bool enter(t_object_info* to) { return !aborted && may_nest(to); }
-    void dispatch(t_object_info* to, const Message& message, Cord& cache);
-    // Through the class's direct call for the kind, or the cord's cached
-    // handler of a named message, else the general dispatch.
+    void dispatch(t_object_info* to, const Message& message, const Method*& cache);
+    // Through the class's direct call for the kind, or the cached handler
+    // of a named message, else the general dispatch.
     template <Message::Kind kind, class Carried>
-    void handle(Cord& cord, const Carried& message);
+    void handle(t_object_info* to, const Carried& message, const Method*& cache);
     void deliver_to_floats(Cord& cord, const Message& message);
     template <Message::Kind kind, class Carried>
     void deliver_through_proxy(Cord& cord, const Carried& message);
@@ -351,6 +366,7 @@ struct Kernel::Impl {
     void free_object(t_object_info* object);
     void not_understood(t_object_info* to, t_symbol* selector);
     void remove_inlet(Inlet* inlet);
+    void dispose_inlet(Inlet* inlet);
 };
 
 // The record of an object, found from its kernel record without a load.
@@ -400,23 +416,24 @@ template <Message::Kind kind, class Carried>
 }
 
 template <Message::Kind kind, class Carried>
-[[gnu::always_inline]] inline void Kernel::Impl::handle(Cord& cord, const Carried& message) {
-    t_object* record = record_in_block(cord.target);
+[[gnu::always_inline]] inline void Kernel::Impl::handle(t_object_info* to, const Carried& message,
+                                                        const Method*& cache) {
+    t_object* record = record_in_block(to);
     if constexpr (kind == Message::Kind::anything) {
-        if (message.selector == cord.cached_selector && cord.cached_method)
-            return invoke_method(*cord.cached_method, record, message.selector, message.argc, message.argv);
+        if (const Method* cached = cache; cached->selector == message.selector)
+            return invoke_method(*cached, record, message.selector, message.argc, message.argv);
     } else {
         if (call_directly<kind>(record, message)) return;
     }
-    dispatch(cord.target, written_out<kind>(*this, message), cord);
+    dispatch(to, written_out<kind>(*this, message), cache);
 }
 
 template <Message::Kind kind>
 [[gnu::always_inline]] inline void Kernel::Impl::deliver_to_left_inlet(t_object_info* to, const Message& message) {
     if constexpr (kind != Message::Kind::anything)
         if (call_directly<kind>(record_in_block(to), message)) return;
-    Cord cord = cord_to(to, 0);
-    dispatch(to, message, cord);
+    const Method* no_cache = &nothing_cached;
+    dispatch(to, message, no_cache);
 }
 
 // The proxy number is set while the message is handled and restored after,
@@ -426,7 +443,7 @@ template <Message::Kind kind, class Carried>
 [[gnu::noinline]] void Kernel::Impl::deliver_through_proxy(Cord& cord, const Carried& message) {
     t_object_info* to = cord.target;
     long saved = to->current_proxy;
-    const Inlet& inlet = *cord.proxy;
+    ProxyInlet& inlet = *cord.proxy;
     int32_t* slot = inlet.slot;
     int32_t saved_slot = 0;
     int32_t number = static_cast<int32_t>(inlet.number);
@@ -435,7 +452,7 @@ template <Message::Kind kind, class Carried>
         std::memcpy(slot, &number, sizeof number);
     }
     to->current_proxy = inlet.number;
-    handle<kind>(cord, message);
+    handle<kind>(to, message, inlet.cached);
     to->current_proxy = saved;
     if (slot) std::memcpy(slot, &saved_slot, sizeof saved_slot);
 }
@@ -444,7 +461,7 @@ template <Message::Kind kind, class Carried>
 template <Message::Kind kind, class Carried>
 [[gnu::always_inline]] inline void Kernel::Impl::deliver(Cord& cord, const Carried& message) {
     if (cord.route == Cord::Route::dispatch) [[likely]]
-        return handle<kind>(cord, message);
+        return handle<kind>(cord.target, message, cord.cached);
     if (cord.route == Cord::Route::proxy) return deliver_through_proxy<kind>(cord, message);
     if ((kind == Message::Kind::float_number || kind == Message::Kind::int_number) && cord.float_handler)
         return reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(cord.target),

@@ -217,7 +217,7 @@ void Kernel::destroy(t_object_info* object) {
         outlet->cords.release(impl_->memory);
         impl_->dispose(outlet);
     }
-    for (Inlet* inlet : object->inlets) impl_->dispose(inlet);
+    for (Inlet* inlet : object->inlets) impl_->dispose_inlet(inlet);
     impl_->free_object(object);
 }
 
@@ -251,21 +251,23 @@ void Kernel::Impl::free_object(t_object_info* object) {
 
 
 Cord cord_to(t_object_info* target, int inlet) {
-    Cord cord{};
+    Cord cord;
     cord.target = target;
     cord.inlet = inlet;
     cord.route = Cord::Route::dispatch;
+    cord.cached = &nothing_cached;
     if (inlet == 0) return cord;
     const Inlet& in = *target->inlets[inlet - 1];
     switch (in.kind) {
     case Inlet::Kind::pass_through: break;
     case Inlet::Kind::floats:
         cord.route = Cord::Route::floats;
-        if (in.number >= 0 && in.number <= kMaxFloatInlets) cord.float_handler = class_of(target).float_inlets[in.number];
+        cord.float_handler =
+            in.number >= 0 && in.number <= kMaxFloatInlets ? class_of(target).float_inlets[in.number] : nullptr;
         break;
     case Inlet::Kind::proxy:
         cord.route = Cord::Route::proxy;
-        cord.proxy = &in;
+        cord.proxy = static_cast<ProxyInlet*>(target->inlets[inlet - 1]);
         break;
     }
     return cord;
@@ -469,10 +471,10 @@ void Kernel::Impl::not_understood(t_object_info* to, t_symbol* selector) {
     self->console(ConsoleLine::Kind::error, class_of(to).name + ": doesn't understand \"" + selector->s_name + "\"", to);
 }
 
-void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cache) {
+void Kernel::Impl::dispatch(t_object_info* to, const Message& message, const Method*& cache) {
     const CommonSymbols& sym = *symbols;
     t_object* record = record_in_block(to);
-    const host_class& cls = *record->o_class;
+    host_class& cls = *record->o_class;
     Message m = message;
     // A float, int or bang written out as a message is the plain message.
     if (m.kind == Message::Kind::anything) {
@@ -519,10 +521,7 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message, Cord& cac
     bool plain = m.selector == sym.bang || m.selector == sym.float_ || m.selector == sym.int_ ||
                  m.selector == sym.list;
     const Method* found = find_method(cls, m.selector);
-    if (!plain) {
-        cache.cached_selector = m.selector;
-        cache.cached_method = found;
-    }
+    if (!plain) cache = found ? found : &nothing_cached;
     if (!found) return not_understood(to, m.selector);
     invoke_method(*found, record, m.selector, m.argc, m.argv);
 }
@@ -538,7 +537,14 @@ void Kernel::Impl::remove_inlet(Inlet* inlet) {
             if (c.target == owner && c.inlet > index) --c.inlet;
     }
     owner->inlets.erase(memory, found);
-    dispose(inlet);
+    dispose_inlet(inlet);
+}
+
+void Kernel::Impl::dispose_inlet(Inlet* inlet) {
+    if (inlet->kind == Inlet::Kind::proxy)
+        dispose(static_cast<ProxyInlet*>(inlet));
+    else
+        dispose(inlet);
 }
 
 const std::string& class_name(const t_object_info* object) { return class_of(object).name; }

@@ -136,10 +136,13 @@ Method make_method(method handler, const Signature& sig) {
     return Method{handler, sig, invoke};
 }
 
-const Method* find_method(const host_class& cls, t_symbol* selector) {
-    auto found = cls.methods.find(selector);
-    if (found == cls.methods.end()) found = cls.methods.find(common_symbols().anything);
-    return found == cls.methods.end() ? nullptr : &found->second;
+const Method* find_method(host_class& cls, t_symbol* selector) {
+    if (auto found = cls.methods.find(selector); found != cls.methods.end()) return &found->second;
+    auto catch_all = cls.methods.find(common_symbols().anything);
+    if (catch_all == cls.methods.end()) return nullptr;
+    cls.caught = catch_all->second;
+    cls.caught.selector = selector;
+    return &cls.caught;
 }
 
 void* invoke_creator(const host_class& cls, t_symbol* class_symbol, short argc, const t_atom* argv) {

@@ -188,19 +188,7 @@ t_symbol* atom_getsym(const t_atom* atom) {
     return atom->a_type == A_SYM ? symbol_from_handle(atom->a_w.w_sym) : common_symbols().empty;
 }
 
-double atom_getfloat(const t_atom* atom) { return float_of(*atom); }
-
 long atom_getlong(const t_atom* atom) { return long_of(*atom); }
-
-void atom_setfloat(t_atom* atom, double value) {
-    atom->a_type = A_FLOAT;
-    atom->a_w.w_float = static_cast<float>(value);
-}
-
-void atom_setlong(t_atom* atom, long value) {
-    atom->a_type = A_LONG;
-    atom->a_w.w_long = static_cast<int32_t>(value);
-}
 
 void atom_setsym(t_atom* atom, t_symbol* symbol) {
     atom->a_type = A_SYM;
@@ -208,3 +196,8 @@ void atom_setsym(t_atom* atom, t_symbol* symbol) {
 }
 
 }  // extern "C"
+
+// The exported copies of the accessors that the header defines in place.
+[[gnu::used]] static const auto exported_getfloat = &atom_getfloat;
+[[gnu::used]] static const auto exported_setfloat = &atom_setfloat;
+[[gnu::used]] static const auto exported_setlong = &atom_setlong;
