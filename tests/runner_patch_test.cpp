@@ -61,6 +61,31 @@ TEST(RunnerPatch, ListsObjectBoxesInFileOrderWithSubpatchersWhereTheyStand) {
         EXPECT_EQ(reinterpret_cast<t_body2D*>(record(box.object()))->seed, next_seed(state)) << box.id();
 }
 
+// The runner packs box texts into blocks of 64 KiB and gives a text of more
+// than a quarter of that a block of its own: texts of every size, in the
+// same block and across blocks, come back whole.
+TEST(RunnerPatch, BoxesKeepTheirTextsAndMaxclassesWhateverTheirSize) {
+    const std::vector<std::size_t> sizes = {1, 16384, 3, 16385, 40000, 16384, 16384, 16384, 5, 2};
+    PatchText patch;
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        std::string text = std::to_string(i % 10);
+        while (text.size() < sizes[i]) text += " " + std::to_string(i % 10);
+        texts.push_back(text.substr(0, sizes[i]));
+        patch.box("m" + std::to_string(i), "message", texts.back());
+    }
+    patch.box("t", "toggle", "").object("n", "toggle");
+    auto runner = load(patch);
+    ASSERT_EQ(runner->boxes().size(), sizes.size() + 2);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(runner->boxes()[i].text(), texts[i]) << i;
+        EXPECT_EQ(runner->boxes()[i].maxclass(), "message");
+    }
+    EXPECT_EQ(runner->boxes()[sizes.size()].maxclass(), "toggle");
+    EXPECT_EQ(runner->boxes()[sizes.size() + 1].maxclass(), "newobj");
+    EXPECT_EQ(runner->boxes()[sizes.size() + 1].class_name(), "toggle");
+}
+
 TEST(RunnerPatch, CordsOfOneOutletFireRightToLeftThenBottomToTopThenInFileOrder) {
     // By the x of the destination inlet: a box 100 wide with two inlets has
     // its right inlet at x + 93.

@@ -1,6 +1,7 @@
 #include "sprung/runner.h"
 
 #include "patch_file.h"
+#include "text_store.h"
 #include "standard_objects/standard_objects.h"
 
 #include <dlfcn.h>
@@ -12,7 +13,6 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
-#include <memory_resource>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -28,8 +28,10 @@ using patch::FileBox;
 using patch::in_quotes;
 using patch::FileCord;
 using patch::PatchFile;
-// Per file box, the index in the runner's boxes of its object, or -1.
-using ObjectOf = std::deque<std::ptrdiff_t>;
+// Per file box, the index in the runner's boxes of its object, or
+// kNoObject.
+using ObjectOf = std::vector<std::uint32_t>;
+constexpr std::uint32_t kNoObject = UINT32_MAX;
 
 // The order of a step: links, then pushers, then masses, then gauges.
 const std::vector<std::unordered_set<std::string_view>>& step_groups() {
@@ -80,7 +82,7 @@ struct Runner::Impl {
     std::function<void(const ConsoleLine&)> console_sink;
     Kernel kernel;
     // The boxes' own texts; their ids are their objects' labels.
-    std::pmr::monotonic_buffer_resource box_texts;
+    TextStore box_texts;
     std::deque<PatchBox> boxes;
     std::vector<PatchCord> cords;
     std::vector<t_object_info*> step_order;
@@ -100,12 +102,6 @@ struct Runner::Impl {
     std::size_t lines_before_make_error = 0;
 
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
-    std::string_view keep_text(std::string_view text) {
-        if (text.empty()) return {};
-        auto* kept = static_cast<char*>(box_texts.allocate(text.size(), 1));
-        std::memcpy(kept, text.data(), text.size());
-        return {kept, text.size()};
-    }
 
     void build(PatchFile file);
     // A class name that no built-in or plug-in provides is an abstraction
@@ -183,7 +179,7 @@ struct Runner::Impl {
     }
     // Sends `message` to every object whose class has it, in file order.
     // In `order`, to every object whose class has the message.
-    void send_to_takers(const char* message, const std::vector<std::size_t>& order);
+    void send_to_takers(const char* message, const std::vector<std::uint32_t>& order);
     void finish_instant();
     void install_send_observer();
 };
@@ -338,8 +334,9 @@ std::string count_text(int count, const char* noun) {
 }  // namespace
 
 void Runner::Impl::check_cords(const PatchFile& file, const ObjectOf& object_of) {
-    for (std::size_t i = 0; i < file.cords.size(); ++i) {
-        const FileCord& cord = file.cords[i];
+    std::size_t i = 0;
+    for (auto next = file.cords.begin(); next != file.cords.end(); ++next, ++i) {
+        const FileCord& cord = *next;
         // A display box (comment, swatch, lcd, ...) carries nothing either way.
         if (file.boxes[cord.from].kind == FileBox::Kind::ignored || file.boxes[cord.to].kind == FileBox::Kind::ignored)
             continue;
@@ -370,12 +367,14 @@ constexpr double kInletWidth = 7;
 // first); otherwise right to left by the x of the destination inlet, bottom
 // to top by the destination's y, then in file order. Disabled cords are not
 // connected.
-std::vector<std::uint32_t> fan_out(const PatchFile& file, const ObjectOf& object_of,
-                                   const std::deque<PatchBox>& boxes, std::size_t from, std::uint64_t outlet) {
-    std::vector<std::uint32_t> leaving;
-    for (std::size_t i = file.leaving_start[from]; i < file.leaving_start[from + 1]; ++i)
-        if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == outlet && !cord.disabled)
-            leaving.push_back(file.leaving[i]);
+// A cord of a fan-out, with what it is ordered by.
+struct Leaving {
+    std::uint32_t cord;  // into PatchFile::cords
+    double order, x, y;
+};
+
+std::vector<Leaving> fan_out(const PatchFile& file, const ObjectOf& object_of, const std::deque<PatchBox>& boxes,
+                             std::size_t from, std::uint64_t outlet) {
     // A display box's place does not matter: no cord into one is connected.
     static constexpr std::array<double, 4> nowhere{};
     auto rect_of = [&](std::size_t box) -> const std::array<double, 4>& {
@@ -385,19 +384,26 @@ std::vector<std::uint32_t> fan_out(const PatchFile& file, const ObjectOf& object
         default: return file.port_rects.at(box);
         }
     };
-    auto inlet_x = [&](std::uint32_t cord) {
-        const FileCord& to = file.cords[cord];
-        const auto& rect = rect_of(to.to);
-        int inlets = inlets_of(file, object_of, boxes, to.to);
-        if (inlets < 2) return rect[0];
-        return rect[0] + static_cast<double>(to.inlet) * (rect[2] - kInletWidth) / (inlets - 1);
-    };
-    const bool saved_order =
-        std::all_of(leaving.begin(), leaving.end(), [&](std::uint32_t cord) { return file.cords[cord].has_order; });
-    std::stable_sort(leaving.begin(), leaving.end(), [&](std::uint32_t a, std::uint32_t b) {
-        if (saved_order && file.order_of(a) != file.order_of(b)) return file.order_of(a) < file.order_of(b);
-        if (double xa = inlet_x(a), xb = inlet_x(b); xa != xb) return xa > xb;
-        return rect_of(file.cords[a].to)[1] > rect_of(file.cords[b].to)[1];
+    std::vector<Leaving> leaving;
+    for (std::size_t i = file.leaving_start[from]; i < file.leaving_start[from + 1]; ++i)
+        if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == outlet && !cord.disabled)
+            leaving.push_back({file.leaving[i], 0, 0, 0});
+    if (leaving.size() < 2) return leaving;
+    bool saved_order = true;
+    for (Leaving& next : leaving) {
+        const FileCord& cord = file.cords[next.cord];
+        const auto& rect = rect_of(cord.to);
+        const int inlets = inlets_of(file, object_of, boxes, cord.to);
+        next.order = file.order_of(next.cord);
+        next.x = inlets < 2 ? rect[0]
+                            : rect[0] + static_cast<double>(cord.inlet) * (rect[2] - kInletWidth) / (inlets - 1);
+        next.y = rect[1];
+        saved_order = saved_order && cord.has_order;
+    }
+    std::stable_sort(leaving.begin(), leaving.end(), [&](const Leaving& a, const Leaving& b) {
+        if (saved_order && a.order != b.order) return a.order < b.order;
+        if (a.x != b.x) return a.x > b.x;
+        return a.y > b.y;
     });
     return leaving;
 }
@@ -415,10 +421,10 @@ void Runner::Impl::add_targets(const PatchFile& file, const ObjectOf& object_of,
     struct Step {
         std::size_t box;
         std::uint64_t outlet;
-        std::vector<std::uint32_t> leaving;
+        std::vector<Leaving> leaving;
         std::size_t next = 0;
     };
-    std::vector<std::uint32_t> first = fan_out(file, object_of, boxes, from, static_cast<std::uint64_t>(outlet));
+    std::vector<Leaving> first = fan_out(file, object_of, boxes, from, static_cast<std::uint64_t>(outlet));
     if (first.empty()) return;
     // The first box is an object's, which no way enters again: only the
     // inlet and subpatcher boxes passed through are watched for a loop.
@@ -438,11 +444,11 @@ void Runner::Impl::add_targets(const PatchFile& file, const ObjectOf& object_of,
             way.pop_back();
             continue;
         }
-        const FileCord* cord = &file.cords[step.leaving[step.next++]];
+        const FileCord* cord = &file.cords[step.leaving[step.next++].cord];
         const FileBox& to = file.boxes[cord->to];
         switch (to.kind) {
         case FileBox::Kind::object:
-            targets.emplace_back(static_cast<std::size_t>(object_of[cord->to]), static_cast<int>(cord->inlet));
+            targets.emplace_back(object_of[cord->to], static_cast<int>(cord->inlet));
             break;
         case FileBox::Kind::subpatcher: enter(file.patchers[to.inner].inlets[cord->inlet], 0); break;
         case FileBox::Kind::outlet: {
@@ -460,7 +466,7 @@ void Runner::Impl::add_targets(const PatchFile& file, const ObjectOf& object_of,
 }
 
 void Runner::Impl::make_box(const PatchFile& file, std::size_t index, BoxContent& box) {
-    object_of.push_back(-1);
+    object_of.push_back(kNoObject);
     if (file.boxes[index].kind != FileBox::Kind::object || make_error) return;
     making = true;
     try {
@@ -471,9 +477,9 @@ void Runner::Impl::make_box(const PatchFile& file, std::size_t index, BoxContent
         set_label(object, id);
         send_saved_settings(object, box, messages_of);
         read_coll_file(object, box);
-        object_of.back() = static_cast<std::ptrdiff_t>(boxes.size());
+        object_of.back() = static_cast<std::uint32_t>(boxes.size());
         set_index(object, boxes.size());
-        boxes.emplace_back(object, box.maxclass == "newobj", keep_text(box.text), box.rect);
+        boxes.emplace_back(object, box.maxclass == "newobj", box_texts.keep(box.text), box.rect);
     } catch (...) {
         make_error = std::current_exception();
         lines_before_make_error = made_lines.size();
@@ -487,8 +493,8 @@ void Runner::Impl::build(PatchFile file) {
     check_cords(file, object_of);
     std::vector<std::pair<std::size_t, int>> targets;
     for (std::size_t i = 0; i < file.boxes.size(); ++i) {
-        if (object_of[i] < 0) continue;
-        auto from = static_cast<std::size_t>(object_of[i]);
+        if (object_of[i] == kNoObject) continue;
+        std::size_t from = object_of[i];
         for (int outlet = 0; outlet < outlet_count(boxes[from].object()); ++outlet) {
             targets.clear();
             add_targets(file, object_of, i, outlet, targets);
@@ -552,7 +558,7 @@ namespace {
 // The indexes of the boxes with each patcher's after those of the patchers
 // inside it, otherwise in file order: the host sends a load's bangs to inner
 // patchers first. A patcher's boxes follow one another in `boxes`.
-std::vector<std::size_t> inner_patchers_first(const std::deque<PatchBox>& boxes) {
+std::vector<std::uint32_t> inner_patchers_first(const std::deque<PatchBox>& boxes) {
     auto patcher_of = [](std::string_view id) {
         std::size_t slash = id.rfind('/');
         return slash == std::string_view::npos ? std::string_view() : id.substr(0, slash);
@@ -561,18 +567,27 @@ std::vector<std::size_t> inner_patchers_first(const std::deque<PatchBox>& boxes)
         return outer.empty() || (patcher.size() > outer.size() && patcher.starts_with(outer) &&
                                  patcher[outer.size()] == '/');
     };
-    std::vector<std::size_t> order;
+    // The boxes of the open patchers, outermost first; an inner patcher's
+    // boxes lie above those of the patchers around it, and leave for
+    // `order` when it closes.
+    std::vector<std::uint32_t> order, waiting;
     order.reserve(boxes.size());
-    std::vector<std::pair<std::string_view, std::vector<std::size_t>>> open(1);
+    waiting.reserve(boxes.size());
+    struct Open {
+        std::string_view patcher;
+        std::size_t first;  // in `waiting`
+    };
+    std::vector<Open> open(1, {std::string_view(), 0});
     auto close_innermost = [&] {
-        order.insert(order.end(), open.back().second.begin(), open.back().second.end());
+        order.insert(order.end(), waiting.begin() + static_cast<std::ptrdiff_t>(open.back().first), waiting.end());
+        waiting.resize(open.back().first);
         open.pop_back();
     };
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         std::string_view patcher = patcher_of(boxes[i].id());
-        while (open.back().first != patcher && !inside(patcher, open.back().first)) close_innermost();
-        if (open.back().first != patcher) open.emplace_back(patcher, std::vector<std::size_t>());
-        open.back().second.push_back(i);
+        while (open.back().patcher != patcher && !inside(patcher, open.back().patcher)) close_innermost();
+        if (open.back().patcher != patcher) open.push_back({patcher, waiting.size()});
+        waiting.push_back(static_cast<std::uint32_t>(i));
     }
     while (!open.empty()) close_innermost();
     return order;
@@ -580,11 +595,11 @@ std::vector<std::size_t> inner_patchers_first(const std::deque<PatchBox>& boxes)
 
 }  // namespace
 
-void Runner::Impl::send_to_takers(const char* message, const std::vector<std::size_t>& order) {
+void Runner::Impl::send_to_takers(const char* message, const std::vector<std::uint32_t>& order) {
     t_symbol* selector = gensym(message);
     // By the class's own name, one string for all its objects.
     std::unordered_map<const std::string*, bool> takes;
-    for (std::size_t index : order) {
+    for (std::uint32_t index : order) {
         const PatchBox& box = boxes[index];
         auto [known, added] = takes.try_emplace(&class_name(box.object()), false);
         if (added) {
@@ -601,9 +616,9 @@ void Runner::Impl::finish_instant() { kernel.advance_to(kernel.logical_time()); 
 void Runner::load() {
     Impl& im = *impl_;
     im.step = 0;
-    const std::vector<std::size_t> order = inner_patchers_first(im.boxes);
+    const std::vector<std::uint32_t> order = inner_patchers_first(im.boxes);
     im.send_to_takers("loadbang", order);
-    for (std::size_t index : order)
+    for (std::uint32_t index : order)
         if (im.boxes[index].class_name() == "loadbang") im.kernel.send_bang(im.boxes[index].object(), 0);
     im.finish_instant();
     im.tick();
@@ -612,7 +627,7 @@ void Runner::load() {
 void Runner::close() {
     Impl& im = *impl_;
     if (im.kernel.aborted()) return;
-    const std::vector<std::size_t> order = inner_patchers_first(im.boxes);
+    const std::vector<std::uint32_t> order = inner_patchers_first(im.boxes);
     im.send_to_takers("closebang", order);
     im.send_to_takers("freebang", order);
     im.finish_instant();
