@@ -283,6 +283,19 @@ TEST_F(KernelTest, DeletionRunsTheDestroyerAndRemovesCords) {
     EXPECT_TRUE(h.take_console().empty());
 }
 
+// Deleting most objects closes up the kernel's list of them; a send is still
+// seen as from the object that made it, by its outlet's number.
+TEST_F(KernelTest, SendsAreSeenFromTheirObjectsAfterMostAreDeleted) {
+    std::vector<Box> probes;
+    for (int i = 0; i < 6; ++i) probes.push_back(h.make("probe"));
+    for (int i : {0, 2, 3, 4}) h.destroy(probes[i]);
+    Box later = h.make("probe");
+    for (Box* box : {&probes[1], &probes[5], &later}) {
+        box->bang();
+        EXPECT_EQ(box->take(), (Sends{bang_out(1), float_out(0, 0.1)}));
+    }
+}
+
 TEST_F(KernelTest, ClassNamesAreCheckedBeforeAnyFileIsOpened) {
     for (const char* name : {"../mass", "a/b", ".", "..", "ma ss", "m*", ""}) {
         EXPECT_FALSE(is_valid_class_name(name)) << name;

@@ -214,7 +214,7 @@ void* outlet_new(void* object, const char*) {
     // Kept in the order made, so that a new one costs no renumbering (see
     // outlet_number).
     Kernel::Impl& kernel = owner->kernel->impl();
-    owner->outlets.push_back(kernel.memory, kernel.make<Outlet>(&kernel, owner));
+    owner->outlets.push_back(kernel.memory, kernel.make<Outlet>(&kernel, kernel.object_number(owner)));
     return owner->outlets.back();
 }
 

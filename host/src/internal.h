@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdarg>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -154,13 +155,15 @@ Cord cord_to(t_object_info* target, int inlet);
 
 // An outlet and its cords, in the order they fire, in a block of the
 // kernel's pool made when the patch connects it: most outlets of a physical
-// network have no cord.
+// network have no cord. Its owner is kept as a number in the kernel's list
+// of objects, read only by the observer, so that an outlet takes 24 bytes.
 struct Outlet {
-    Outlet(Kernel::Impl* kernel, t_object_info* owner) : kernel(kernel), owner(owner) {}
+    Outlet(Kernel::Impl* kernel, std::uint32_t owner_number) : kernel(kernel), owner_number(owner_number) {}
     Kernel::Impl* kernel;
-    t_object_info* owner;
     PooledList<Cord> cords;
+    std::uint32_t owner_number;
 };
+static_assert(sizeof(Outlet) <= 24);
 
 // A message on its way to an inlet. Numbers keep the sender's double.
 // `argc` is as wide as the host API's counts.
@@ -252,7 +255,15 @@ struct Kernel::Impl {
     std::map<std::string, std::unique_ptr<host_class>, std::less<>> classes;
     std::map<std::string, int (*)(), std::less<>> builtins;
     std::vector<void*> libraries;
-    std::vector<t_object_info*> objects;  // in creation order
+    // In creation order, an object's number its place; deleted objects
+    // leave a null until they are half, when the list closes up and the
+    // outlets learn their owners' new numbers. Not a vector, so that
+    // growing it copies nothing and leaves no room unused.
+    std::deque<t_object_info*> objects;
+    std::size_t deleted_objects = 0;
+    t_object_info* owner(const Outlet& outlet) const { return objects[outlet.owner_number]; }
+    std::uint32_t object_number(const t_object_info* object) const;
+    void forget_object(const t_object_info* object);
     host_class* class_being_set_up = nullptr;
     std::string loading_name;
 
@@ -528,7 +539,7 @@ template <Message::Kind kind, class Carried>
 // An outlet's number, counted from 0 at the left: each new outlet goes left
 // of those made before it.
 inline int outlet_number(const Outlet& outlet) {
-    const auto& outlets = outlet.owner->outlets;
+    const auto& outlets = outlet.kernel->owner(outlet)->outlets;
     auto made = std::find(outlets.begin(), outlets.end(), &outlet) - outlets.begin();
     return static_cast<int>(outlets.size() - 1 - static_cast<std::size_t>(made));
 }

@@ -64,7 +64,7 @@ Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make
 }
 
 Kernel::~Kernel() {
-    while (!impl_->objects.empty()) destroy(impl_->objects.back());
+    while (!impl_->objects.empty()) destroy(impl_->objects.back());  // the list ends with a live object
     impl_->classes.clear();
     for (auto it = impl_->libraries.rbegin(); it != impl_->libraries.rend(); ++it) dlclose(*it);
     g_current = impl_->previous;
@@ -204,12 +204,12 @@ void Kernel::destroy(t_object_info* object) {
     auto& objects = impl_->objects;
     // From the back: a kernel going away deletes its newest object first.
     auto found = std::find(objects.rbegin(), objects.rend(), object);
-    if (found == objects.rend()) return;
+    if (!object || found == objects.rend()) return;
     t_object* record = record_in_block(object);
     if (method destroyer = class_of(object).destroyer) reinterpret_cast<void (*)(t_object*)>(destroyer)(record);
     impl_->clocks.forget_owner(record);
     impl_->receivers.forget(record);
-    objects.erase(std::prev(std::find(objects.rbegin(), objects.rend(), object).base()));
+    impl_->forget_object(object);
     for (Outlet* source : object->incoming) erase_cords_to(impl_->memory, source, object);
     for (Outlet* outlet : object->outlets) {
         for (const Cord& cord : outlet->cords)
@@ -231,6 +231,23 @@ t_object_info* Kernel::Impl::make_object(host_class* cls) {
     record->o_info = info;
     objects.push_back(info);
     return info;
+}
+
+std::uint32_t Kernel::Impl::object_number(const t_object_info* object) const {
+    // An object makes its outlets as it is made, when it is the last.
+    auto found = std::find(objects.rbegin(), objects.rend(), object);
+    return static_cast<std::uint32_t>(objects.rend() - found - 1);
+}
+
+void Kernel::Impl::forget_object(const t_object_info* object) {
+    *std::find(objects.rbegin(), objects.rend(), object) = nullptr;
+    ++deleted_objects;
+    for (; !objects.empty() && !objects.back(); --deleted_objects) objects.pop_back();
+    if (deleted_objects <= objects.size() / 2) return;
+    std::erase(objects, nullptr);
+    deleted_objects = 0;
+    for (std::uint32_t number = 0; number < objects.size(); ++number)
+        for (Outlet* outlet : objects[number]->outlets) outlet->owner_number = number;
 }
 
 void Kernel::Impl::forget_label(t_object_info* object) {
@@ -454,7 +471,7 @@ void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message)
 
 // Out of line, so that a send nobody observes keeps a small frame.
 [[gnu::noinline]] void Kernel::Impl::observe(Outlet* out, const Message& message, SendEvent::Kind kind) {
-    observer(SendEvent{out->owner, outlet_number(*out), kind, message.selector, message.number,
+    observer(SendEvent{owner(*out), outlet_number(*out), kind, message.selector, message.number,
                        std::span<const t_atom>(message.argv, static_cast<size_t>(message.argc))});
 }
 
