@@ -1,7 +1,10 @@
 // The standard classes of each source file, for register_standard_objects.
 #pragma once
 
+#include "sprung/kernel.h"
+
 #include <span>
+#include <string_view>
 
 namespace sprung::objects {
 
@@ -20,6 +23,8 @@ std::span<const ClassEntry> value_box_classes();   // umenu, radiogroup, matrixc
 std::span<const ClassEntry> live_classes();        // live.numbox, live.dial, live.toggle, live.menu, ...
 std::span<const ClassEntry> preset_classes();      // pattr, autopattr, pattrstorage, preset
 std::span<const ClassEntry> message_box_classes(); // message
+// A message box holding what its text says (commas, semicolons, `$n`).
+t_object_info* make_message_box(Kernel& kernel, std::string_view text);
 std::span<const ClassEntry> routing_classes();     // trigger, route, select, gate, switch, gswitch, send, ...
 std::span<const ClassEntry> list_classes();        // pack, pak, unpack, prepend, append, join, iter, swap, ...
 std::span<const ClassEntry> zl_classes();          // zl and zl.MODE

@@ -143,27 +143,30 @@ void message_edit(t_message_box* x, t_symbol* selector, long argc, t_atom* argv)
     message_any(&x->header, incoming(selector, argc, argv));
 }
 
-// Made with the box's text as one symbol, or with atoms taken as they are.
-void* message_new(t_symbol*, long argc, t_atom* argv) {
-    std::vector<MessageItem> items;
-    const bool from_text = argc == 1 && argv[0].a_type == A_SYM;
-    if (from_text) items = parse_message_text(atom_getsym(&argv[0])->s_name);
+// The contents a box's text gives; null, once said, when they are more
+// than one message carries.
+Contents* contents_of_text(std::string_view text) {
+    std::vector<MessageItem> items = parse_message_text(text);
     if (static_cast<long>(items.size()) > kMostMessageAtoms) {
         error("message: %zu items, more than the %ld that one message carries", items.size(), kMostMessageAtoms);
         return nullptr;
     }
+    Contents* parsed = contents_of(static_cast<long>(items.size()));
+    std::copy(items.begin(), items.end(), parsed->items);
+    return parsed;
+}
+
+// Made with the box's text as one symbol, or with atoms taken as they are.
+void* message_new(t_symbol*, long argc, t_atom* argv) {
+    const bool from_text = argc == 1 && argv[0].a_type == A_SYM;
+    Contents* contents = from_text ? contents_of_text(atom_getsym(&argv[0])->s_name) : contents_of(0);
+    if (!contents) return nullptr;
     auto* x = static_cast<t_message_box*>(newobject(message_class));
     x->proxy = proxy_new(x, 1, nullptr);
     x->outlet = outlet_new(x, nullptr);
-    x->contents = contents_of(0);
+    x->contents = contents;
     for (t_atom& argument : x->arguments) atom_setlong(&argument, 0);
-    if (from_text) {
-        Contents* parsed = contents_of(static_cast<long>(items.size()));
-        std::copy(items.begin(), items.end(), parsed->items);
-        replace_contents(x, parsed);
-    } else {
-        message_set(x, nullptr, argc, argv);
-    }
+    if (!from_text) message_set(x, nullptr, argc, argv);
     return x;
 }
 
@@ -187,5 +190,15 @@ const ClassEntry entries[] = {{"message", message_main}};
 }  // namespace
 
 std::span<const ClassEntry> message_box_classes() { return entries; }
+
+// The text is read here rather than handed to the creator as a symbol, which
+// would keep a copy of it for as long as the process runs.
+t_object_info* make_message_box(Kernel& kernel, std::string_view text) {
+    std::unique_ptr<Contents, void (*)(Contents*)> parsed(contents_of_text(text), release);
+    if (!parsed) throw KernelError("message: could not create the object from its arguments");
+    t_object_info* box = kernel.create("message", {});
+    replace_contents(reinterpret_cast<t_message_box*>(record(box)), parsed.release());
+    return box;
+}
 
 }  // namespace sprung::objects

@@ -47,9 +47,7 @@ t_object_info* create_box_object(Kernel& kernel, std::string_view maxclass, std:
     if (maxclass != "message") return kernel.create(maxclass, {});
     // The message box reads its text itself: commas, semicolons and `$n`
     // mean something there.
-    t_atom whole_text;
-    atom_setsym(&whole_text, gensym(std::string(text).c_str()));
-    return kernel.create(maxclass, std::span(&whole_text, 1));
+    return objects::make_message_box(kernel, text);
 }
 
 }  // namespace sprung

@@ -305,6 +305,19 @@ TEST_F(StandardObjects, MessageBoxSendAfterSemicolonNeedsAName) {
     EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{error_line("message: a send after ';' starts with a name, not 5")});
 }
 
+// A text of more items than one message carries makes no box, and says why.
+TEST_F(StandardObjects, MessageBoxOfTooLongATextIsRefused) {
+    std::string text;
+    for (int i = 0; i <= INT16_MAX; ++i) text += "1 ";
+    EXPECT_THROW(create_box_object(h.kernel(), "message", text), KernelError);
+    EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{error_line(
+                                    "message: 32768 items, more than the 32767 that one message carries")});
+    text.resize(text.size() - 2);
+    Box m = message(text);
+    m.bang();
+    EXPECT_EQ(m.take().at(0).atoms.size(), 32767u);
+}
+
 TEST_F(StandardObjects, MessageBoxSetAppendPrependAndRightInlet) {
     Box m = message("b");
     m.send("set", {"x", 1});
