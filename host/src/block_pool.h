@@ -57,8 +57,9 @@ private:
 };
 
 // A short list of plain items with its storage in a BlockPool, in twelve
-// bytes where a std::vector takes 24 and a heap block: its room is always
-// the power of two at or above its size.
+// bytes where a std::vector takes 24 and a heap block: its room is its size
+// up to four items, since most lists are that short and made once, and the
+// power of two at or above its size beyond.
 #pragma pack(push, 4)
 template <class T>
 class PooledList {
@@ -79,7 +80,7 @@ public:
 
     void insert(BlockPool& pool, T* at, T item) {
         auto offset = static_cast<std::size_t>(at - data_);
-        if (size_ == room(size_)) move_to(pool, size_ ? 2 * size_ : 1);
+        if (size_ == room(size_)) move_to(pool, room(size_ + 1));
         std::copy_backward(data_ + offset, end(), end() + 1);
         data_[offset] = item;
         ++size_;
@@ -102,7 +103,8 @@ public:
     }
 
 private:
-    static std::uint32_t room(std::uint32_t size) { return size ? std::bit_ceil(size) : 0; }
+    static constexpr std::uint32_t kExactRoom = 4;
+    static std::uint32_t room(std::uint32_t size) { return size <= kExactRoom ? size : std::bit_ceil(size); }
     void move_to(BlockPool& pool, std::uint32_t capacity) { move_to(pool, capacity, room(size_)); }
     void move_to(BlockPool& pool, std::uint32_t capacity, std::uint32_t had) {
         T* moved = capacity ? static_cast<T*>(pool.allocate(capacity * sizeof(T), alignof(T))) : nullptr;
