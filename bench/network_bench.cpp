@@ -38,7 +38,7 @@ void BM_StringLoad(benchmark::State& state) {
     std::ofstream(file) << sprung::networks::string_network(n);
     for (auto _ : state) {
         sprung::Runner runner(file, {sprung::default_plugin_dirs(), {}, 1000});
-        benchmark::DoNotOptimize(runner.boxes().data());
+        benchmark::DoNotOptimize(&runner.boxes());
     }
     std::filesystem::remove(file);
     state.SetItemsProcessed(state.iterations() * n);

@@ -118,9 +118,9 @@ ScheduledSends::ScheduledSends(const Runner& runner, std::string_view patch, std
         if (box < 0)
             throw std::invalid_argument(send.option + ": " + std::string(patch) + " has no box " + send.box);
         const PatchBox& target = runner.boxes()[static_cast<std::size_t>(box)];
-        int inlets = inlet_count(target.object);
+        int inlets = inlet_count(target.object());
         if (send.inlet >= inlets)
-            throw std::invalid_argument(send.option + ": box " + send.box + " (" + std::string(target.class_name) + ") has " +
+            throw std::invalid_argument(send.option + ": box " + send.box + " (" + std::string(target.class_name()) + ") has " +
                                         std::to_string(inlets) + (inlets == 1 ? " inlet" : " inlets") +
                                         ", counted from 0");
         if (plan.in_steps && send.time)

@@ -71,8 +71,8 @@ TEST(ReferencePages, EachHelpPatchShowsItsClassAndRunsClean) {
         ASSERT_TRUE(std::filesystem::exists(patch));
         Runner runner(patch, {default_plugin_dirs(), {}, 1000});
         const auto& boxes = runner.boxes();
-        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const PatchBox& box) { return box.class_name == page.name; }));
-        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const PatchBox& box) { return box.class_name == "print"; }));
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const PatchBox& box) { return box.class_name() == page.name; }));
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const PatchBox& box) { return box.class_name() == "print"; }));
         CommandResult result = run_sprung({"run", patch.string()}, dir.path());
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.err, "");

@@ -19,7 +19,7 @@ std::unique_ptr<Runner> open_example(const std::string& name) {
 // The box whose text starts with `prefix`.
 std::size_t box_with_text(const Runner& runner, const std::string& prefix) {
     for (std::size_t i = 0; i < runner.boxes().size(); ++i)
-        if (runner.boxes()[i].text.starts_with(prefix)) return i;
+        if (runner.boxes()[i].text().starts_with(prefix)) return i;
     ADD_FAILURE() << "no box " << prefix;
     return 0;
 }
@@ -31,10 +31,10 @@ using Track = std::map<std::string, std::vector<std::vector<double>>>;
 void track(Runner& runner, const std::string& class_name, const std::string& message, Track& out) {
     runner.observe_sends([&runner, &out, class_name, message](const BoxSend& send) {
         const PatchBox& box = runner.boxes()[send.box];
-        if (box.class_name != class_name || message != send.message->s_name) return;
+        if (box.class_name() != class_name || message != send.message->s_name) return;
         std::vector<double> numbers;
         for (const sprung::testing::Value& v : values(send)) numbers.push_back(v.number);
-        out[std::string(box.id)].push_back(numbers);
+        out[std::string(box.id())].push_back(numbers);
     });
 }
 
@@ -104,9 +104,9 @@ TEST(RunnerExamples, TheClothFallsAndEndsAtRestOnTheWall) {
     EXPECT_GE(on_wall, 6);
     EXPECT_LT(lowest, 0);
     // The pinned corners have not moved.
-    EXPECT_EQ(positions[std::string(runner->boxes()[box_with_text(*runner, "body2D p0_0 ")].id)].back(),
+    EXPECT_EQ(positions[std::string(runner->boxes()[box_with_text(*runner, "body2D p0_0 ")].id())].back(),
               (std::vector<double>{0, 1}));
-    EXPECT_EQ(positions[std::string(runner->boxes()[box_with_text(*runner, "body2D p5_0 ")].id)].back(),
+    EXPECT_EQ(positions[std::string(runner->boxes()[box_with_text(*runner, "body2D p5_0 ")].id())].back(),
               (std::vector<double>{5, 1}));
 }
 
@@ -157,10 +157,10 @@ TEST(RunnerExamples, TheProbesReportTheMassCrossingTheirRegions) {
     };
     runner->observe_sends([&](const BoxSend& send) {
         const PatchBox& box = runner->boxes()[send.box];
-        if (box.class_name == "body2D" && std::string(send.message->s_name) == "position2D")
+        if (box.class_name() == "body2D" && std::string(send.message->s_name) == "position2D")
             position = {send.atoms[0].a_w.w_float, send.atoms[1].a_w.w_float};
-        if (box.class_name.starts_with("probe") && send.outlet == 0)
-            flags[std::string(box.class_name)].push_back({send.number, inside(std::string(box.class_name)) ? 1.0 : 0.0});
+        if (box.class_name().starts_with("probe") && send.outlet == 0)
+            flags[std::string(box.class_name())].push_back({send.number, inside(std::string(box.class_name())) ? 1.0 : 0.0});
     });
     runner->load();
     for (int i = 0; i < 250; ++i) runner->step();
@@ -189,7 +189,7 @@ TEST(RunnerExamples, TheClockedStringTicksEveryTenMillisecondsLinksFirst) {
     // Per tick: the classes that sent, in order, and the tick's time.
     std::vector<std::pair<double, std::string>> order;
     runner->observe_sends([&](const BoxSend& send) {
-        const std::string_view cls = runner->boxes()[send.box].class_name;
+        const std::string_view cls = runner->boxes()[send.box].class_name();
         if (cls != "link" && cls != "mass") return;
         if (order.empty() || order.back().first != runner->time() || order.back().second != cls)
             order.push_back({runner->time(), std::string(cls)});

@@ -259,8 +259,8 @@ TEST(RunnerLoader, EmptyObjectBoxesLoadAndDoNothingWhateverTheirSpace) {
                                                                            "destination": ["a", 3]}}]}})",
                                     "test.maxpat", {default_plugin_dirs(), {}, 1000});
     ASSERT_EQ(runner->boxes().size(), 1u);
-    EXPECT_EQ(runner->boxes()[0].class_name, "t");
-    EXPECT_EQ(outlet_count(runner->boxes()[0].object), 1);
+    EXPECT_EQ(runner->boxes()[0].class_name(), "t");
+    EXPECT_EQ(outlet_count(runner->boxes()[0].object()), 1);
     EXPECT_TRUE(runner->cords().empty());
 }
 
@@ -282,5 +282,5 @@ TEST(RunnerLoader, ThousandsOfNestedSubpatchersLoadAndPassTheirCords) {
     ASSERT_EQ(runner->cords().size(), 1u);
     EXPECT_EQ(runner->cords()[0].from, 0u);
     EXPECT_EQ(runner->cords()[0].to, 1u);
-    EXPECT_EQ(runner->boxes()[1].id.size(), std::string("p/").size() * depth + std::string("print").size());
+    EXPECT_EQ(runner->boxes()[1].id().size(), std::string("p/").size() * depth + std::string("print").size());
 }

@@ -11,9 +11,9 @@ using sprung::testing::Sent;
 
 namespace {
 
-std::vector<std::string> ids(const std::vector<PatchBox>& boxes) {
+std::vector<std::string> ids(const std::deque<PatchBox>& boxes) {
     std::vector<std::string> out;
-    for (const PatchBox& box : boxes) out.emplace_back(box.id);
+    for (const PatchBox& box : boxes) out.emplace_back(box.id());
     return out;
 }
 
@@ -21,7 +21,7 @@ std::string target_ids(const Runner& runner, std::size_t from, int outlet) {
     std::string out;
     for (const PatchCord& cord : runner.cords())
         if (cord.from == from && cord.outlet == outlet)
-            out += (out.empty() ? "" : " ") + std::string(runner.boxes()[cord.to].id) + ":" + std::to_string(cord.inlet);
+            out += (out.empty() ? "" : " ") + std::string(runner.boxes()[cord.to].id()) + ":" + std::to_string(cord.inlet);
     return out;
 }
 
@@ -47,18 +47,43 @@ TEST(RunnerPatch, ListsObjectBoxesInFileOrderWithSubpatchersWhereTheyStand) {
     auto runner = load(patch);
     ASSERT_EQ(ids(runner->boxes()), (std::vector<std::string>{"obj-1", "obj-2/obj-2", "obj-3"}));
     const PatchBox& nested = runner->boxes()[1];
-    EXPECT_EQ(nested.maxclass, "newobj");
-    EXPECT_EQ(nested.class_name, "body2D");
-    EXPECT_EQ(nested.text, "body2D b 1 0 0");
-    EXPECT_EQ(nested.patching_rect, (std::array<double, 4>{30, 40, 100, 22}));
-    EXPECT_EQ(label(nested.object), "obj-2/obj-2");
+    EXPECT_EQ(nested.maxclass(), "newobj");
+    EXPECT_EQ(nested.class_name(), "body2D");
+    EXPECT_EQ(nested.text(), "body2D b 1 0 0");
+    EXPECT_EQ(nested.patching_rect(), (std::array<double, 4>{30, 40, 100, 22}));
+    EXPECT_EQ(label(nested.object()), "obj-2/obj-2");
     EXPECT_EQ(runner->find_box("obj-3"), 2);
     EXPECT_EQ(runner->find_box("obj-9"), -1);
 
     // The n-th body2D made gets the n-th seed, subpatchers counted in place.
     uint32_t state = kSeedStart;
     for (const PatchBox& box : runner->boxes())
-        EXPECT_EQ(reinterpret_cast<t_body2D*>(record(box.object))->seed, next_seed(state)) << box.id;
+        EXPECT_EQ(reinterpret_cast<t_body2D*>(record(box.object()))->seed, next_seed(state)) << box.id();
+}
+
+// The runner packs box texts into blocks of 64 KiB and gives a text of more
+// than a quarter of that a block of its own: texts of every size, in the
+// same block and across blocks, come back whole.
+TEST(RunnerPatch, BoxesKeepTheirTextsAndMaxclassesWhateverTheirSize) {
+    const std::vector<std::size_t> sizes = {1, 16384, 3, 16385, 40000, 16384, 16384, 16384, 5, 2};
+    PatchText patch;
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        std::string text = std::to_string(i % 10);
+        while (text.size() < sizes[i]) text += " " + std::to_string(i % 10);
+        texts.push_back(text.substr(0, sizes[i]));
+        patch.box("m" + std::to_string(i), "message", texts.back());
+    }
+    patch.box("t", "toggle", "").object("n", "toggle");
+    auto runner = load(patch);
+    ASSERT_EQ(runner->boxes().size(), sizes.size() + 2);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(runner->boxes()[i].text(), texts[i]) << i;
+        EXPECT_EQ(runner->boxes()[i].maxclass(), "message");
+    }
+    EXPECT_EQ(runner->boxes()[sizes.size()].maxclass(), "toggle");
+    EXPECT_EQ(runner->boxes()[sizes.size() + 1].maxclass(), "newobj");
+    EXPECT_EQ(runner->boxes()[sizes.size() + 1].class_name(), "toggle");
 }
 
 TEST(RunnerPatch, CordsOfOneOutletFireRightToLeftThenBottomToTopThenInFileOrder) {

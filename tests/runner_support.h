@@ -94,7 +94,7 @@ class Recorder {
 public:
     explicit Recorder(Runner& runner) {
         runner.observe_sends([this, &runner](const BoxSend& send) {
-            sends_.push_back({std::string(runner.boxes()[send.box].id), {send.outlet, send.message->s_name, values(send)}});
+            sends_.push_back({std::string(runner.boxes()[send.box].id()), {send.outlet, send.message->s_name, values(send)}});
         });
     }
     std::vector<BoxSent> take() { return std::exchange(sends_, {}); }

@@ -431,7 +431,7 @@ bool Reader::scalar(const Scalar& value) {
             double number = value.type == Scalar::Type::real               ? value.real
                             : value.type == Scalar::Type::unsigned_integer ? static_cast<double>(value.whole)
                                                                            : static_cast<double>(value.integer);
-            file_.boxes[box.index].rect[box.rect_items] = number;
+            file_.content(box.index).rect[box.rect_items] = number;
         } else {
             box.rect_ok = false;
         }
@@ -719,7 +719,7 @@ void Reader::end_patcher() {
     for (const auto& cord : state.pending) add_cord(state, cord.from_id, cord.outlet, cord.to_id, cord.inlet, cord.extras);
     // A subpatcher's inlets and outlets are numbered left to right.
     FilePatcher& patcher = file_.patchers[state.index];
-    auto by_x = [this](std::size_t a, std::size_t b) { return file_.boxes[a].rect[0] < file_.boxes[b].rect[0]; };
+    auto by_x = [this](std::size_t a, std::size_t b) { return file_.port_rects.at(a)[0] < file_.port_rects.at(b)[0]; };
     std::stable_sort(patcher.inlets.begin(), patcher.inlets.end(), by_x);
     std::stable_sort(patcher.outlets.begin(), patcher.outlets.end(), by_x);
     patchers_.pop_back();
@@ -795,6 +795,7 @@ void Reader::end_box() {
         // An embedded patcher of a box that does not run one is not read.
         file_.boxes.resize(state.index + 1);
         file_.contents.resize(state.index + 1 - file_.contents_start);
+        std::erase_if(file_.port_rects, [&](const auto& entry) { return entry.first > state.index; });
         file_.patchers.resize(state.patchers_before);
         file_.cords.resize(state.cords_before);
         if (!file_.orders.empty()) file_.orders.resize(state.cords_before);
@@ -830,6 +831,9 @@ void Reader::end_box() {
                  " is not found beside the patch or in the abstraction folders (--path)");
         read_abstraction(state.index, name, std::move(bpatcher_file->arguments), found);
     }
+    if (FileBox::Kind kind = file_.boxes[state.index].kind;
+        kind == FileBox::Kind::subpatcher || kind == FileBox::Kind::inlet || kind == FileBox::Kind::outlet)
+        file_.port_rects[state.index] = content.rect;
     boxes_.pop_back();
     if (--file_.open_boxes == 0) make_boxes();
 }
@@ -1036,9 +1040,9 @@ std::string box_path(const PatchFile& file, std::size_t box) {
     return path;
 }
 
-std::string cord_text(const PatchFile& file, const FileCord& cord) {
-    return box_path(file, cord.from) + ":" + std::to_string(file.outlet_of(cord)) + " -> " + box_path(file, cord.to) +
-           ":" + std::to_string(file.inlet_of(cord));
+std::string cord_text(const PatchFile& file, std::size_t cord) {
+    return box_path(file, file.cords[cord].from) + ":" + std::to_string(file.outlet_of(cord)) + " -> " +
+           box_path(file, file.cords[cord].to) + ":" + std::to_string(file.inlet_of(cord));
 }
 
 }  // namespace sprung::patch

@@ -27,7 +27,8 @@ struct SavedSetting {
     std::vector<Value> values;
 };
 
-// Where a box stands and what it is, kept while cords are joined.
+// What a box is, kept while cords are joined. Where it stands is kept with
+// its object, or in PatchFile::port_rects.
 struct FileBox {
     enum class Kind : std::uint8_t {
         object,      // newobj or one of the standard boxes
@@ -36,7 +37,6 @@ struct FileBox {
         outlet,      // a subpatcher's outlet box
         ignored      // a comment, a display box, an empty object box
     };
-    std::array<double, 4> rect{};
     std::string_view id;  // its own id in its patcher, "obj-2", held by PatchFile::id_texts; see box_path
     std::uint32_t patcher = 0;  // the patcher that holds the box
     std::uint32_t inner = 0;    // subpatcher: the embedded patcher
@@ -47,6 +47,7 @@ struct FileBox {
 struct BoxContent {
     std::string maxclass;
     std::string text;
+    std::array<double, 4> rect{};  // "patching_rect": x, y, width, height
     std::vector<SavedSetting> settings;  // object boxes only
 };
 
@@ -76,8 +77,15 @@ struct PatchFile;
 // call returns.
 using BoxMaker = std::function<void(const PatchFile& file, std::size_t box, BoxContent& content)>;
 
+// The file's boxes and cords are held in blocks rather than one array, so
+// that a large patch takes little more than its records, never twice them
+// while an array grows.
 struct PatchFile {
-    std::vector<FileBox> boxes;  // in creation order
+    std::deque<FileBox> boxes;  // in creation order
+    // By box, the rects of the subpatcher, inlet and outlet boxes: where
+    // the cords into them lead and the order of a subpatcher's inlets and
+    // outlets. An object box's rect goes with its content.
+    std::unordered_map<std::size_t, std::array<double, 4>> port_rects;
     // By box, from box `contents_start` on: those not yet given to
     // `make_box`.
     std::deque<BoxContent> contents;
@@ -86,7 +94,7 @@ struct PatchFile {
     const BoxMaker* make_box = nullptr;
     std::size_t open_boxes = 0;  // being read, abstractions' included
     std::vector<FilePatcher> patchers;  // [0] is the top patcher
-    std::vector<FileCord> cords;  // in file order, patcher by patcher
+    std::deque<FileCord> cords;  // in file order, patcher by patcher
     // Per cord, its "order": the place the host gave it among those of its
     // outlet; empty while no cord has one.
     std::vector<double> orders;
@@ -96,20 +104,19 @@ struct PatchFile {
     // leaving_start[b] to leaving_start[b + 1], in file order.
     std::vector<std::uint32_t> leaving_start;
     std::vector<std::uint32_t> leaving;
-    std::uint64_t outlet_of(const FileCord& cord) const { return cord.outlet == UINT32_MAX ? wide(cord).first : cord.outlet; }
-    std::uint64_t inlet_of(const FileCord& cord) const { return cord.inlet == UINT32_MAX ? wide(cord).second : cord.inlet; }
-    double order_of(const FileCord& cord) const { return orders.empty() ? 0 : orders[index_of(cord)]; }
+    // Of cords[cord].
+    std::uint64_t outlet_of(std::size_t cord) const {
+        return cords[cord].outlet == UINT32_MAX ? wide_ends.at(cord).first : cords[cord].outlet;
+    }
+    std::uint64_t inlet_of(std::size_t cord) const {
+        return cords[cord].inlet == UINT32_MAX ? wide_ends.at(cord).second : cords[cord].inlet;
+    }
+    double order_of(std::size_t cord) const { return orders.empty() ? 0 : orders[cord]; }
     long instances = 1000;  // abstraction instances so far; the next is numbered one more
     // The texts of the boxes' ids, together in one block that goes with the
     // file, so that the ids are small and stay where they are.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> id_texts =
         std::make_unique<std::pmr::monotonic_buffer_resource>();
-
-private:
-    std::size_t index_of(const FileCord& cord) const { return static_cast<std::size_t>(&cord - cords.data()); }
-    const std::pair<std::uint64_t, std::uint64_t>& wide(const FileCord& cord) const {
-        return wide_ends.at(index_of(cord));
-    }
 };
 
 // The patch file of an abstraction named `name` (an object box's class),
@@ -134,7 +141,7 @@ inline std::string in_quotes(std::string_view text) { return "\"" + std::string(
 // The path of ids from the top patcher: "obj-7/obj-2".
 std::string box_path(const PatchFile& file, std::size_t box);
 
-// "obj-1:0 -> obj-2:1", for error lines.
-std::string cord_text(const PatchFile& file, const FileCord& cord);
+// "obj-1:0 -> obj-2:1" for file.cords[cord], for error lines.
+std::string cord_text(const PatchFile& file, std::size_t cord);
 
 }  // namespace sprung::patch

@@ -1,6 +1,7 @@
 #include "sprung/runner.h"
 
 #include "patch_file.h"
+#include "text_store.h"
 #include "standard_objects/standard_objects.h"
 
 #include <dlfcn.h>
@@ -12,7 +13,6 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
-#include <memory_resource>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -28,6 +28,10 @@ using patch::FileBox;
 using patch::in_quotes;
 using patch::FileCord;
 using patch::PatchFile;
+// Per file box, the index in the runner's boxes of its object, or
+// kNoObject.
+using ObjectOf = std::vector<std::uint32_t>;
+constexpr std::uint32_t kNoObject = UINT32_MAX;
 
 // The order of a step: links, then pushers, then masses, then gauges.
 const std::vector<std::unordered_set<std::string_view>>& step_groups() {
@@ -77,13 +81,9 @@ struct Runner::Impl {
     std::filesystem::path folder;  // the patch file's, when it was read from one
     std::function<void(const ConsoleLine&)> console_sink;
     Kernel kernel;
-    // The texts of the boxes' ids and of their own texts, and their
-    // maxclasses, one copy of each: the ids of the top patcher's boxes are
-    // those the patch file read.
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> file_ids;
-    std::pmr::monotonic_buffer_resource box_texts;
-    std::set<std::string, std::less<>> maxclasses;
-    std::vector<PatchBox> boxes;
+    // The boxes' own texts; their ids are their objects' labels.
+    TextStore box_texts;
+    std::deque<PatchBox> boxes;
     std::vector<PatchCord> cords;
     std::vector<t_object_info*> step_order;
     std::vector<std::function<void(const BoxSend&)>> send_observers;
@@ -96,19 +96,12 @@ struct Runner::Impl {
     // whole file is read.
     std::vector<ConsoleLine> read_lines, made_lines;
     bool making = false;
-    std::vector<std::ptrdiff_t> object_of;
+    ObjectOf object_of;
     std::unordered_map<std::string, std::unordered_set<std::string>> messages_of;
     std::exception_ptr make_error;
     std::size_t lines_before_make_error = 0;
 
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
-    std::string_view keep_text(std::string_view text) {
-        if (text.empty()) return {};
-        auto* kept = static_cast<char*>(box_texts.allocate(text.size(), 1));
-        std::memcpy(kept, text.data(), text.size());
-        return {kept, text.size()};
-    }
-    std::string_view keep_maxclass(std::string_view maxclass) { return *maxclasses.emplace(maxclass).first; }
 
     void build(PatchFile file);
     // A class name that no built-in or plug-in provides is an abstraction
@@ -177,8 +170,8 @@ struct Runner::Impl {
     void send_saved_settings(t_object_info* object, const BoxContent& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
     void read_coll_file(t_object_info* object, const BoxContent& box);
-    void check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of);
-    void add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of, std::size_t from,
+    void check_cords(const PatchFile& file, const ObjectOf& object_of);
+    void add_targets(const PatchFile& file, const ObjectOf& object_of, std::size_t from,
                      int outlet, std::vector<std::pair<std::size_t, int>>& targets) const;
     void tick() {
         for (auto& observer : tick_observers) observer();
@@ -186,7 +179,7 @@ struct Runner::Impl {
     }
     // Sends `message` to every object whose class has it, in file order.
     // In `order`, to every object whose class has the message.
-    void send_to_takers(const char* message, const std::vector<std::size_t>& order);
+    void send_to_takers(const char* message, const std::vector<std::uint32_t>& order);
     void finish_instant();
     void install_send_observer();
 };
@@ -297,11 +290,11 @@ void Runner::Impl::read_coll_file(t_object_info* object, const BoxContent& box) 
 
 namespace {
 
-int inlets_of(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
-              const std::vector<PatchBox>& boxes, std::size_t index) {
+int inlets_of(const PatchFile& file, const ObjectOf& object_of,
+              const std::deque<PatchBox>& boxes, std::size_t index) {
     const FileBox& box = file.boxes[index];
     switch (box.kind) {
-    case FileBox::Kind::object: return inlet_count(boxes[object_of[index]].object);
+    case FileBox::Kind::object: return inlet_count(boxes[object_of[index]].object());
     case FileBox::Kind::subpatcher: return static_cast<int>(file.patchers[box.inner].inlets.size());
     case FileBox::Kind::outlet: return 1;
     case FileBox::Kind::inlet:
@@ -310,11 +303,11 @@ int inlets_of(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_o
     return 0;
 }
 
-int outlets_of(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
-               const std::vector<PatchBox>& boxes, std::size_t index) {
+int outlets_of(const PatchFile& file, const ObjectOf& object_of,
+               const std::deque<PatchBox>& boxes, std::size_t index) {
     const FileBox& box = file.boxes[index];
     switch (box.kind) {
-    case FileBox::Kind::object: return outlet_count(boxes[object_of[index]].object);
+    case FileBox::Kind::object: return outlet_count(boxes[object_of[index]].object());
     case FileBox::Kind::subpatcher: return static_cast<int>(file.patchers[box.inner].outlets.size());
     case FileBox::Kind::inlet: return 1;
     case FileBox::Kind::outlet:
@@ -323,11 +316,11 @@ int outlets_of(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_
     return 0;
 }
 
-std::string what_box(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
-                     const std::vector<PatchBox>& boxes, std::size_t index) {
+std::string what_box(const PatchFile& file, const ObjectOf& object_of,
+                     const std::deque<PatchBox>& boxes, std::size_t index) {
     const FileBox& box = file.boxes[index];
     // Inlet and outlet boxes are named by their maxclass.
-    std::string_view kind = box.kind == FileBox::Kind::object       ? boxes[object_of[index]].class_name
+    std::string_view kind = box.kind == FileBox::Kind::object       ? boxes[object_of[index]].class_name()
                        : box.kind == FileBox::Kind::subpatcher ? "subpatcher"
                        : box.kind == FileBox::Kind::inlet      ? "inlet"
                                                                : "outlet";
@@ -340,24 +333,26 @@ std::string count_text(int count, const char* noun) {
 
 }  // namespace
 
-void Runner::Impl::check_cords(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of) {
-    for (const FileCord& cord : file.cords) {
+void Runner::Impl::check_cords(const PatchFile& file, const ObjectOf& object_of) {
+    std::size_t i = 0;
+    for (auto next = file.cords.begin(); next != file.cords.end(); ++next, ++i) {
+        const FileCord& cord = *next;
         // A display box (comment, swatch, lcd, ...) carries nothing either way.
         if (file.boxes[cord.from].kind == FileBox::Kind::ignored || file.boxes[cord.to].kind == FileBox::Kind::ignored)
             continue;
         if (cord.disabled) {
-            kernel.console(ConsoleLine::Kind::error, source + ": cord " + patch::cord_text(file, cord) +
+            kernel.console(ConsoleLine::Kind::error, source + ": cord " + patch::cord_text(file, i) +
                                                          " is disabled in the file; it is not connected");
             continue;
         }
         int outlets = outlets_of(file, object_of, boxes, cord.from);
         if (cord.outlet >= static_cast<std::uint64_t>(outlets))
-            fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.from) +
-                 " has no outlet " + std::to_string(file.outlet_of(cord)) + "; it has " + count_text(outlets, "outlet"));
+            fail("cord " + patch::cord_text(file, i) + ": " + what_box(file, object_of, boxes, cord.from) +
+                 " has no outlet " + std::to_string(file.outlet_of(i)) + "; it has " + count_text(outlets, "outlet"));
         int inlets = inlets_of(file, object_of, boxes, cord.to);
         if (cord.inlet >= static_cast<std::uint64_t>(inlets))
-            fail("cord " + patch::cord_text(file, cord) + ": " + what_box(file, object_of, boxes, cord.to) +
-                 " has no inlet " + std::to_string(file.inlet_of(cord)) + "; it has " + count_text(inlets, "inlet"));
+            fail("cord " + patch::cord_text(file, i) + ": " + what_box(file, object_of, boxes, cord.to) +
+                 " has no inlet " + std::to_string(file.inlet_of(i)) + "; it has " + count_text(inlets, "inlet"));
     }
 }
 
@@ -372,24 +367,43 @@ constexpr double kInletWidth = 7;
 // first); otherwise right to left by the x of the destination inlet, bottom
 // to top by the destination's y, then in file order. Disabled cords are not
 // connected.
-std::vector<const FileCord*> fan_out(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
-                                     const std::vector<PatchBox>& boxes, std::size_t from, std::uint64_t outlet) {
-    std::vector<const FileCord*> leaving;
+// A cord of a fan-out, with what it is ordered by.
+struct Leaving {
+    std::uint32_t cord;  // into PatchFile::cords
+    double order, x, y;
+};
+
+std::vector<Leaving> fan_out(const PatchFile& file, const ObjectOf& object_of, const std::deque<PatchBox>& boxes,
+                             std::size_t from, std::uint64_t outlet) {
+    // A display box's place does not matter: no cord into one is connected.
+    static constexpr std::array<double, 4> nowhere{};
+    auto rect_of = [&](std::size_t box) -> const std::array<double, 4>& {
+        switch (file.boxes[box].kind) {
+        case FileBox::Kind::object: return boxes[object_of[box]].patching_rect();
+        case FileBox::Kind::ignored: return nowhere;
+        default: return file.port_rects.at(box);
+        }
+    };
+    std::vector<Leaving> leaving;
     for (std::size_t i = file.leaving_start[from]; i < file.leaving_start[from + 1]; ++i)
         if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == outlet && !cord.disabled)
-            leaving.push_back(&cord);
-    auto inlet_x = [&](const FileCord* cord) {
-        const auto& rect = file.boxes[cord->to].rect;
-        int inlets = inlets_of(file, object_of, boxes, cord->to);
-        if (inlets < 2) return rect[0];
-        return rect[0] + static_cast<double>(cord->inlet) * (rect[2] - kInletWidth) / (inlets - 1);
-    };
-    const bool saved_order =
-        std::all_of(leaving.begin(), leaving.end(), [](const FileCord* cord) { return cord->has_order; });
-    std::stable_sort(leaving.begin(), leaving.end(), [&](const FileCord* a, const FileCord* b) {
-        if (saved_order && file.order_of(*a) != file.order_of(*b)) return file.order_of(*a) < file.order_of(*b);
-        if (double xa = inlet_x(a), xb = inlet_x(b); xa != xb) return xa > xb;
-        return file.boxes[a->to].rect[1] > file.boxes[b->to].rect[1];
+            leaving.push_back({file.leaving[i], 0, 0, 0});
+    if (leaving.size() < 2) return leaving;
+    bool saved_order = true;
+    for (Leaving& next : leaving) {
+        const FileCord& cord = file.cords[next.cord];
+        const auto& rect = rect_of(cord.to);
+        const int inlets = inlets_of(file, object_of, boxes, cord.to);
+        next.order = file.order_of(next.cord);
+        next.x = inlets < 2 ? rect[0]
+                            : rect[0] + static_cast<double>(cord.inlet) * (rect[2] - kInletWidth) / (inlets - 1);
+        next.y = rect[1];
+        saved_order = saved_order && cord.has_order;
+    }
+    std::stable_sort(leaving.begin(), leaving.end(), [&](const Leaving& a, const Leaving& b) {
+        if (saved_order && a.order != b.order) return a.order < b.order;
+        if (a.x != b.x) return a.x > b.x;
+        return a.y > b.y;
     });
     return leaving;
 }
@@ -402,15 +416,15 @@ std::vector<const FileCord*> fan_out(const PatchFile& file, const std::vector<st
 // their own order, before the next. Walked with a stack of its own, so that
 // deep nesting needs no deep calls; a way back to an outlet already on the
 // way is a loop without an object, refused.
-void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptrdiff_t>& object_of,
+void Runner::Impl::add_targets(const PatchFile& file, const ObjectOf& object_of,
                                std::size_t from, int outlet, std::vector<std::pair<std::size_t, int>>& targets) const {
     struct Step {
         std::size_t box;
         std::uint64_t outlet;
-        std::vector<const FileCord*> leaving;
+        std::vector<Leaving> leaving;
         std::size_t next = 0;
     };
-    std::vector<const FileCord*> first = fan_out(file, object_of, boxes, from, static_cast<std::uint64_t>(outlet));
+    std::vector<Leaving> first = fan_out(file, object_of, boxes, from, static_cast<std::uint64_t>(outlet));
     if (first.empty()) return;
     // The first box is an object's, which no way enters again: only the
     // inlet and subpatcher boxes passed through are watched for a loop.
@@ -430,11 +444,11 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
             way.pop_back();
             continue;
         }
-        const FileCord* cord = step.leaving[step.next++];
+        const FileCord* cord = &file.cords[step.leaving[step.next++].cord];
         const FileBox& to = file.boxes[cord->to];
         switch (to.kind) {
         case FileBox::Kind::object:
-            targets.emplace_back(static_cast<std::size_t>(object_of[cord->to]), static_cast<int>(cord->inlet));
+            targets.emplace_back(object_of[cord->to], static_cast<int>(cord->inlet));
             break;
         case FileBox::Kind::subpatcher: enter(file.patchers[to.inner].inlets[cord->inlet], 0); break;
         case FileBox::Kind::outlet: {
@@ -452,20 +466,20 @@ void Runner::Impl::add_targets(const PatchFile& file, const std::vector<std::ptr
 }
 
 void Runner::Impl::make_box(const PatchFile& file, std::size_t index, BoxContent& box) {
-    object_of.push_back(-1);
+    object_of.push_back(kNoObject);
     if (file.boxes[index].kind != FileBox::Kind::object || make_error) return;
     making = true;
     try {
         const bool in_top_patcher = file.patchers[file.boxes[index].patcher].parent_box < 0;
-        const std::string_view id = in_top_patcher ? file.boxes[index].id : keep_text(patch::box_path(file, index));
+        const std::string path = in_top_patcher ? std::string() : patch::box_path(file, index);
+        const std::string_view id = in_top_patcher ? file.boxes[index].id : path;
         t_object_info* object = create_object(box, id);
         set_label(object, id);
         send_saved_settings(object, box, messages_of);
         read_coll_file(object, box);
-        object_of.back() = static_cast<std::ptrdiff_t>(boxes.size());
+        object_of.back() = static_cast<std::uint32_t>(boxes.size());
         set_index(object, boxes.size());
-        boxes.push_back(
-            {id, keep_maxclass(box.maxclass), class_name(object), keep_text(box.text), file.boxes[index].rect, object});
+        boxes.emplace_back(object, box.maxclass == "newobj", box_texts.keep(box.text), box.rect);
     } catch (...) {
         make_error = std::current_exception();
         lines_before_make_error = made_lines.size();
@@ -476,13 +490,12 @@ void Runner::Impl::make_box(const PatchFile& file, std::size_t index, BoxContent
 void Runner::Impl::build(PatchFile file) {
     messages_of = {};
     cords.reserve(file.cords.size());
-    file_ids = std::move(file.id_texts);
     check_cords(file, object_of);
     std::vector<std::pair<std::size_t, int>> targets;
     for (std::size_t i = 0; i < file.boxes.size(); ++i) {
-        if (object_of[i] < 0) continue;
-        auto from = static_cast<std::size_t>(object_of[i]);
-        for (int outlet = 0; outlet < outlet_count(boxes[from].object); ++outlet) {
+        if (object_of[i] == kNoObject) continue;
+        std::size_t from = object_of[i];
+        for (int outlet = 0; outlet < outlet_count(boxes[from].object()); ++outlet) {
             targets.clear();
             add_targets(file, object_of, i, outlet, targets);
             for (auto [to, inlet] : targets)
@@ -494,11 +507,11 @@ void Runner::Impl::build(PatchFile file) {
     file = PatchFile();
     object_of = {};
     for (const PatchCord& cord : cords)
-        kernel.connect(boxes[cord.from].object, cord.outlet, boxes[cord.to].object, cord.inlet);
+        kernel.connect(boxes[cord.from].object(), cord.outlet, boxes[cord.to].object(), cord.inlet);
     std::vector<std::vector<t_object_info*>> by_group(step_groups().size());
     for (const PatchBox& box : boxes)
         for (std::size_t group = 0; group < by_group.size(); ++group)
-            if (step_groups()[group].contains(box.class_name)) by_group[group].push_back(box.object);
+            if (step_groups()[group].contains(box.class_name())) by_group[group].push_back(box.object());
     for (const auto& group : by_group) step_order.insert(step_order.end(), group.begin(), group.end());
 }
 
@@ -531,12 +544,12 @@ std::unique_ptr<Runner> Runner::from_text(std::string_view json, std::string_vie
 
 Runner::~Runner() = default;
 
-const std::vector<PatchBox>& Runner::boxes() const { return impl_->boxes; }
+const std::deque<PatchBox>& Runner::boxes() const { return impl_->boxes; }
 const std::vector<PatchCord>& Runner::cords() const { return impl_->cords; }
 
 std::ptrdiff_t Runner::find_box(std::string_view id) const {
     const auto& boxes = impl_->boxes;
-    auto found = std::find_if(boxes.begin(), boxes.end(), [&](const PatchBox& box) { return box.id == id; });
+    auto found = std::find_if(boxes.begin(), boxes.end(), [&](const PatchBox& box) { return box.id() == id; });
     return found == boxes.end() ? -1 : found - boxes.begin();
 }
 
@@ -545,7 +558,7 @@ namespace {
 // The indexes of the boxes with each patcher's after those of the patchers
 // inside it, otherwise in file order: the host sends a load's bangs to inner
 // patchers first. A patcher's boxes follow one another in `boxes`.
-std::vector<std::size_t> inner_patchers_first(const std::vector<PatchBox>& boxes) {
+std::vector<std::uint32_t> inner_patchers_first(const std::deque<PatchBox>& boxes) {
     auto patcher_of = [](std::string_view id) {
         std::size_t slash = id.rfind('/');
         return slash == std::string_view::npos ? std::string_view() : id.substr(0, slash);
@@ -554,18 +567,27 @@ std::vector<std::size_t> inner_patchers_first(const std::vector<PatchBox>& boxes
         return outer.empty() || (patcher.size() > outer.size() && patcher.starts_with(outer) &&
                                  patcher[outer.size()] == '/');
     };
-    std::vector<std::size_t> order;
+    // The boxes of the open patchers, outermost first; an inner patcher's
+    // boxes lie above those of the patchers around it, and leave for
+    // `order` when it closes.
+    std::vector<std::uint32_t> order, waiting;
     order.reserve(boxes.size());
-    std::vector<std::pair<std::string_view, std::vector<std::size_t>>> open(1);
+    waiting.reserve(boxes.size());
+    struct Open {
+        std::string_view patcher;
+        std::size_t first;  // in `waiting`
+    };
+    std::vector<Open> open(1, {std::string_view(), 0});
     auto close_innermost = [&] {
-        order.insert(order.end(), open.back().second.begin(), open.back().second.end());
+        order.insert(order.end(), waiting.begin() + static_cast<std::ptrdiff_t>(open.back().first), waiting.end());
+        waiting.resize(open.back().first);
         open.pop_back();
     };
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        std::string_view patcher = patcher_of(boxes[i].id);
-        while (open.back().first != patcher && !inside(patcher, open.back().first)) close_innermost();
-        if (open.back().first != patcher) open.emplace_back(patcher, std::vector<std::size_t>());
-        open.back().second.push_back(i);
+        std::string_view patcher = patcher_of(boxes[i].id());
+        while (open.back().patcher != patcher && !inside(patcher, open.back().patcher)) close_innermost();
+        if (open.back().patcher != patcher) open.push_back({patcher, waiting.size()});
+        waiting.push_back(static_cast<std::uint32_t>(i));
     }
     while (!open.empty()) close_innermost();
     return order;
@@ -573,18 +595,18 @@ std::vector<std::size_t> inner_patchers_first(const std::vector<PatchBox>& boxes
 
 }  // namespace
 
-void Runner::Impl::send_to_takers(const char* message, const std::vector<std::size_t>& order) {
+void Runner::Impl::send_to_takers(const char* message, const std::vector<std::uint32_t>& order) {
     t_symbol* selector = gensym(message);
     // By the class's own name, one string for all its objects.
     std::unordered_map<const std::string*, bool> takes;
-    for (std::size_t index : order) {
+    for (std::uint32_t index : order) {
         const PatchBox& box = boxes[index];
-        auto [known, added] = takes.try_emplace(&class_name(box.object), false);
+        auto [known, added] = takes.try_emplace(&class_name(box.object()), false);
         if (added) {
-            ClassInfo info = kernel.class_info(box.class_name);
+            ClassInfo info = kernel.class_info(box.class_name());
             known->second = std::find(info.messages.begin(), info.messages.end(), message) != info.messages.end();
         }
-        if (known->second) kernel.send(box.object, 0, selector, {});
+        if (known->second) kernel.send(box.object(), 0, selector, {});
     }
 }
 
@@ -594,10 +616,10 @@ void Runner::Impl::finish_instant() { kernel.advance_to(kernel.logical_time()); 
 void Runner::load() {
     Impl& im = *impl_;
     im.step = 0;
-    const std::vector<std::size_t> order = inner_patchers_first(im.boxes);
+    const std::vector<std::uint32_t> order = inner_patchers_first(im.boxes);
     im.send_to_takers("loadbang", order);
-    for (std::size_t index : order)
-        if (im.boxes[index].class_name == "loadbang") im.kernel.send_bang(im.boxes[index].object, 0);
+    for (std::uint32_t index : order)
+        if (im.boxes[index].class_name() == "loadbang") im.kernel.send_bang(im.boxes[index].object(), 0);
     im.finish_instant();
     im.tick();
 }
@@ -605,7 +627,7 @@ void Runner::load() {
 void Runner::close() {
     Impl& im = *impl_;
     if (im.kernel.aborted()) return;
-    const std::vector<std::size_t> order = inner_patchers_first(im.boxes);
+    const std::vector<std::uint32_t> order = inner_patchers_first(im.boxes);
     im.send_to_takers("closebang", order);
     im.send_to_takers("freebang", order);
     im.finish_instant();
@@ -648,15 +670,15 @@ double Runner::time() const { return impl_->kernel.logical_time(); }
 bool Runner::failed() const { return impl_->kernel.aborted(); }
 bool Runner::message_bound_reached() const { return impl_->kernel.budget_spent(); }
 
-void Runner::send_bang(std::size_t box, int inlet) { impl_->kernel.send_bang(impl_->boxes.at(box).object, inlet); }
+void Runner::send_bang(std::size_t box, int inlet) { impl_->kernel.send_bang(impl_->boxes.at(box).object(), inlet); }
 void Runner::send_float(std::size_t box, double value, int inlet) {
-    impl_->kernel.send_float(impl_->boxes.at(box).object, inlet, value);
+    impl_->kernel.send_float(impl_->boxes.at(box).object(), inlet, value);
 }
 void Runner::send_int(std::size_t box, long value, int inlet) {
-    impl_->kernel.send_int(impl_->boxes.at(box).object, inlet, value);
+    impl_->kernel.send_int(impl_->boxes.at(box).object(), inlet, value);
 }
 void Runner::send(std::size_t box, std::string_view message, std::span<const t_atom> atoms, int inlet) {
-    impl_->kernel.send(impl_->boxes.at(box).object, inlet, gensym(std::string(message).c_str()), atoms);
+    impl_->kernel.send(impl_->boxes.at(box).object(), inlet, gensym(std::string(message).c_str()), atoms);
 }
 bool Runner::send_to_name(std::string_view name, std::string_view message, std::span<const t_atom> atoms) {
     return impl_->kernel.send_to_name(gensym(std::string(name).c_str()), gensym(std::string(message).c_str()),

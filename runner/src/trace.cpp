@@ -60,9 +60,9 @@ void append_trace_line(std::string& out, const Runner& runner, const BoxSend& se
     out += ",\"time\":";
     append_number(out, runner.time());
     out += ",\"box\":";
-    append_string(out, box.id);
+    append_string(out, box.id());
     out += ",\"class\":";
-    append_string(out, box.class_name);
+    append_string(out, box.class_name());
     out += ",\"outlet\":";
     append_number(out, send.outlet);
     out += ",\"msg\":";

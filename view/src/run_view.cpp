@@ -102,9 +102,9 @@ const std::unordered_map<std::string_view, ProbeReader>& probe_readers() {
 
 // The name of a `send`/`s` or `receive`/`r` box: the second word of its text.
 std::string name_of(const PatchBox& box) {
-    const std::size_t start = box.text.find_first_not_of(' ', box.text.find(' '));
+    const std::size_t start = box.text().find_first_not_of(' ', box.text().find(' '));
     if (start == std::string::npos) return {};
-    return std::string(box.text.substr(start, box.text.find(' ', start) - start));
+    return std::string(box.text().substr(start, box.text().find(' ', start) - start));
 }
 
 // Walks the cords backwards from an inlet to the masses whose messages can
@@ -116,10 +116,10 @@ public:
         for (const PatchCord& cord : runner.cords()) feeders_[cord.to].push_back(cord);
         std::unordered_map<std::string, std::vector<std::size_t>> senders;
         for (std::size_t i = 0; i < boxes_.size(); ++i)
-            if (boxes_[i].class_name == "s" || boxes_[i].class_name == "send")
+            if (boxes_[i].class_name() == "s" || boxes_[i].class_name() == "send")
                 senders[name_of(boxes_[i])].push_back(i);
         for (std::size_t i = 0; i < boxes_.size(); ++i)
-            if (boxes_[i].class_name == "r" || boxes_[i].class_name == "receive")
+            if (boxes_[i].class_name() == "r" || boxes_[i].class_name() == "receive")
                 senders_of_[i] = senders[name_of(boxes_[i])];
     }
 
@@ -140,7 +140,7 @@ public:
             const std::size_t next = queue.front();
             queue.pop_front();
             if (!seen.insert(next).second) continue;
-            const std::string_view name = boxes_[next].class_name;
+            const std::string_view name = boxes_[next].class_name();
             if (mass_dimensions().contains(name)) {
                 found.push_back(next);
             } else if (!is_link(name) && !is_pusher(name) && !name.starts_with("probe") &&
@@ -152,7 +152,7 @@ public:
     }
 
 private:
-    const std::vector<PatchBox>& boxes_;
+    const std::deque<PatchBox>& boxes_;
     std::unordered_map<std::size_t, std::vector<PatchCord>> feeders_;
     std::unordered_map<std::size_t, std::vector<std::size_t>> senders_of_;
 };
@@ -228,29 +228,29 @@ int parse_count(std::string_view text, std::string_view whole, const char* what)
 
 Recording layout_of(const Runner& runner) {
     Recording layout;
-    const std::vector<PatchBox>& boxes = runner.boxes();
+    const std::deque<PatchBox>& boxes = runner.boxes();
     std::unordered_map<std::size_t, std::size_t> mass_of_box;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const PatchBox& box = boxes[i];
-        if (auto dims = mass_dimensions().find(box.class_name); dims != mass_dimensions().end()) {
+        if (auto dims = mass_dimensions().find(box.class_name()); dims != mass_dimensions().end()) {
             mass_of_box[i] = layout.masses.size();
-            layout.masses.push_back({std::string(box.id), std::string(box.class_name), dims->second});
-        } else if (is_pusher(box.class_name)) {
-            layout.shapes.push_back({std::string(box.id), std::string(box.class_name)});
-        } else if (probe_readers().contains(box.class_name)) {
-            layout.probes.push_back({std::string(box.id), std::string(box.class_name)});
+            layout.masses.push_back({std::string(box.id()), std::string(box.class_name()), dims->second});
+        } else if (is_pusher(box.class_name())) {
+            layout.shapes.push_back({std::string(box.id()), std::string(box.class_name())});
+        } else if (probe_readers().contains(box.class_name())) {
+            layout.probes.push_back({std::string(box.id()), std::string(box.class_name())});
         }
     }
     const Upstream upstream(runner);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (!is_link(boxes[i].class_name)) continue;
+        if (!is_link(boxes[i].class_name())) continue;
         std::vector<std::size_t> ends = upstream.masses_into(i, 0);
         for (std::size_t mass : upstream.masses_into(i, 1))
             if (std::find(ends.begin(), ends.end(), mass) == ends.end()) ends.push_back(mass);
         if (ends.size() == 2)
-            layout.links.push_back({std::string(boxes[i].id), std::string(boxes[i].class_name), mass_of_box.at(ends[0]),
+            layout.links.push_back({std::string(boxes[i].id()), std::string(boxes[i].class_name()), mass_of_box.at(ends[0]),
                                     mass_of_box.at(ends[1]),
-                                    rest_length_of(boxes[i].class_name, record(boxes[i].object))});
+                                    rest_length_of(boxes[i].class_name(), record(boxes[i].object()))});
     }
     return layout;
 }
@@ -333,7 +333,7 @@ struct RunRecorder::State {
         if (recorder) {
             for (std::size_t probe = 0; probe < probes.size(); ++probe) {
                 const auto [box, reader] = probes[probe];
-                recorder->set_probe_region(probe, reader(record(runner.boxes()[box].object)));
+                recorder->set_probe_region(probe, reader(record(runner.boxes()[box].object())));
             }
             recorder->end_step(runner.step_number(), runner.time());
         }
@@ -344,16 +344,16 @@ struct RunRecorder::State {
 
 RunRecorder::RunRecorder(Runner& runner, Options options) : state_(std::make_shared<State>(runner)) {
     State& state = *state_;
-    const std::vector<PatchBox>& boxes = runner.boxes();
+    const std::deque<PatchBox>& boxes = runner.boxes();
     // A role for each box only when there is something to record.
     if (options.frames || !options.samples.empty()) state.roles.resize(boxes.size());
     for (std::size_t i = 0; i < options.samples.size(); ++i) {
         const SampleSource& source = options.samples[i];
         const std::ptrdiff_t box = runner.find_box(source.box);
         if (box < 0) throw std::invalid_argument(source.box + ": the patch has no such box");
-        const int outlets = outlet_count(boxes[box].object);
+        const int outlets = outlet_count(boxes[box].object());
         if (source.outlet >= outlets)
-            throw std::invalid_argument(source.box + ":" + std::to_string(source.outlet) + ": " + std::string(boxes[box].class_name) +
+            throw std::invalid_argument(source.box + ":" + std::to_string(source.outlet) + ": " + std::string(boxes[box].class_name()) +
                                         " has " + std::to_string(outlets) + (outlets == 1 ? " outlet" : " outlets") +
                                         ", counted from 0");
         state.roles[box].samples.push_back(i);
@@ -364,7 +364,7 @@ RunRecorder::RunRecorder(Runner& runner, Options options) : state_(std::make_sha
     if (options.frames) {
         Recording layout = layout_of(runner);
         std::unordered_map<std::string_view, std::size_t> box_of_id;
-        for (std::size_t i = 0; i < boxes.size(); ++i) box_of_id[boxes[i].id] = i;
+        for (std::size_t i = 0; i < boxes.size(); ++i) box_of_id[boxes[i].id()] = i;
         for (std::size_t m = 0; m < layout.masses.size(); ++m) {
             State::Role& role = state.roles[box_of_id.at(layout.masses[m].id)];
             role.mass = static_cast<int>(m);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -31,16 +32,30 @@ public:
 
 // One object of the loaded patch. Boxes that make no object (comments,
 // subpatcher boxes and their inlet and outlet boxes) are not listed. The
-// texts are held by the runner, for as long as it lasts.
-struct PatchBox {
-    // The box's id in the file; a box inside a subpatcher is named by the path
-    // of ids, "obj-7/obj-2".
-    std::string_view id;
-    std::string_view maxclass;    // "newobj", "message", "toggle", ...
-    std::string_view class_name;  // the class of its object: "body2D", "message", "t"
-    std::string_view text;        // the box's text as the file has it
-    std::array<double, 4> patching_rect{};  // x, y, width, height
-    t_object_info* object = nullptr;
+// texts are held by the runner and its kernel, for as long as it lasts.
+class PatchBox {
+public:
+    PatchBox(t_object_info* object, bool is_newobj, std::string_view text, const std::array<double, 4>& patching_rect)
+        : object_(object), text_(text.data()), text_size_(text.size()), is_newobj_(is_newobj),
+          patching_rect_(patching_rect) {}
+
+    // The box's id in the file; a box inside a subpatcher is named by the
+    // path of ids, "obj-7/obj-2". It is the object's label.
+    std::string_view id() const { return label(object_); }
+    // "newobj", or the class of a standard box: "message", "toggle", ...
+    std::string_view maxclass() const { return is_newobj_ ? "newobj" : class_name(); }
+    // The class of its object: "body2D", "message", "t".
+    std::string_view class_name() const { return sprung::class_name(object_); }
+    std::string_view text() const { return {text_, text_size_}; }  // as the file has it
+    const std::array<double, 4>& patching_rect() const { return patching_rect_; }  // x, y, width, height
+    t_object_info* object() const { return object_; }
+
+private:
+    t_object_info* object_;
+    const char* text_;
+    std::size_t text_size_;
+    bool is_newobj_;
+    std::array<double, 4> patching_rect_;
 };
 
 // A cord between two objects, with subpatchers joined through: a cord that
@@ -119,7 +134,9 @@ public:
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
-    const std::vector<PatchBox>& boxes() const;
+    // In blocks rather than one array: a large patch's boxes take little
+    // more than their records.
+    const std::deque<PatchBox>& boxes() const;
     const std::vector<PatchCord>& cords() const;
     // The index in boxes() of the box with this id, or -1.
     std::ptrdiff_t find_box(std::string_view id) const;
