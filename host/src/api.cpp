@@ -102,6 +102,7 @@ void setup(t_class** slot, creator_fn creator, method destroyer, short size, met
         return;
     }
     auto cls = std::make_unique<host_class>();
+    cls->kernel = k->self;
     cls->name = k->loading_name;
     cls->symbol = gensym(cls->name.c_str());
     cls->creator = creator;
@@ -170,7 +171,7 @@ void freeobject(void* object_or_inlet) {
     if (!header) return;
     if (header->o_class == inlet_marker_class()) {
         auto* inlet = reinterpret_cast<Inlet*>(header);
-        inlet->owner()->kernel->impl().remove_inlet(inlet);
+        kernel_of(inlet->owner()).remove_inlet(inlet);
         return;
     }
     if (header->o_class == clock_marker_class()) {
@@ -178,18 +179,18 @@ void freeobject(void* object_or_inlet) {
         clock->kernel->impl().clocks.release(clock);
         return;
     }
-    header->o_info->kernel->destroy(header->o_info);
+    header->o_class->kernel->destroy(header->o_info);
 }
 
 namespace {
 
 void* add_inlet(void* object, Inlet::Kind kind, long number, int32_t* slot) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
-    Kernel::Impl& kernel = owner->kernel->impl();
+    Kernel::Impl& kernel = kernel_of(owner);
     const Inlet made{t_object{inlet_marker_class(), owner}, kind, number};
     Inlet* inlet = kind == Inlet::Kind::proxy ? kernel.make<ProxyInlet>(made, slot) : kernel.make<Inlet>(made);
     // A new inlet goes left of the inlets made before it, right of the leftmost.
-    owner->inlets.insert(kernel.memory, owner->inlets.begin(), inlet);
+    owner->ports.insert(kernel.memory, owner->inlets().data(), Port{.inlet = inlet});
     // Cords keep their inlet numbers, so they now enter by the inlets there.
     for (Outlet* source : owner->incoming)
         for (Cord& cord : source->cords)
@@ -213,9 +214,11 @@ void* outlet_new(void* object, const char*) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
     // Kept in the order made, so that a new one costs no renumbering (see
     // outlet_number).
-    Kernel::Impl& kernel = owner->kernel->impl();
-    owner->outlets.push_back(kernel.memory, kernel.make<Outlet>(&kernel, kernel.object_number(owner)));
-    return owner->outlets.back();
+    Kernel::Impl& kernel = kernel_of(owner);
+    auto* outlet = kernel.make<Outlet>(&kernel, kernel.object_number(owner));
+    owner->ports.insert(kernel.memory, owner->inlets().data(), Port{.outlet = outlet});
+    ++owner->outlets_made;
+    return outlet;
 }
 
 void outlet_bang(void* outlet) {

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <new>
 
-#include <sys/mman.h>
-
 namespace sprung {
 
 BlockPool::~BlockPool() {
     while (chunks_) {
         Chunk* previous = chunks_->previous;
-        ::operator delete(chunks_, std::align_val_t{chunks_->alignment});
+        ::operator delete(chunks_);
         chunks_ = previous;
     }
 }
@@ -58,11 +56,8 @@ void BlockPool::start_chunk(std::size_t at_least) {
     if (next_) keep(next_, static_cast<std::size_t>(end_ - next_));
     std::size_t size = std::max(chunk_size_, at_least + sizeof(Chunk));
     chunk_size_ = std::min(chunk_size_ * 2, kLargestChunk);
-    std::size_t alignment = size % kLargestChunk == 0 ? kLargestChunk : alignof(std::max_align_t);
-    auto* chunk = static_cast<Chunk*>(::operator new(size, std::align_val_t{alignment}));
-    if (alignment == kLargestChunk) madvise(chunk, size, MADV_HUGEPAGE);  // a hint: no matter if refused
+    auto* chunk = static_cast<Chunk*>(::operator new(size));
     chunk->previous = chunks_;
-    chunk->alignment = alignment;
     chunks_ = chunk;
     next_ = reinterpret_cast<char*>(chunk) + sizeof(Chunk);
     end_ = reinterpret_cast<char*>(chunk) + size;

@@ -31,16 +31,15 @@ private:
     static constexpr std::size_t kGranule = 8;
     static constexpr std::size_t kLargestPooled = 2048;
     static constexpr std::size_t kFirstChunk = 4096;
-    // A chunk of the largest size lies on huge pages where the system has
-    // them, since a large network's step walks more memory than the
-    // translation buffer covers in small pages.
+    // Not on huge pages: on a machine whose memory is backed as first
+    // touched, a huge page's fault costs more than a large network's step
+    // gains from it, and loading such a network doubled in time.
     static constexpr std::size_t kLargestChunk = std::size_t{2} << 20;
     struct FreeBlock {
         FreeBlock* next;
     };
     struct Chunk {
         Chunk* previous;
-        std::size_t alignment;
     };
     // At least one, since a block given back holds the link to the next.
     static std::size_t granules(std::size_t size) { return std::max<std::size_t>(1, (size + kGranule - 1) / kGranule); }

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <type_traits>
@@ -90,6 +91,7 @@ struct DirectCall {
 
 // The class record that `setup` fills the slot with.
 struct host_class {
+    sprung::Kernel* kernel = nullptr;  // whose objects are of this class
     std::string name;
     t_symbol* symbol = nullptr;  // of the name, handed to the creator
     creator_fn creator = nullptr;
@@ -152,6 +154,13 @@ static_assert(sizeof(Cord) <= 24);
 
 // The cord to an inlet the object has.
 Cord cord_to(t_object_info* target, int inlet);
+
+struct Outlet;
+// An object's outlet or extra inlet, in its one list of both.
+union Port {
+    Outlet* outlet;
+    Inlet* inlet;
+};
 
 // An outlet and its cords, in the order they fire, in a block of the
 // kernel's pool made when the patch connects it: most outlets of a physical
@@ -228,18 +237,22 @@ t_symbol* symbol_from_handle(uint32_t handle);
 }  // namespace sprung
 
 // Made in one block with the object's record right after it (see
-// record_in_block). The class is the record's. Kept within 64 bytes, since
-// a physical network has many objects with small records.
+// record_in_block). The class is the record's, and the kernel the class's.
+// Kept within 48 bytes, since a physical network has many objects with
+// small records.
 struct host_object_info {
-    sprung::Kernel* kernel;
     char* label = nullptr;  // once set, a block of the kernel's pool: a LabelLength, then the text
-    sprung::PooledList<sprung::Inlet*> inlets;     // extra inlets, from inlet 1 on
-    sprung::PooledList<sprung::Outlet*> outlets;   // in the order made: the rightmost first
+    // Its outlets in the order made (the rightmost first), then its extra
+    // inlets from inlet 1 on: one list, since most objects have few of each.
+    sprung::PooledList<sprung::Port> ports;
     sprung::PooledList<sprung::Outlet*> incoming;  // outlets with cords to this object
-    std::uint32_t index = UINT32_MAX;              // the embedding program's number for it, if below UINT32_MAX
+    std::uint32_t outlets_made = 0;
+    std::uint32_t index = UINT32_MAX;  // the embedding program's number for it, if below UINT32_MAX
     long current_proxy = 0;
+    std::span<sprung::Port> outlets() const { return {ports.begin(), outlets_made}; }
+    std::span<sprung::Port> inlets() const { return {ports.begin() + outlets_made, ports.end()}; }
 };
-static_assert(sizeof(host_object_info) <= 64);
+static_assert(sizeof(host_object_info) <= 48);
 
 namespace sprung {
 
@@ -386,6 +399,7 @@ inline t_object* record_in_block(const t_object_info* object) {
                                        Kernel::Impl::record_offset);
 }
 inline host_class& class_of(const t_object_info* object) { return *record_in_block(object)->o_class; }
+inline Kernel::Impl& kernel_of(const t_object_info* object) { return class_of(object).kernel->impl(); }
 
 // The delivery path, inline and compiled for each kind of message, so that
 // an outlet operation has the choices of its kind made when it is compiled.
@@ -539,8 +553,9 @@ template <Message::Kind kind, class Carried>
 // An outlet's number, counted from 0 at the left: each new outlet goes left
 // of those made before it.
 inline int outlet_number(const Outlet& outlet) {
-    const auto& outlets = outlet.kernel->owner(outlet)->outlets;
-    auto made = std::find(outlets.begin(), outlets.end(), &outlet) - outlets.begin();
+    auto outlets = outlet.kernel->owner(outlet)->outlets();
+    auto made = std::find_if(outlets.begin(), outlets.end(), [&](Port port) { return port.outlet == &outlet; }) -
+                outlets.begin();
     return static_cast<int>(outlets.size() - 1 - static_cast<std::size_t>(made));
 }
 

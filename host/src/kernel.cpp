@@ -211,13 +211,14 @@ void Kernel::destroy(t_object_info* object) {
     impl_->receivers.forget(record);
     impl_->forget_object(object);
     for (Outlet* source : object->incoming) erase_cords_to(impl_->memory, source, object);
-    for (Outlet* outlet : object->outlets) {
+    for (Port port : object->outlets()) {
+        Outlet* outlet = port.outlet;
         for (const Cord& cord : outlet->cords)
             cord.target->incoming.erase_if(impl_->memory, [&](const Outlet* source) { return source == outlet; });
         outlet->cords.release(impl_->memory);
         impl_->dispose(outlet);
     }
-    for (Inlet* inlet : object->inlets) impl_->dispose_inlet(inlet);
+    for (Port port : object->inlets()) impl_->dispose_inlet(port.inlet);
     impl_->free_object(object);
 }
 
@@ -225,7 +226,6 @@ t_object_info* Kernel::Impl::make_object(host_class* cls) {
     void* block = memory.allocate(record_offset + cls->size, alignof(std::max_align_t));
     std::memset(block, 0, record_offset + cls->size);
     auto* info = new (block) host_object_info;
-    info->kernel = self;
     t_object* record = record_in_block(info);
     record->o_class = cls;
     record->o_info = info;
@@ -247,7 +247,7 @@ void Kernel::Impl::forget_object(const t_object_info* object) {
     std::erase(objects, nullptr);
     deleted_objects = 0;
     for (std::uint32_t number = 0; number < objects.size(); ++number)
-        for (Outlet* outlet : objects[number]->outlets) outlet->owner_number = number;
+        for (Port port : objects[number]->outlets()) port.outlet->owner_number = number;
 }
 
 void Kernel::Impl::forget_label(t_object_info* object) {
@@ -259,8 +259,7 @@ void Kernel::Impl::forget_label(t_object_info* object) {
 void Kernel::Impl::free_object(t_object_info* object) {
     size_t size = record_offset + class_of(object).size;
     forget_label(object);
-    object->inlets.release(memory);
-    object->outlets.release(memory);
+    object->ports.release(memory);
     object->incoming.release(memory);
     object->~host_object_info();
     memory.deallocate(object, size, alignof(std::max_align_t));
@@ -274,7 +273,7 @@ Cord cord_to(t_object_info* target, int inlet) {
     cord.route = Cord::Route::dispatch;
     cord.cached = &nothing_cached;
     if (inlet == 0) return cord;
-    const Inlet& in = *target->inlets[inlet - 1];
+    const Inlet& in = *target->inlets()[inlet - 1].inlet;
     switch (in.kind) {
     case Inlet::Kind::pass_through: break;
     case Inlet::Kind::floats:
@@ -284,7 +283,7 @@ Cord cord_to(t_object_info* target, int inlet) {
         break;
     case Inlet::Kind::proxy:
         cord.route = Cord::Route::proxy;
-        cord.proxy = static_cast<ProxyInlet*>(target->inlets[inlet - 1]);
+        cord.proxy = static_cast<ProxyInlet*>(target->inlets()[inlet - 1].inlet);
         break;
     }
     return cord;
@@ -297,7 +296,7 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
     if (inlet < 0 || inlet >= inlet_count(to))
         throw KernelError(std::string(label(to)) + " has no inlet " + std::to_string(inlet) + " (it has " +
                           std::to_string(inlet_count(to)) + ")");
-    Outlet* source = from->outlets[from->outlets.size() - 1 - static_cast<std::size_t>(outlet)];
+    Outlet* source = from->outlets()[from->outlets_made - 1 - static_cast<std::size_t>(outlet)].outlet;
     source->cords.push_back(impl_->memory, cord_to(to, inlet));
     if (std::find(to->incoming.begin(), to->incoming.end(), source) == to->incoming.end())
         to->incoming.push_back(impl_->memory, source);
@@ -452,7 +451,7 @@ template <Message::Kind kind>
 void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message) {
     // Inlet 0 always exists; checking it would read the kernel's record of
     // the object, a cache line away from the plug-in's that the handler reads.
-    if (inlet != 0 && (inlet < 0 || inlet > static_cast<int>(to->inlets.size()))) {
+    if (inlet != 0 && (inlet < 0 || inlet > static_cast<int>(to->inlets().size()))) {
         if (!aborted) stop_if_too_deep(to);
         return;
     }
@@ -545,15 +544,16 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message, const Met
 
 void Kernel::Impl::remove_inlet(Inlet* inlet) {
     t_object_info* owner = inlet->owner();
-    auto found = std::find(owner->inlets.begin(), owner->inlets.end(), inlet);
-    if (found == owner->inlets.end()) return;
-    int index = static_cast<int>(found - owner->inlets.begin()) + 1;
+    auto inlets = owner->inlets();
+    auto found = std::find_if(inlets.begin(), inlets.end(), [&](Port port) { return port.inlet == inlet; });
+    if (found == inlets.end()) return;
+    int index = static_cast<int>(found - inlets.begin()) + 1;
     for (Outlet* source : owner->incoming) {
         source->cords.erase_if(memory, [&](const Cord& c) { return c.target == owner && c.inlet == index; });
         for (Cord& c : source->cords)
             if (c.target == owner && c.inlet > index) --c.inlet;
     }
-    owner->inlets.erase(memory, found);
+    owner->ports.erase(memory, &*found);
     dispose_inlet(inlet);
 }
 
@@ -566,8 +566,8 @@ void Kernel::Impl::dispose_inlet(Inlet* inlet) {
 
 const std::string& class_name(const t_object_info* object) { return class_of(object).name; }
 t_object* record(const t_object_info* object) { return record_in_block(object); }
-int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets.size()); }
-int outlet_count(const t_object_info* object) { return static_cast<int>(object->outlets.size()); }
+int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets().size()); }
+int outlet_count(const t_object_info* object) { return static_cast<int>(object->outlets_made); }
 std::string_view label(const t_object_info* object) {
     if (!object->label) return class_of(object).name;
     LabelLength length;
@@ -578,7 +578,7 @@ void set_label(t_object_info* object, std::string_view text) {
     if (text.size() > UINT32_MAX)
         throw KernelError(std::string(label(object)) + ": a label of " + std::to_string(text.size()) +
                           " bytes; it takes at most " + std::to_string(UINT32_MAX));
-    Kernel::Impl& kernel = object->kernel->impl();
+    Kernel::Impl& kernel = kernel_of(object);
     kernel.forget_label(object);
     auto length = static_cast<LabelLength>(text.size());
     object->label = static_cast<char*>(kernel.memory.allocate(sizeof length + length, alignof(LabelLength)));
