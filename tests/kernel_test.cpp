@@ -296,6 +296,20 @@ TEST_F(KernelTest, SendsAreSeenFromTheirObjectsAfterMostAreDeleted) {
     }
 }
 
+// An outlet sends through the kernel whose object sent, whichever kernel
+// was made last.
+TEST_F(KernelTest, EachKernelsObjectsSendThroughTheirOwnKernel) {
+    Box here = h.make("probe");
+    Harness other;
+    other.kernel().add_builtin_class("probe", probe_main);
+    Box there = other.make("probe");
+    for (Box* box : {&here, &there, &here}) {
+        box->bang();
+        EXPECT_EQ(box->take(), (Sends{bang_out(1), float_out(0, 0.1)}));
+    }
+    EXPECT_TRUE(there.take().empty());
+}
+
 TEST_F(KernelTest, ClassNamesAreCheckedBeforeAnyFileIsOpened) {
     for (const char* name : {"../mass", "a/b", ".", "..", "ma ss", "m*", ""}) {
         EXPECT_FALSE(is_valid_class_name(name)) << name;

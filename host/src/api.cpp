@@ -64,12 +64,12 @@ void register_method(host_class* cls, t_symbol* name, method handler, const Sign
 template <Message::Kind kind>
 void send_plain(void* outlet, double number, SendEvent::Kind event) {
     auto* out = static_cast<Outlet*>(outlet);
-    out->kernel->send<kind, PlainMessage>(out, [number] { return PlainMessage{number}; }, event);
+    sending_kernel->send<kind, PlainMessage>(out, [number] { return PlainMessage{number}; }, event);
 }
 
 void send_atoms(void* outlet, t_symbol* selector, short argc, const t_atom* argv) {
     auto* out = static_cast<Outlet*>(outlet);
-    out->kernel->send<Message::Kind::anything, Message>(
+    sending_kernel->send<Message::Kind::anything, Message>(
         out, [&] { return Message{Message::Kind::anything, selector, 0, argc, argv}; }, SendEvent::Kind::anything);
 }
 
@@ -215,7 +215,7 @@ void* outlet_new(void* object, const char*) {
     // Kept in the order made, so that a new one costs no renumbering (see
     // outlet_number).
     Kernel::Impl& kernel = kernel_of(owner);
-    auto* outlet = kernel.make<Outlet>(&kernel, kernel.object_number(owner));
+    auto* outlet = kernel.make<Outlet>(kernel.object_number(owner));
     owner->ports.insert(kernel.memory, owner->inlets().data(), Port{.outlet = outlet});
     ++owner->outlets_made;
     return outlet;

@@ -66,6 +66,7 @@ void ClockSchedule::forget_owner(const t_object* owner) {
 double Kernel::logical_time() const { return impl_->clocks.now; }
 
 void Kernel::advance_to(double ms) {
+    SendingThrough sending(*impl_);
     ClockSchedule& schedule = impl_->clocks;
     long firings_at_this_instant = 0;
     while (t_clock* due = schedule.earliest_due(ms)) {

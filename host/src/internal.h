@@ -165,14 +165,14 @@ union Port {
 // An outlet and its cords, in the order they fire, in a block of the
 // kernel's pool made when the patch connects it: most outlets of a physical
 // network have no cord. Its owner is kept as a number in the kernel's list
-// of objects, read only by the observer, so that an outlet takes 24 bytes.
+// of objects, read only by the observer, and its kernel is the one sends go
+// through (see sending_kernel), so that an outlet takes 16 bytes.
 struct Outlet {
-    Outlet(Kernel::Impl* kernel, std::uint32_t owner_number) : kernel(kernel), owner_number(owner_number) {}
-    Kernel::Impl* kernel;
+    explicit Outlet(std::uint32_t owner_number) : owner_number(owner_number) {}
     PooledList<Cord> cords;
     std::uint32_t owner_number;
 };
-static_assert(sizeof(Outlet) <= 24);
+static_assert(sizeof(Outlet) <= 16);
 
 // A message on its way to an inlet. Numbers keep the sender's double.
 // `argc` is as wide as the host API's counts.
@@ -255,6 +255,24 @@ struct host_object_info {
 static_assert(sizeof(host_object_info) <= 48);
 
 namespace sprung {
+
+// The kernel that outlets send through: the one whose entry point runs
+// (see SendingThrough), else the kernel made last. Hidden, so that a send
+// reads it with one load.
+[[gnu::visibility("hidden")]] extern Kernel::Impl* sending_kernel;
+
+// Makes a kernel the one outlets send through while one of its entry points
+// runs (anything that may run a handler), and the one before it again after.
+class SendingThrough {
+public:
+    explicit SendingThrough(Kernel::Impl& kernel) : outer_(std::exchange(sending_kernel, &kernel)) {}
+    ~SendingThrough() { sending_kernel = outer_; }
+    SendingThrough(const SendingThrough&) = delete;
+    SendingThrough& operator=(const SendingThrough&) = delete;
+
+private:
+    Kernel::Impl* outer_;
+};
 
 // Thrown by a send once the message budget is spent, through the handlers
 // up to the kernel's entry point, so that an object sending in a loop of its
@@ -552,8 +570,8 @@ template <Message::Kind kind, class Carried>
 
 // An outlet's number, counted from 0 at the left: each new outlet goes left
 // of those made before it.
-inline int outlet_number(const Outlet& outlet) {
-    auto outlets = outlet.kernel->owner(outlet)->outlets();
+inline int outlet_number(const Kernel::Impl& kernel, const Outlet& outlet) {
+    auto outlets = kernel.owner(outlet)->outlets();
     auto made = std::find_if(outlets.begin(), outlets.end(), [&](Port port) { return port.outlet == &outlet; }) -
                 outlets.begin();
     return static_cast<int>(outlets.size() - 1 - static_cast<std::size_t>(made));

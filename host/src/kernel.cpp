@@ -8,6 +8,9 @@
 #include <utility>
 
 namespace sprung {
+
+Kernel::Impl* sending_kernel = nullptr;
+
 namespace {
 
 Kernel* g_current = nullptr;
@@ -61,6 +64,7 @@ Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make
     }
     impl_->sink_line.text.reserve(1024);  // the lines that fit on the stack
     g_current = this;
+    sending_kernel = impl_.get();
 }
 
 Kernel::~Kernel() {
@@ -68,6 +72,7 @@ Kernel::~Kernel() {
     impl_->classes.clear();
     for (auto it = impl_->libraries.rbegin(); it != impl_->libraries.rend(); ++it) dlclose(*it);
     g_current = impl_->previous;
+    sending_kernel = g_current ? &g_current->impl() : nullptr;
 }
 
 Kernel* Kernel::current() { return g_current; }
@@ -181,6 +186,7 @@ ClassInfo Kernel::class_info(std::string_view name) {
 }
 
 t_object_info* Kernel::create(std::string_view class_name, std::span<const t_atom> args) {
+    SendingThrough sending(*impl_);
     host_class* cls = impl_->require(class_name);
     if (args.size() > kMostAtoms)
         throw KernelError(cls->name + ": " + std::to_string(args.size()) +
@@ -201,6 +207,7 @@ t_object_info* Kernel::create(std::string_view text) {
 }
 
 void Kernel::destroy(t_object_info* object) {
+    SendingThrough sending(*impl_);
     auto& objects = impl_->objects;
     // From the back: a kernel going away deletes its newest object first.
     auto found = std::find(objects.rbegin(), objects.rend(), object);
@@ -303,15 +310,36 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
 }
 
 void Kernel::send_bang(t_object_info* to, int inlet) {
+    SendingThrough sending(*impl_);
     stopping_on_spent_budget(*impl_, [&] {
         impl_->deliver<Message::Kind::bang>(to, inlet, {Message::Kind::bang, common_symbols().bang, 0, 0, nullptr});
     });
 }
 
 constexpr std::size_t kBangsAhead = 4;
+// Past this many objects, the records no longer lie in the nearest caches.
+constexpr std::size_t kObjectsAtHand = 4096;
+
+namespace {
+
+// A large network's records lie beyond the nearest caches: there the record
+// a few bangs ahead is asked for while this one runs.
+template <bool fetch_ahead>
+void bang_in_turn(Kernel::Impl& im, std::span<t_object_info* const> objects, const Message& bang) {
+    for (std::size_t i = 0; i < objects.size() && !im.aborted; ++i) {
+        t_object_info* to = objects[i];
+        if constexpr (fetch_ahead)
+            if (i + kBangsAhead < objects.size()) __builtin_prefetch(record_in_block(objects[i + kBangsAhead]));
+        im.receiver = to;
+        im.deliver_to_left_inlet<Message::Kind::bang>(to, bang);
+    }
+}
+
+}  // namespace
 
 void Kernel::send_bangs(std::span<t_object_info* const> objects) {
     Impl& im = *impl_;
+    SendingThrough sending(im);
     const Message bang{Message::Kind::bang, im.symbols->bang, 0, 0, nullptr};
     const t_object_info* sender = im.receiver;
     if (objects.empty() || !im.enter(objects.front())) return;
@@ -319,20 +347,17 @@ void Kernel::send_bangs(std::span<t_object_info* const> objects) {
     // of the nesting holds for all; a handler may still stop the kernel.
     ++im.depth;
     stopping_on_spent_budget(im, [&] {
-        for (std::size_t i = 0; i < objects.size() && !im.aborted; ++i) {
-            t_object_info* to = objects[i];
-            // A large network's records lie beyond the nearest caches: the
-            // record a few bangs ahead is asked for while this one runs.
-            if (i + kBangsAhead < objects.size()) __builtin_prefetch(record_in_block(objects[i + kBangsAhead]));
-            im.receiver = to;
-            im.deliver_to_left_inlet<Message::Kind::bang>(to, bang);
-        }
+        if (objects.size() > kObjectsAtHand)
+            bang_in_turn<true>(im, objects, bang);
+        else
+            bang_in_turn<false>(im, objects, bang);
     });
     im.receiver = sender;
     --im.depth;
 }
 
 void Kernel::send_float(t_object_info* to, int inlet, double value) {
+    SendingThrough sending(*impl_);
     stopping_on_spent_budget(*impl_, [&] {
         impl_->deliver<Message::Kind::float_number>(
             to, inlet, {Message::Kind::float_number, common_symbols().float_, value, 0, nullptr});
@@ -340,6 +365,7 @@ void Kernel::send_float(t_object_info* to, int inlet, double value) {
 }
 
 void Kernel::send_int(t_object_info* to, int inlet, long value) {
+    SendingThrough sending(*impl_);
     stopping_on_spent_budget(*impl_, [&] {
         impl_->deliver<Message::Kind::int_number>(
             to, inlet, {Message::Kind::int_number, common_symbols().int_, static_cast<double>(value), 0, nullptr});
@@ -347,6 +373,7 @@ void Kernel::send_int(t_object_info* to, int inlet, long value) {
 }
 
 void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<const t_atom> atoms) {
+    SendingThrough sending(*impl_);
     if (atoms.size() > kMostAtoms) {
         console(ConsoleLine::Kind::error, std::string(label(to)) + ": a message of " + std::to_string(atoms.size()) +
                                               " atoms; the host passes at most " + std::to_string(kMostAtoms) +
@@ -360,6 +387,7 @@ void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<con
 }
 
 bool Kernel::send_to_name(t_symbol* name, t_symbol* message, std::span<const t_atom> atoms) {
+    SendingThrough sending(*impl_);
     if (impl_->aborted) return false;
     bool reached = name->s_thing != nullptr;
     if (reached) send(name->s_thing->o_info, 0, message, atoms);
@@ -470,7 +498,7 @@ void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message)
 
 // Out of line, so that a send nobody observes keeps a small frame.
 [[gnu::noinline]] void Kernel::Impl::observe(Outlet* out, const Message& message, SendEvent::Kind kind) {
-    observer(SendEvent{owner(*out), outlet_number(*out), kind, message.selector, message.number,
+    observer(SendEvent{owner(*out), outlet_number(*this, *out), kind, message.selector, message.number,
                        std::span<const t_atom>(message.argv, static_cast<size_t>(message.argc))});
 }
 
