@@ -61,9 +61,10 @@ TEST(RunnerPatch, ListsObjectBoxesInFileOrderWithSubpatchersWhereTheyStand) {
         EXPECT_EQ(reinterpret_cast<t_body2D*>(record(box.object()))->seed, next_seed(state)) << box.id();
 }
 
-// The runner packs box texts into blocks of 64 KiB and gives a text of more
-// than a quarter of that a block of its own: texts of every size, in the
-// same block and across blocks, come back whole.
+// The runner packs box texts into blocks of 64 KiB, gives a text of more
+// than a quarter of that a block of its own and shares a text with the box
+// before when they are the same: texts of every size, in the same block and
+// across blocks, come back whole.
 TEST(RunnerPatch, BoxesKeepTheirTextsAndMaxclassesWhateverTheirSize) {
     const std::vector<std::size_t> sizes = {1, 16384, 3, 16385, 40000, 16384, 16384, 16384, 5, 2};
     PatchText patch;
@@ -74,16 +75,19 @@ TEST(RunnerPatch, BoxesKeepTheirTextsAndMaxclassesWhateverTheirSize) {
         texts.push_back(text.substr(0, sizes[i]));
         patch.box("m" + std::to_string(i), "message", texts.back());
     }
+    // The same text again, as a row of like boxes has it.
+    texts.push_back(texts.back());
+    patch.box("again", "message", texts.back());
     patch.box("t", "toggle", "").object("n", "toggle");
     auto runner = load(patch);
-    ASSERT_EQ(runner->boxes().size(), sizes.size() + 2);
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
+    ASSERT_EQ(runner->boxes().size(), texts.size() + 2);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(runner->boxes()[i].text(), texts[i]) << i;
         EXPECT_EQ(runner->boxes()[i].maxclass(), "message");
     }
-    EXPECT_EQ(runner->boxes()[sizes.size()].maxclass(), "toggle");
-    EXPECT_EQ(runner->boxes()[sizes.size() + 1].maxclass(), "newobj");
-    EXPECT_EQ(runner->boxes()[sizes.size() + 1].class_name(), "toggle");
+    EXPECT_EQ(runner->boxes()[texts.size()].maxclass(), "toggle");
+    EXPECT_EQ(runner->boxes()[texts.size() + 1].maxclass(), "newobj");
+    EXPECT_EQ(runner->boxes()[texts.size() + 1].class_name(), "toggle");
 }
 
 TEST(RunnerPatch, CordsOfOneOutletFireRightToLeftThenBottomToTopThenInFileOrder) {

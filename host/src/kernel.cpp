@@ -317,6 +317,25 @@ void Kernel::send_bang(t_object_info* to, int inlet) {
 }
 
 constexpr std::size_t kBangsAhead = 4;
+// Past this many objects, the records no longer lie in the nearest caches.
+constexpr std::size_t kObjectsAtHand = 4096;
+
+namespace {
+
+// A large network's records lie beyond the nearest caches: there the record
+// a few bangs ahead is asked for while this one runs.
+template <bool fetch_ahead>
+void bang_in_turn(Kernel::Impl& im, std::span<t_object_info* const> objects, const Message& bang) {
+    for (std::size_t i = 0; i < objects.size() && !im.aborted; ++i) {
+        t_object_info* to = objects[i];
+        if constexpr (fetch_ahead)
+            if (i + kBangsAhead < objects.size()) __builtin_prefetch(record_in_block(objects[i + kBangsAhead]));
+        im.receiver = to;
+        im.deliver_to_left_inlet<Message::Kind::bang>(to, bang);
+    }
+}
+
+}  // namespace
 
 void Kernel::send_bangs(std::span<t_object_info* const> objects) {
     Impl& im = *impl_;
@@ -328,14 +347,10 @@ void Kernel::send_bangs(std::span<t_object_info* const> objects) {
     // of the nesting holds for all; a handler may still stop the kernel.
     ++im.depth;
     stopping_on_spent_budget(im, [&] {
-        for (std::size_t i = 0; i < objects.size() && !im.aborted; ++i) {
-            t_object_info* to = objects[i];
-            // A large network's records lie beyond the nearest caches: the
-            // record a few bangs ahead is asked for while this one runs.
-            if (i + kBangsAhead < objects.size()) __builtin_prefetch(record_in_block(objects[i + kBangsAhead]));
-            im.receiver = to;
-            im.deliver_to_left_inlet<Message::Kind::bang>(to, bang);
-        }
+        if (objects.size() > kObjectsAtHand)
+            bang_in_turn<true>(im, objects, bang);
+        else
+            bang_in_turn<false>(im, objects, bang);
     });
     im.receiver = sender;
     --im.depth;

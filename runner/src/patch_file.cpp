@@ -579,7 +579,7 @@ bool Reader::start_object(std::size_t) {
     case Slot::inner:
         if (boxes_.back().has_inner) return ++skip_depth_, true;
         boxes_.back().has_inner = true;
-        file_.boxes[boxes_.back().index].inner = static_cast<std::uint32_t>(file_.patchers.size());
+        file_.ports[boxes_.back().index].inner = static_cast<std::uint32_t>(file_.patchers.size());
         if (const BoxContent& box = file_.content(boxes_.back().index); box.maxclass == "bpatcher" && is_embedding(box)) {
             Context inner{context_.folder, context_.finder, context_.including, context_.parent_box,
                           bpatcher_arguments(box), ++file_.instances};
@@ -719,7 +719,7 @@ void Reader::end_patcher() {
     for (const auto& cord : state.pending) add_cord(state, cord.from_id, cord.outlet, cord.to_id, cord.inlet, cord.extras);
     // A subpatcher's inlets and outlets are numbered left to right.
     FilePatcher& patcher = file_.patchers[state.index];
-    auto by_x = [this](std::size_t a, std::size_t b) { return file_.port_rects.at(a)[0] < file_.port_rects.at(b)[0]; };
+    auto by_x = [this](std::size_t a, std::size_t b) { return file_.ports.at(a).rect[0] < file_.ports.at(b).rect[0]; };
     std::stable_sort(patcher.inlets.begin(), patcher.inlets.end(), by_x);
     std::stable_sort(patcher.outlets.begin(), patcher.outlets.end(), by_x);
     patchers_.pop_back();
@@ -795,7 +795,7 @@ void Reader::end_box() {
         // An embedded patcher of a box that does not run one is not read.
         file_.boxes.resize(state.index + 1);
         file_.contents.resize(state.index + 1 - file_.contents_start);
-        std::erase_if(file_.port_rects, [&](const auto& entry) { return entry.first > state.index; });
+        std::erase_if(file_.ports, [&](const auto& entry) { return entry.first > state.index; });
         file_.patchers.resize(state.patchers_before);
         file_.cords.resize(state.cords_before);
         if (!file_.orders.empty()) file_.orders.resize(state.cords_before);
@@ -833,7 +833,9 @@ void Reader::end_box() {
     }
     if (FileBox::Kind kind = file_.boxes[state.index].kind;
         kind == FileBox::Kind::subpatcher || kind == FileBox::Kind::inlet || kind == FileBox::Kind::outlet)
-        file_.port_rects[state.index] = content.rect;
+        file_.ports[state.index].rect = content.rect;
+    else if (state.has_inner)
+        file_.ports.erase(state.index);  // its embedded patcher is not run
     boxes_.pop_back();
     if (--file_.open_boxes == 0) make_boxes();
 }
@@ -934,7 +936,7 @@ void Reader::read_abstraction(std::size_t box, std::string_view name, std::vecto
     // Errors inside name the patch, then the abstraction's file.
     std::string source = std::string(source_) + ": " + file.filename().string();
     Reader reader(source, text, file_, std::move(inner));
-    file_.boxes[box].inner = static_cast<std::uint32_t>(file_.patchers.size());
+    file_.ports[box].inner = static_cast<std::uint32_t>(file_.patchers.size());
     bool parsed = parse(text, reader);
     if (text.too_large()) throw PatchError(too_large_text(source, text_.max_size()));
     if (!parsed) throw PatchError(source + ": malformed JSON");

@@ -28,7 +28,7 @@ struct SavedSetting {
 };
 
 // What a box is, kept while cords are joined. Where it stands is kept with
-// its object, or in PatchFile::port_rects.
+// its object, or in PatchFile::ports.
 struct FileBox {
     enum class Kind : std::uint8_t {
         object,      // newobj or one of the standard boxes
@@ -39,8 +39,15 @@ struct FileBox {
     };
     std::string_view id;  // its own id in its patcher, "obj-2", held by PatchFile::id_texts; see box_path
     std::uint32_t patcher = 0;  // the patcher that holds the box
-    std::uint32_t inner = 0;    // subpatcher: the embedded patcher
     Kind kind = Kind::ignored;
+};
+
+// What a subpatcher, inlet or outlet box has besides.
+struct PortBox {
+    // Where the cords into it lead; a subpatcher's inlets and outlets are
+    // numbered by their x.
+    std::array<double, 4> rect{};
+    std::uint32_t inner = 0;  // subpatcher: the embedded patcher
 };
 
 // What a box makes: needed once, when its object is made.
@@ -82,10 +89,10 @@ using BoxMaker = std::function<void(const PatchFile& file, std::size_t box, BoxC
 // while an array grows.
 struct PatchFile {
     std::deque<FileBox> boxes;  // in creation order
-    // By box, the rects of the subpatcher, inlet and outlet boxes: where
-    // the cords into them lead and the order of a subpatcher's inlets and
-    // outlets. An object box's rect goes with its content.
-    std::unordered_map<std::size_t, std::array<double, 4>> port_rects;
+    // By box, the subpatcher, inlet and outlet boxes. An object box's rect
+    // goes with its content.
+    std::unordered_map<std::size_t, PortBox> ports;
+    std::uint32_t inner_of(std::size_t subpatcher) const { return ports.at(subpatcher).inner; }
     // By box, from box `contents_start` on: those not yet given to
     // `make_box`.
     std::deque<BoxContent> contents;

@@ -295,7 +295,7 @@ int inlets_of(const PatchFile& file, const ObjectOf& object_of,
     const FileBox& box = file.boxes[index];
     switch (box.kind) {
     case FileBox::Kind::object: return inlet_count(boxes[object_of[index]].object());
-    case FileBox::Kind::subpatcher: return static_cast<int>(file.patchers[box.inner].inlets.size());
+    case FileBox::Kind::subpatcher: return static_cast<int>(file.patchers[file.inner_of(index)].inlets.size());
     case FileBox::Kind::outlet: return 1;
     case FileBox::Kind::inlet:
     case FileBox::Kind::ignored: return 0;
@@ -308,7 +308,7 @@ int outlets_of(const PatchFile& file, const ObjectOf& object_of,
     const FileBox& box = file.boxes[index];
     switch (box.kind) {
     case FileBox::Kind::object: return outlet_count(boxes[object_of[index]].object());
-    case FileBox::Kind::subpatcher: return static_cast<int>(file.patchers[box.inner].outlets.size());
+    case FileBox::Kind::subpatcher: return static_cast<int>(file.patchers[file.inner_of(index)].outlets.size());
     case FileBox::Kind::inlet: return 1;
     case FileBox::Kind::outlet:
     case FileBox::Kind::ignored: return 0;
@@ -381,7 +381,7 @@ std::vector<Leaving> fan_out(const PatchFile& file, const ObjectOf& object_of, c
         switch (file.boxes[box].kind) {
         case FileBox::Kind::object: return boxes[object_of[box]].patching_rect();
         case FileBox::Kind::ignored: return nowhere;
-        default: return file.port_rects.at(box);
+        default: return file.ports.at(box).rect;
         }
     };
     std::vector<Leaving> leaving;
@@ -450,7 +450,7 @@ void Runner::Impl::add_targets(const PatchFile& file, const ObjectOf& object_of,
         case FileBox::Kind::object:
             targets.emplace_back(object_of[cord->to], static_cast<int>(cord->inlet));
             break;
-        case FileBox::Kind::subpatcher: enter(file.patchers[to.inner].inlets[cord->inlet], 0); break;
+        case FileBox::Kind::subpatcher: enter(file.patchers[file.inner_of(cord->to)].inlets[cord->inlet], 0); break;
         case FileBox::Kind::outlet: {
             const auto& owner = file.patchers[to.patcher];
             if (owner.parent_box < 0) break;

@@ -53,8 +53,8 @@ public:
 private:
     t_object_info* object_;
     const char* text_;
-    std::size_t text_size_;
-    bool is_newobj_;
+    std::size_t text_size_ : 63;  // no text comes near 2^63 bytes
+    bool is_newobj_ : 1;
     std::array<double, 4> patching_rect_;
 };
 
