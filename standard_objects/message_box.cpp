@@ -55,7 +55,7 @@ void join_contents(t_message_box* x, long kept, const MessageItem* old, long arg
     Contents* joined = contents_of(kept + argc);
     MessageItem* atoms_at = joined->items + (atoms_first ? 0 : kept);
     std::copy(old, old + kept, joined->items + (atoms_first ? argc : 0));
-    for (long i = 0; i < argc; ++i) atoms_at[i] = {MessageItem::Kind::atom, argv[i]};
+    for (long i = 0; i < argc; ++i) atoms_at[i] = {argv[i]};
     replace_contents(x, joined);
 }
 
@@ -108,16 +108,16 @@ void message_output(t_message_box* x, const Incoming& in) {
     t_symbol* name = nullptr;
     for (long i = 0; i <= contents->count; ++i) {
         // The end of the contents closes the last part as a comma would.
-        const MessageItem end{MessageItem::Kind::comma, {}};
+        const MessageItem end = MessageItem::of(MessageItem::Kind::comma);
         const MessageItem& item = i < contents->count ? contents->items[i] : end;
-        switch (item.kind) {
+        switch (item.kind()) {
         case MessageItem::Kind::atom: atoms[count++] = item.atom; break;
         case MessageItem::Kind::argument: atoms[count++] = x->arguments[item.atom.a_w.w_long - 1]; break;
         case MessageItem::Kind::comma:
         case MessageItem::Kind::semicolon:
             send_part(x, to_name, name, count, atoms);
             count = 0;
-            if (item.kind == MessageItem::Kind::semicolon) {
+            if (item.kind() == MessageItem::Kind::semicolon) {
                 to_name = true;
                 name = nullptr;
             }

@@ -12,15 +12,13 @@ bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0;
 bool ends_word(char c) { return is_space(c) || c == ',' || c == ';'; }
 
 MessageItem word_item(const std::string& word, bool quoted) {
-    MessageItem item{MessageItem::Kind::atom, {}};
-    if (quoted) {
+    if (!quoted && word.size() == 2 && word[0] == '$' && word[1] >= '1' && word[1] <= '9')
+        return MessageItem::of(MessageItem::Kind::argument, word[1] - '0');
+    MessageItem item{};
+    if (quoted)
         atom_setsym(&item.atom, gensym(word.c_str()));
-    } else if (word.size() == 2 && word[0] == '$' && word[1] >= '1' && word[1] <= '9') {
-        item.kind = MessageItem::Kind::argument;
-        atom_setlong(&item.atom, word[1] - '0');
-    } else {
+    else
         item.atom = parse_atoms(word).front();
-    }
     return item;
 }
 
@@ -36,7 +34,7 @@ std::vector<MessageItem> parse_message_text(std::string_view text) {
             continue;
         }
         if (c == ',' || c == ';') {
-            items.push_back({c == ',' ? MessageItem::Kind::comma : MessageItem::Kind::semicolon, {}});
+            items.push_back(MessageItem::of(c == ',' ? MessageItem::Kind::comma : MessageItem::Kind::semicolon));
             ++at;
             continue;
         }
