@@ -13,6 +13,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -509,11 +510,23 @@ void Runner::Impl::build(PatchFile file) {
     object_of = {};
     for (const PatchCord& cord : cords)
         kernel.connect(boxes[cord.from].object(), cord.outlet, boxes[cord.to].object(), cord.inlet);
-    std::vector<std::vector<t_object_info*>> by_group(step_groups().size());
-    for (const PatchBox& box : boxes)
-        for (std::size_t group = 0; group < by_group.size(); ++group)
-            if (step_groups()[group].contains(box.class_name())) by_group[group].push_back(box.object());
-    for (const auto& group : by_group) step_order.insert(step_order.end(), group.begin(), group.end());
+    // Counted by group first, so that the order is made in place at its size;
+    // group `groups` holds the boxes that are not stepped, counted last and
+    // left out.
+    const std::size_t groups = step_groups().size();
+    std::vector<std::uint8_t> group_of(boxes.size());
+    std::vector<std::size_t> group_start(groups + 1, 0);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::string_view name = boxes[i].class_name();
+        std::size_t group = 0;
+        while (group < groups && !step_groups()[group].contains(name)) ++group;
+        group_of[i] = static_cast<std::uint8_t>(group);
+        ++group_start[group];
+    }
+    std::exclusive_scan(group_start.begin(), group_start.end(), group_start.begin(), std::size_t{0});
+    step_order.resize(group_start[groups]);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (group_of[i] < groups) step_order[group_start[group_of[i]]++] = boxes[i].object();
 }
 
 void Runner::Impl::install_send_observer() {
