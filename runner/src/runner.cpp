@@ -490,7 +490,7 @@ void Runner::Impl::make_box(const PatchFile& file, std::size_t index, BoxContent
 }
 
 void Runner::Impl::build(PatchFile file) {
-    messages_of = {};
+    messages_of = decltype(messages_of)();
     cords.reserve(file.cords.size());
     check_cords(file, object_of);
     std::vector<std::pair<std::size_t, int>> targets;
@@ -507,7 +507,7 @@ void Runner::Impl::build(PatchFile file) {
     // The file is not needed again: its room is given back before the
     // kernel's cords take theirs.
     file = PatchFile();
-    object_of = {};
+    object_of = ObjectOf();
     for (const PatchCord& cord : cords)
         kernel.connect(boxes[cord.from].object(), cord.outlet, boxes[cord.to].object(), cord.inlet);
     // Counted by group first, so that the order is made in place at its size;
