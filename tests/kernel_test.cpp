@@ -247,6 +247,10 @@ TEST_F(KernelTest, CordsFireInTheOrderTheyWereMade) {
     source.bang();
     EXPECT_EQ(take(), (std::vector<std::string>{"bang from 0 slot 0", "b float 0.100000", "right 0.100000",
                                                 "a float 0.100000", "b float 0.100000"}));
+    using Cords = std::vector<std::pair<t_object_info*, int>>;
+    EXPECT_EQ(h.kernel().cords_from(source.object(), 0),
+              (Cords{{b.object(), 0}, {c.object(), 1}, {a.object(), 0}, {b.object(), 0}}));
+    EXPECT_EQ(h.kernel().cords_from(source.object(), 1), Cords{});
 }
 
 TEST_F(KernelTest, BadCordsAreRefused) {

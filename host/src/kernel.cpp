@@ -309,6 +309,14 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
         to->incoming.push_back(impl_->memory, source);
 }
 
+std::vector<std::pair<t_object_info*, int>> Kernel::cords_from(const t_object_info* from, int outlet) const {
+    const Outlet* source = from->outlets()[from->outlets_made - 1 - static_cast<std::size_t>(outlet)].outlet;
+    std::vector<std::pair<t_object_info*, int>> cords;
+    cords.reserve(source->cords.size());
+    for (const Cord& cord : source->cords) cords.emplace_back(cord.target, cord.inlet);
+    return cords;
+}
+
 void Kernel::send_bang(t_object_info* to, int inlet) {
     SendingThrough sending(*impl_);
     stopping_on_spent_budget(*impl_, [&] {
