@@ -175,6 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLoad{"outlet_wrapping_to_zero", mass_and_link("4294967296", "0"),
                 "test.maxpat: cord obj-1:4294967296 -> obj-2:0: box obj-1 (mass) has no outlet 4294967296; it has 3 "
                 "outlets"},
+        BadLoad{"outlet_at_sixteen_bits", mass_and_link("65535", "0"),
+                "test.maxpat: cord obj-1:65535 -> obj-2:0: box obj-1 (mass) has no outlet 65535; it has 3 outlets"},
+        BadLoad{"inlet_past_sixteen_bits", mass_and_link("0", "65536"),
+                "test.maxpat: cord obj-1:0 -> obj-2:65536: box obj-2 (link) has no inlet 65536; it has 2 inlets"},
+        BadLoad{"subpatcher_inlet_at_sixteen_bits", into_subpatcher("65535"),
+                "test.maxpat: cord obj-1:0 -> obj-2:65535: box obj-2 (subpatcher) has no inlet 65535; it has 1 inlet"},
         BadLoad{"inlet_past_int", mass_and_link("0", "2147483648"),
                 "test.maxpat: cord obj-1:0 -> obj-2:2147483648: box obj-2 (link) has no inlet 2147483648; it has 2 "
                 "inlets"},

@@ -20,32 +20,42 @@ struct SymbolEntry {
     uint32_t length;
 };
 
-// Entries hashed and compared by their texts, and found by a text.
-std::string_view text_of(std::string_view text) { return text; }
-std::string_view text_of(const SymbolEntry* entry) { return {entry->symbol.s_name, entry->length}; }
-struct TextHash {
+using Entries = std::deque<SymbolEntry>;
+
+// Entries, by their handles, hashed and compared by their texts, and found
+// by a text.
+struct EntryTexts {
+    const Entries* entries;
+    std::string_view text_of(std::string_view text) const { return text; }
+    std::string_view text_of(uint32_t handle) const {
+        const SymbolEntry& entry = (*entries)[handle];
+        return {entry.symbol.s_name, entry.length};
+    }
+};
+struct TextHash : EntryTexts {
     using is_transparent = void;
     std::size_t operator()(auto key) const { return std::hash<std::string_view>()(text_of(key)); }
 };
-struct TextEqual {
+struct TextEqual : EntryTexts {
     using is_transparent = void;
     bool operator()(auto a, auto b) const { return text_of(a) == text_of(b); }
 };
 
 struct SymbolTable {
-    SymbolTable() { by_text.max_load_factor(0.8f); }
+    SymbolTable() : by_text(0, TextHash{{&entries}}, TextEqual{{&entries}}) { by_text.max_load_factor(0.8f); }
 
-    std::deque<SymbolEntry> entries;  // stable addresses; index = handle
+    Entries entries;  // stable addresses; index = handle
     // The texts one after another, never given back, as the symbols.
     std::pmr::monotonic_buffer_resource texts;
     // Open addressing with each hash kept, so that a look-up among many
-    // symbols mostly touches one slot, and a slot is only a pointer and a hash;
-    // filled to 0.8, since a large patch has a symbol for each named object.
-    tsl::robin_set<SymbolEntry*, TextHash, TextEqual, std::allocator<SymbolEntry*>, true> by_text;
+    // symbols mostly touches one slot, and a slot is only a handle and a
+    // hash; filled to 0.8, since a large patch has a symbol for each named
+    // object.
+    tsl::robin_set<uint32_t, TextHash, TextEqual, std::allocator<uint32_t>, true> by_text;
 
     t_symbol* intern(std::string_view text) {
         auto found = by_text.find(text);
-        if (found != by_text.end()) return &(*found)->symbol;
+        if (found != by_text.end()) return &entries[*found].symbol;
         auto* copy = static_cast<char*>(texts.allocate(text.size() + 1, 1));
         std::memcpy(copy, text.data(), text.size());
         copy[text.size()] = '\0';
@@ -54,7 +64,7 @@ struct SymbolTable {
         entry.symbol.s_thing = nullptr;
         entry.handle = static_cast<uint32_t>(entries.size() - 1);
         entry.length = static_cast<uint32_t>(text.size());
-        by_text.insert(&entry);
+        by_text.insert(entry.handle);
         return &entry.symbol;
     }
 };

@@ -793,11 +793,11 @@ void Reader::end_box() {
     if (!patcher.ids.insert(static_cast<std::uint32_t>(state.index)).second) fail("box " + path() + " appears twice");
     if (box.kind != FileBox::Kind::subpatcher && state.has_inner) {
         // An embedded patcher of a box that does not run one is not read.
-        file_.boxes.resize(state.index + 1);
+        file_.boxes.shrink_to(state.index + 1);
         file_.contents.resize(state.index + 1 - file_.contents_start);
         std::erase_if(file_.ports, [&](const auto& entry) { return entry.first > state.index; });
         file_.patchers.resize(state.patchers_before);
-        file_.cords.resize(state.cords_before);
+        file_.cords.shrink_to(state.cords_before);
         if (!file_.orders.empty()) file_.orders.resize(state.cords_before);
         std::erase_if(file_.wide_ends, [&](const auto& entry) { return entry.first >= state.cords_before; });
     }
@@ -971,9 +971,9 @@ void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::ui
     if (file_.cords.size() == UINT32_MAX)
         fail("the patch has more than " + std::to_string(UINT32_MAX) + " cords, the most allowed");
     auto narrow = [](std::uint64_t number) {
-        return static_cast<std::uint32_t>(std::min<std::uint64_t>(number, UINT32_MAX));
+        return static_cast<std::uint16_t>(std::min<std::uint64_t>(number, UINT16_MAX));
     };
-    if (outlet >= UINT32_MAX || inlet >= UINT32_MAX) file_.wide_ends[file_.cords.size()] = {outlet, inlet};
+    if (outlet >= UINT16_MAX || inlet >= UINT16_MAX) file_.wide_ends[file_.cords.size()] = {outlet, inlet};
     if (extras.has_order && file_.orders.empty()) file_.orders.resize(file_.cords.size());
     if (!file_.orders.empty()) file_.orders.push_back(extras.has_order ? extras.order : 0);
     file_.cords.push_back({*from, *to,
@@ -982,7 +982,7 @@ void Reader::add_cord(PatcherState& patcher, const std::string& from_id, std::ui
 
 void index_leaving_cords(PatchFile& file_) {
     file_.leaving_start.assign(file_.boxes.size() + 1, 0);
-    for (const FileCord& cord : file_.cords) ++file_.leaving_start[cord.from + 1];
+    for (std::size_t i = 0; i < file_.cords.size(); ++i) ++file_.leaving_start[file_.cords[i].from + 1];
     for (std::size_t i = 1; i < file_.leaving_start.size(); ++i) file_.leaving_start[i] += file_.leaving_start[i - 1];
     file_.leaving.resize(file_.cords.size());
     std::vector<std::uint32_t> next(file_.leaving_start.begin(), file_.leaving_start.end() - 1);

@@ -2,6 +2,8 @@
 // before any object exists.
 #pragma once
 
+#include "chunks.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -60,13 +62,13 @@ struct BoxContent {
 
 // A cord as written: box indexes into PatchFile::boxes, numbers from 0 as
 // the file has them (checked against the boxes when objects exist). A
-// number past 32 bits stands as UINT32_MAX, more than any box has; the
-// file keeps it whole for error lines (PatchFile::outlet_of).
+// number from UINT16_MAX on stands as UINT16_MAX, and the file keeps it
+// whole: read them with PatchFile::outlet_of and inlet_of.
 struct FileCord {
     std::uint32_t from;
     std::uint32_t to;
-    std::uint32_t outlet;
-    std::uint32_t inlet;
+    std::uint16_t outlet;
+    std::uint16_t inlet;
     bool has_order = false;  // "order": see PatchFile::order_of
     bool disabled = false;   // "disabled": 1
 };
@@ -84,11 +86,11 @@ struct PatchFile;
 // call returns.
 using BoxMaker = std::function<void(const PatchFile& file, std::size_t box, BoxContent& content)>;
 
-// The file's boxes and cords are held in blocks rather than one array, so
+// The file's boxes and cords are held in chunks rather than one array, so
 // that a large patch takes little more than its records, never twice them
 // while an array grows.
 struct PatchFile {
-    std::deque<FileBox> boxes;  // in creation order
+    Chunks<FileBox> boxes;  // in creation order
     // By box, the subpatcher, inlet and outlet boxes. An object box's rect
     // goes with its content.
     std::unordered_map<std::size_t, PortBox> ports;
@@ -101,11 +103,12 @@ struct PatchFile {
     const BoxMaker* make_box = nullptr;
     std::size_t open_boxes = 0;  // being read, abstractions' included
     std::vector<FilePatcher> patchers;  // [0] is the top patcher
-    std::deque<FileCord> cords;  // in file order, patcher by patcher
+    Chunks<FileCord> cords;  // in file order, patcher by patcher
     // Per cord, its "order": the place the host gave it among those of its
     // outlet; empty while no cord has one.
     std::vector<double> orders;
-    // The outlet and inlet numbers of the cords that have one past 32 bits.
+    // The outlet and inlet numbers of the cords that have one from
+    // UINT16_MAX on.
     std::unordered_map<std::size_t, std::pair<std::uint64_t, std::uint64_t>> wide_ends;
     // The cords that leave box b are cords[leaving[i]] for i from
     // leaving_start[b] to leaving_start[b + 1], in file order.
@@ -113,10 +116,10 @@ struct PatchFile {
     std::vector<std::uint32_t> leaving;
     // Of cords[cord].
     std::uint64_t outlet_of(std::size_t cord) const {
-        return cords[cord].outlet == UINT32_MAX ? wide_ends.at(cord).first : cords[cord].outlet;
+        return cords[cord].outlet == UINT16_MAX ? wide_ends.at(cord).first : cords[cord].outlet;
     }
     std::uint64_t inlet_of(std::size_t cord) const {
-        return cords[cord].inlet == UINT32_MAX ? wide_ends.at(cord).second : cords[cord].inlet;
+        return cords[cord].inlet == UINT16_MAX ? wide_ends.at(cord).second : cords[cord].inlet;
     }
     double order_of(std::size_t cord) const { return orders.empty() ? 0 : orders[cord]; }
     long instances = 1000;  // abstraction instances so far; the next is numbered one more

@@ -13,6 +13,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -334,9 +335,8 @@ std::string count_text(int count, const char* noun) {
 }  // namespace
 
 void Runner::Impl::check_cords(const PatchFile& file, const ObjectOf& object_of) {
-    std::size_t i = 0;
-    for (auto next = file.cords.begin(); next != file.cords.end(); ++next, ++i) {
-        const FileCord& cord = *next;
+    for (std::size_t i = 0; i < file.cords.size(); ++i) {
+        const FileCord& cord = file.cords[i];
         // A display box (comment, swatch, lcd, ...) carries nothing either way.
         if (file.boxes[cord.from].kind == FileBox::Kind::ignored || file.boxes[cord.to].kind == FileBox::Kind::ignored)
             continue;
@@ -346,11 +346,11 @@ void Runner::Impl::check_cords(const PatchFile& file, const ObjectOf& object_of)
             continue;
         }
         int outlets = outlets_of(file, object_of, boxes, cord.from);
-        if (cord.outlet >= static_cast<std::uint64_t>(outlets))
+        if (file.outlet_of(i) >= static_cast<std::uint64_t>(outlets))
             fail("cord " + patch::cord_text(file, i) + ": " + what_box(file, object_of, boxes, cord.from) +
                  " has no outlet " + std::to_string(file.outlet_of(i)) + "; it has " + count_text(outlets, "outlet"));
         int inlets = inlets_of(file, object_of, boxes, cord.to);
-        if (cord.inlet >= static_cast<std::uint64_t>(inlets))
+        if (file.inlet_of(i) >= static_cast<std::uint64_t>(inlets))
             fail("cord " + patch::cord_text(file, i) + ": " + what_box(file, object_of, boxes, cord.to) +
                  " has no inlet " + std::to_string(file.inlet_of(i)) + "; it has " + count_text(inlets, "inlet"));
     }
@@ -386,7 +386,7 @@ std::vector<Leaving> fan_out(const PatchFile& file, const ObjectOf& object_of, c
     };
     std::vector<Leaving> leaving;
     for (std::size_t i = file.leaving_start[from]; i < file.leaving_start[from + 1]; ++i)
-        if (const FileCord& cord = file.cords[file.leaving[i]]; cord.outlet == outlet && !cord.disabled)
+        if (!file.cords[file.leaving[i]].disabled && file.outlet_of(file.leaving[i]) == outlet)
             leaving.push_back({file.leaving[i], 0, 0, 0});
     if (leaving.size() < 2) return leaving;
     bool saved_order = true;
@@ -396,7 +396,7 @@ std::vector<Leaving> fan_out(const PatchFile& file, const ObjectOf& object_of, c
         const int inlets = inlets_of(file, object_of, boxes, cord.to);
         next.order = file.order_of(next.cord);
         next.x = inlets < 2 ? rect[0]
-                            : rect[0] + static_cast<double>(cord.inlet) * (rect[2] - kInletWidth) / (inlets - 1);
+                            : rect[0] + static_cast<double>(file.inlet_of(next.cord)) * (rect[2] - kInletWidth) / (inlets - 1);
         next.y = rect[1];
         saved_order = saved_order && cord.has_order;
     }
@@ -444,13 +444,15 @@ void Runner::Impl::add_targets(const PatchFile& file, const ObjectOf& object_of,
             way.pop_back();
             continue;
         }
-        const FileCord* cord = &file.cords[step.leaving[step.next++].cord];
+        const std::uint32_t index = step.leaving[step.next++].cord;
+        const FileCord* cord = &file.cords[index];
+        const std::uint64_t inlet = file.inlet_of(index);
         const FileBox& to = file.boxes[cord->to];
         switch (to.kind) {
         case FileBox::Kind::object:
-            targets.emplace_back(object_of[cord->to], static_cast<int>(cord->inlet));
+            targets.emplace_back(object_of[cord->to], static_cast<int>(inlet));
             break;
-        case FileBox::Kind::subpatcher: enter(file.patchers[file.inner_of(cord->to)].inlets[cord->inlet], 0); break;
+        case FileBox::Kind::subpatcher: enter(file.patchers[file.inner_of(cord->to)].inlets[inlet], 0); break;
         case FileBox::Kind::outlet: {
             const auto& owner = file.patchers[to.patcher];
             if (owner.parent_box < 0) break;
@@ -508,11 +510,23 @@ void Runner::Impl::build(PatchFile file) {
     object_of = {};
     for (const PatchCord& cord : cords)
         kernel.connect(boxes[cord.from].object(), cord.outlet, boxes[cord.to].object(), cord.inlet);
-    std::vector<std::vector<t_object_info*>> by_group(step_groups().size());
-    for (const PatchBox& box : boxes)
-        for (std::size_t group = 0; group < by_group.size(); ++group)
-            if (step_groups()[group].contains(box.class_name())) by_group[group].push_back(box.object());
-    for (const auto& group : by_group) step_order.insert(step_order.end(), group.begin(), group.end());
+    // Counted by group first, so that the order is made in place at its size;
+    // group `groups` holds the boxes that are not stepped, counted last and
+    // left out.
+    const std::size_t groups = step_groups().size();
+    std::vector<std::uint8_t> group_of(boxes.size());
+    std::vector<std::size_t> group_start(groups + 1, 0);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::string_view name = boxes[i].class_name();
+        std::size_t group = 0;
+        while (group < groups && !step_groups()[group].contains(name)) ++group;
+        group_of[i] = static_cast<std::uint8_t>(group);
+        ++group_start[group];
+    }
+    std::exclusive_scan(group_start.begin(), group_start.end(), group_start.begin(), std::size_t{0});
+    step_order.resize(group_start[groups]);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (group_of[i] < groups) step_order[group_start[group_of[i]]++] = boxes[i].object();
 }
 
 void Runner::Impl::install_send_observer() {
