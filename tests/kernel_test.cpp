@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -247,6 +248,10 @@ TEST_F(KernelTest, CordsFireInTheOrderTheyWereMade) {
     source.bang();
     EXPECT_EQ(take(), (std::vector<std::string>{"bang from 0 slot 0", "b float 0.100000", "right 0.100000",
                                                 "a float 0.100000", "b float 0.100000"}));
+    using Cords = std::vector<std::pair<t_object_info*, int>>;
+    EXPECT_EQ(h.kernel().cords_from(source.object(), 0),
+              (Cords{{b.object(), 0}, {c.object(), 1}, {a.object(), 0}, {b.object(), 0}}));
+    EXPECT_EQ(h.kernel().cords_from(source.object(), 1), Cords{});
 }
 
 TEST_F(KernelTest, BadCordsAreRefused) {
@@ -308,6 +313,24 @@ TEST_F(KernelTest, EachKernelsObjectsSendThroughTheirOwnKernel) {
         EXPECT_EQ(box->take(), (Sends{bang_out(1), float_out(0, 0.1)}));
     }
     EXPECT_TRUE(there.take().empty());
+}
+
+// Kernels may go in the order they were made: the current one is then the
+// newest still alive, never one that has gone.
+TEST(KernelLifetimes, AKernelMayGoBeforeOneMadeAfterIt) {
+    auto first = std::make_unique<Harness>();
+    auto second = std::make_unique<Harness>();
+    first.reset();
+    EXPECT_EQ(Kernel::current(), &second->kernel());
+    second.reset();
+    EXPECT_EQ(Kernel::current(), nullptr);
+    std::vector<std::string> log;
+    calls = &log;
+    Harness third;
+    third.kernel().add_builtin_class("probe", probe_main);
+    Box box = third.make("probe");
+    box.bang();
+    EXPECT_EQ(box.take(), (Sends{bang_out(1), float_out(0, 0.1)}));
 }
 
 TEST_F(KernelTest, ClassNamesAreCheckedBeforeAnyFileIsOpened) {

@@ -284,7 +284,6 @@ struct MessageBudgetSpent {};
 
 struct Kernel::Impl {
     Kernel* self;
-    Kernel* previous;
     std::vector<std::filesystem::path> dirs;
     std::map<std::string, std::unique_ptr<host_class>, std::less<>> classes;
     std::map<std::string, int (*)(), std::less<>> builtins;

@@ -14,6 +14,12 @@ Kernel::Impl* sending_kernel = nullptr;
 namespace {
 
 Kernel* g_current = nullptr;
+// The kernels alive, in the order made. The current one is the last, which
+// need not be the one made last: a kernel may go before one made after it.
+std::vector<Kernel*>& live_kernels() {
+    static std::vector<Kernel*> kernels;
+    return kernels;
+}
 
 std::string join_dirs(const std::vector<std::filesystem::path>& dirs) {
     if (dirs.empty()) return "(no plug-in folders)";
@@ -49,7 +55,6 @@ bool is_valid_class_name(std::string_view name) {
 
 Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make_unique<Impl>()) {
     impl_->self = this;
-    impl_->previous = g_current;
     impl_->dirs = std::move(plugin_dirs);
     impl_->symbols = &common_symbols();
     pthread_attr_t attributes;
@@ -63,6 +68,7 @@ Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make
         pthread_attr_destroy(&attributes);
     }
     impl_->sink_line.text.reserve(1024);  // the lines that fit on the stack
+    live_kernels().push_back(this);
     g_current = this;
     sending_kernel = impl_.get();
 }
@@ -71,7 +77,9 @@ Kernel::~Kernel() {
     while (!impl_->objects.empty()) destroy(impl_->objects.back());  // the list ends with a live object
     impl_->classes.clear();
     for (auto it = impl_->libraries.rbegin(); it != impl_->libraries.rend(); ++it) dlclose(*it);
-    g_current = impl_->previous;
+    auto& kernels = live_kernels();
+    kernels.erase(std::find(kernels.begin(), kernels.end(), this));
+    g_current = kernels.empty() ? nullptr : kernels.back();
     sending_kernel = g_current ? &g_current->impl() : nullptr;
 }
 
@@ -307,6 +315,14 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
     source->cords.push_back(impl_->memory, cord_to(to, inlet));
     if (std::find(to->incoming.begin(), to->incoming.end(), source) == to->incoming.end())
         to->incoming.push_back(impl_->memory, source);
+}
+
+std::vector<std::pair<t_object_info*, int>> Kernel::cords_from(const t_object_info* from, int outlet) const {
+    const Outlet* source = from->outlets()[from->outlets_made - 1 - static_cast<std::size_t>(outlet)].outlet;
+    std::vector<std::pair<t_object_info*, int>> cords;
+    cords.reserve(source->cords.size());
+    for (const Cord& cord : source->cords) cords.emplace_back(cord.target, cord.inlet);
+    return cords;
 }
 
 void Kernel::send_bang(t_object_info* to, int inlet) {

@@ -13,6 +13,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -84,7 +85,9 @@ struct Runner::Impl {
     // The boxes' own texts; their ids are their objects' labels.
     TextStore box_texts;
     std::deque<PatchBox> boxes;
-    std::vector<PatchCord> cords;
+    // Listed from the kernel's cords when first asked for: a run that does
+    // not ask holds them once.
+    std::optional<std::vector<PatchCord>> cords;
     std::vector<t_object_info*> step_order;
     std::vector<std::function<void(const BoxSend&)>> send_observers;
     std::vector<std::function<void()>> tick_observers;
@@ -489,9 +492,10 @@ void Runner::Impl::make_box(const PatchFile& file, std::size_t index, BoxContent
 }
 
 void Runner::Impl::build(PatchFile file) {
-    messages_of = {};
-    cords.reserve(file.cords.size());
+    messages_of = decltype(messages_of)();
     check_cords(file, object_of);
+    // Each given back as soon as it is connected, as the kernel's take room.
+    std::deque<PatchCord> joining;
     std::vector<std::pair<std::size_t, int>> targets;
     for (std::size_t i = 0; i < file.boxes.size(); ++i) {
         if (object_of[i] == kNoObject) continue;
@@ -500,20 +504,34 @@ void Runner::Impl::build(PatchFile file) {
             targets.clear();
             add_targets(file, object_of, i, outlet, targets);
             for (auto [to, inlet] : targets)
-                cords.push_back({static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(to), outlet, inlet});
+                joining.push_back({static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(to), outlet, inlet});
         }
     }
     // The file is not needed again: its room is given back before the
     // kernel's cords take theirs.
     file = PatchFile();
-    object_of = {};
-    for (const PatchCord& cord : cords)
+    object_of = ObjectOf();
+    for (; !joining.empty(); joining.pop_front()) {
+        const PatchCord& cord = joining.front();
         kernel.connect(boxes[cord.from].object(), cord.outlet, boxes[cord.to].object(), cord.inlet);
-    std::vector<std::vector<t_object_info*>> by_group(step_groups().size());
-    for (const PatchBox& box : boxes)
-        for (std::size_t group = 0; group < by_group.size(); ++group)
-            if (step_groups()[group].contains(box.class_name())) by_group[group].push_back(box.object());
-    for (const auto& group : by_group) step_order.insert(step_order.end(), group.begin(), group.end());
+    }
+    // Counted by group first, so that the order is made in place at its size;
+    // group `groups` holds the boxes that are not stepped, counted last and
+    // left out.
+    const std::size_t groups = step_groups().size();
+    std::vector<std::uint8_t> group_of(boxes.size());
+    std::vector<std::size_t> group_start(groups + 1, 0);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::string_view name = boxes[i].class_name();
+        std::size_t group = 0;
+        while (group < groups && !step_groups()[group].contains(name)) ++group;
+        group_of[i] = static_cast<std::uint8_t>(group);
+        ++group_start[group];
+    }
+    std::exclusive_scan(group_start.begin(), group_start.end(), group_start.begin(), std::size_t{0});
+    step_order.resize(group_start[groups]);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (group_of[i] < groups) step_order[group_start[group_of[i]]++] = boxes[i].object();
 }
 
 void Runner::Impl::install_send_observer() {
@@ -546,7 +564,19 @@ std::unique_ptr<Runner> Runner::from_text(std::string_view json, std::string_vie
 Runner::~Runner() = default;
 
 const std::deque<PatchBox>& Runner::boxes() const { return impl_->boxes; }
-const std::vector<PatchCord>& Runner::cords() const { return impl_->cords; }
+const std::vector<PatchCord>& Runner::cords() const {
+    Impl& im = *impl_;
+    if (!im.cords) {
+        im.cords.emplace();
+        for (std::size_t from = 0; from < im.boxes.size(); ++from) {
+            t_object_info* object = im.boxes[from].object();
+            for (int outlet = 0; outlet < outlet_count(object); ++outlet)
+                for (auto [to, inlet] : im.kernel.cords_from(object, outlet))
+                    im.cords->push_back({static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(index(to)), outlet, inlet});
+        }
+    }
+    return *im.cords;
+}
 
 std::ptrdiff_t Runner::find_box(std::string_view id) const {
     const auto& boxes = impl_->boxes;

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sprung {
@@ -126,6 +127,9 @@ public:
     // Cords from one outlet fire in the order they were made. Throws
     // KernelError for an outlet or inlet the objects do not have.
     void connect(t_object_info* from, int outlet, t_object_info* to, int inlet);
+    // The cords from `outlet` of `from` (which it has), in the order they
+    // fire: each one's object and inlet.
+    std::vector<std::pair<t_object_info*, int>> cords_from(const t_object_info* from, int outlet) const;
 
     void send_bang(t_object_info* to, int inlet);
     // A bang into each object's left inlet in turn, as send_bang does, until

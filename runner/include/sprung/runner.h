@@ -137,6 +137,7 @@ public:
     // In blocks rather than one array: a large patch's boxes take little
     // more than their records.
     const std::deque<PatchBox>& boxes() const;
+    // Listed from the kernel's cords when first asked for.
     const std::vector<PatchCord>& cords() const;
     // The index in boxes() of the box with this id, or -1.
     std::ptrdiff_t find_box(std::string_view id) const;
