@@ -260,8 +260,8 @@ static_assert(sizeof(host_object_info) <= 48);
 namespace sprung {
 
 // The kernel that outlets send through: the one whose entry point runs
-// (see SendingThrough), else the kernel made last. Hidden, so that a send
-// reads it with one load.
+// (see SendingThrough), else the newest kernel still alive. Hidden, so that
+// a send reads it with one load.
 [[gnu::visibility("hidden")]] extern Kernel::Impl* sending_kernel;
 
 // Makes a kernel the one outlets send through while one of its entry points
