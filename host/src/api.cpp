@@ -77,13 +77,30 @@ void send_atoms(void* outlet, t_symbol* selector, short argc, const t_atom* argv
 
 namespace sprung {
 
-t_class* inlet_marker_class() {
-    static host_class marker = [] {
-        host_class cls;
-        cls.name = "inlet";
-        return cls;
+namespace {
+
+constexpr std::size_t kInletKinds = 3;
+
+std::array<host_class, kInletKinds>& inlet_markers() {
+    static std::array<host_class, kInletKinds> markers = [] {
+        std::array<host_class, kInletKinds> made;
+        for (host_class& cls : made) cls.name = "inlet";
+        return made;
     }();
-    return &marker;
+    return markers;
+}
+
+}  // namespace
+
+t_class* inlet_marker_class(Inlet::Kind kind) { return &inlet_markers()[static_cast<std::size_t>(kind)]; }
+
+bool is_inlet_marker(const t_class* cls) {
+    const auto& markers = inlet_markers();
+    return std::any_of(markers.begin(), markers.end(), [&](const host_class& marker) { return &marker == cls; });
+}
+
+Inlet::Kind Inlet::kind() const {
+    return static_cast<Inlet::Kind>(header.o_class - inlet_markers().data());
 }
 
 }  // namespace sprung
@@ -169,7 +186,7 @@ void* newobject(t_class* cls) {
 void freeobject(void* object_or_inlet) {
     auto* header = static_cast<t_object*>(object_or_inlet);
     if (!header) return;
-    if (header->o_class == inlet_marker_class()) {
+    if (is_inlet_marker(header->o_class)) {
         auto* inlet = reinterpret_cast<Inlet*>(header);
         kernel_of(inlet->owner()).remove_inlet(inlet);
         return;
@@ -187,7 +204,7 @@ namespace {
 void* add_inlet(void* object, Inlet::Kind kind, long number, int32_t* slot) {
     t_object_info* owner = static_cast<t_object*>(object)->o_info;
     Kernel::Impl& kernel = kernel_of(owner);
-    const Inlet made{t_object{inlet_marker_class(), owner}, kind, number};
+    const Inlet made{t_object{inlet_marker_class(kind), owner}, number};
     Inlet* inlet = kind == Inlet::Kind::proxy ? kernel.make<ProxyInlet>(made, slot) : kernel.make<Inlet>(made);
     // A new inlet goes left of the inlets made before it, right of the leftmost.
     owner->ports.insert(kernel.memory, owner->inlets().data(), Port{.inlet = inlet});

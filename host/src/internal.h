@@ -115,14 +115,20 @@ struct host_class {
 
 namespace sprung {
 
-// An extra inlet. Its header lets freeobject tell it from an object.
+// An extra inlet. Its header lets freeobject tell it from an object, and
+// tells its kind, so that an inlet takes 24 bytes.
 struct Inlet {
-    t_object header;  // its o_info: the object that has the inlet
     enum class Kind { floats, pass_through, proxy };
-    Kind kind;
-    long number;  // floatin's or proxy_new's inlet number
+    t_object header;  // its o_class: the marker of its kind; its o_info: the object that has the inlet
+    long number;      // floatin's or proxy_new's inlet number
     t_object_info* owner() const { return header.o_info; }
+    Kind kind() const;
 };
+static_assert(sizeof(Inlet) <= 24);
+
+// The marker classes of extra inlets, one for each kind.
+t_class* inlet_marker_class(Inlet::Kind kind);
+bool is_inlet_marker(const t_class* cls);
 
 // A proxy inlet, with what its cords share: the cache of a cord into
 // inlet 0 (see Cord).
@@ -215,9 +221,6 @@ inline const CommonSymbols& common_symbols() {
 
 // How a label's block starts (see host_object_info::label).
 using LabelLength = std::uint32_t;
-
-// The marker class of extra inlets.
-t_class* inlet_marker_class();
 
 // Reads a type code list ended by 0; false when the kernel cannot call it.
 bool read_signature(short first, va_list codes, Signature& out);

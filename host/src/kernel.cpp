@@ -289,7 +289,7 @@ Cord cord_to(t_object_info* target, int inlet) {
     cord.cached = &nothing_cached;
     if (inlet == 0) return cord;
     const Inlet& in = *target->inlets()[inlet - 1].inlet;
-    switch (in.kind) {
+    switch (in.kind()) {
     case Inlet::Kind::pass_through: break;
     case Inlet::Kind::floats:
         cord.route = Cord::Route::floats;
@@ -602,7 +602,7 @@ void Kernel::Impl::remove_inlet(Inlet* inlet) {
 }
 
 void Kernel::Impl::dispose_inlet(Inlet* inlet) {
-    if (inlet->kind == Inlet::Kind::proxy)
+    if (inlet->kind() == Inlet::Kind::proxy)
         dispose(static_cast<ProxyInlet*>(inlet));
     else
         dispose(inlet);

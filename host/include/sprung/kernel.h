@@ -99,6 +99,9 @@ public:
     Kernel(const Kernel&) = delete;
     Kernel& operator=(const Kernel&) = delete;
 
+    // The kernel made last, which plug-ins' host operations act on. An
+    // outlet sends through the kernel whose operation (create, destroy, a
+    // send, advance_to) runs now, else through this one.
     static Kernel* current();
 
     const std::vector<std::filesystem::path>& plugin_dirs() const;
