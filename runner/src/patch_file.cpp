@@ -472,7 +472,9 @@ bool Reader::scalar(const Scalar& value) {
     case Slot::line: fail(cord_where() + "not {\"patchline\": {...}}");
     case Slot::id:
         if (value.type == Scalar::Type::text) {
-            file_.boxes[boxes_.back().index].id = keep_id(*value.text);
+            BoxContent& content = file_.content(boxes_.back().index);
+            content.id = *value.text;
+            file_.boxes[boxes_.back().index].id = content.id;
             boxes_.back().has_id = true;
         }
         return true;
@@ -844,7 +846,9 @@ void Reader::end_box() {
 // not be run.
 void Reader::make_boxes() {
     for (; file_.contents_start < file_.boxes.size(); ++file_.contents_start) {
-        (*file_.make_box)(file_, file_.contents_start, file_.contents.front());
+        std::string_view id = (*file_.make_box)(file_, file_.contents_start, file_.contents.front());
+        FileBox& box = file_.boxes[file_.contents_start];
+        box.id = id.empty() ? keep_id(box.id) : id;
         file_.contents.pop_front();
     }
 }

@@ -39,7 +39,10 @@ struct FileBox {
         outlet,      // a subpatcher's outlet box
         ignored      // a comment, a display box, an empty object box
     };
-    std::string_view id;  // its own id in its patcher, "obj-2", held by PatchFile::id_texts; see box_path
+    // Its own id in its patcher, "obj-2" (see box_path): held by its content
+    // until the box is made, then where make_box says or in
+    // PatchFile::id_texts.
+    std::string_view id;
     std::uint32_t patcher = 0;  // the patcher that holds the box
     Kind kind = Kind::ignored;
 };
@@ -54,6 +57,7 @@ struct PortBox {
 
 // What a box makes: needed once, when its object is made.
 struct BoxContent {
+    std::string id;
     std::string maxclass;
     std::string text;
     std::array<double, 4> rect{};  // "patching_rect": x, y, width, height
@@ -84,7 +88,9 @@ struct PatchFile;
 // is sure to stay: when no box around it is still being read, whose
 // embedded patcher might turn out not to run. The content goes once the
 // call returns.
-using BoxMaker = std::function<void(const PatchFile& file, std::size_t box, BoxContent& content)>;
+// It returns where the box's id is kept from then on, for as long as the
+// file: an object's label ends with it; empty, the file keeps a copy.
+using BoxMaker = std::function<std::string_view(const PatchFile& file, std::size_t box, BoxContent& content)>;
 
 // The file's boxes and cords are held in chunks rather than one array, so
 // that a large patch takes little more than its records, never twice them
@@ -123,8 +129,8 @@ struct PatchFile {
     }
     double order_of(std::size_t cord) const { return orders.empty() ? 0 : orders[cord]; }
     long instances = 1000;  // abstraction instances so far; the next is numbered one more
-    // The texts of the boxes' ids, together in one block that goes with the
-    // file, so that the ids are small and stay where they are.
+    // The texts of the ids of the boxes that make no object, together in
+    // one block that goes with the file, so that they stay where they are.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> id_texts =
         std::make_unique<std::pmr::monotonic_buffer_resource>();
 };

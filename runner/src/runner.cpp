@@ -150,7 +150,7 @@ struct Runner::Impl {
         std::optional<PatchFile> file;
         try {
             file.emplace(read(patch::BoxMaker(
-                [this](const PatchFile& file, std::size_t box, BoxContent& content) { make_box(file, box, content); })));
+                [this](const PatchFile& file, std::size_t box, BoxContent& content) { return make_box(file, box, content); })));
         } catch (...) {
             say_held_lines(0);
             kernel.set_console_sink([](const ConsoleLine&) {});
@@ -168,7 +168,8 @@ struct Runner::Impl {
         read_lines = {};
         made_lines = {};
     }
-    void make_box(const PatchFile& file, std::size_t index, BoxContent& box);
+    // Returns the id of the box as its object's label ends with it, or empty.
+    std::string_view make_box(const PatchFile& file, std::size_t index, BoxContent& box);
     t_object_info* create_object(const BoxContent& box, std::string_view id);
     void send_saved_settings(t_object_info* object, const BoxContent& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
@@ -469,10 +470,11 @@ void Runner::Impl::add_targets(const PatchFile& file, const ObjectOf& object_of,
     }
 }
 
-void Runner::Impl::make_box(const PatchFile& file, std::size_t index, BoxContent& box) {
+std::string_view Runner::Impl::make_box(const PatchFile& file, std::size_t index, BoxContent& box) {
     object_of.push_back(kNoObject);
-    if (file.boxes[index].kind != FileBox::Kind::object || make_error) return;
+    if (file.boxes[index].kind != FileBox::Kind::object || make_error) return {};
     making = true;
+    std::string_view kept_id;
     try {
         const bool in_top_patcher = file.patchers[file.boxes[index].patcher].parent_box < 0;
         const std::string path = in_top_patcher ? std::string() : patch::box_path(file, index);
@@ -484,11 +486,13 @@ void Runner::Impl::make_box(const PatchFile& file, std::size_t index, BoxContent
         object_of.back() = static_cast<std::uint32_t>(boxes.size());
         set_index(object, boxes.size());
         boxes.emplace_back(object, box.maxclass == "newobj", box_texts.keep(box.text), box.rect);
+        kept_id = label(object).substr(id.size() - file.boxes[index].id.size());
     } catch (...) {
         make_error = std::current_exception();
         lines_before_make_error = made_lines.size();
     }
     making = false;
+    return kept_id;
 }
 
 void Runner::Impl::build(PatchFile file) {
