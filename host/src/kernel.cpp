@@ -13,7 +13,6 @@ Kernel::Impl* sending_kernel = nullptr;
 
 namespace {
 
-Kernel* g_current = nullptr;
 // The kernels alive, in the order made. The current one is the last, which
 // need not be the one made last: a kernel may go before one made after it.
 std::vector<Kernel*>& live_kernels() {
@@ -69,7 +68,6 @@ Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make
     }
     impl_->sink_line.text.reserve(1024);  // the lines that fit on the stack
     live_kernels().push_back(this);
-    g_current = this;
     sending_kernel = impl_.get();
 }
 
@@ -79,11 +77,10 @@ Kernel::~Kernel() {
     for (auto it = impl_->libraries.rbegin(); it != impl_->libraries.rend(); ++it) dlclose(*it);
     auto& kernels = live_kernels();
     kernels.erase(std::find(kernels.begin(), kernels.end(), this));
-    g_current = kernels.empty() ? nullptr : kernels.back();
-    sending_kernel = g_current ? &g_current->impl() : nullptr;
+    sending_kernel = kernels.empty() ? nullptr : &kernels.back()->impl();
 }
 
-Kernel* Kernel::current() { return g_current; }
+Kernel* Kernel::current() { return live_kernels().empty() ? nullptr : live_kernels().back(); }
 
 const std::vector<std::filesystem::path>& Kernel::plugin_dirs() const { return impl_->dirs; }
 
