@@ -254,6 +254,10 @@ struct host_object_info {
     long current_proxy = 0;
     std::span<sprung::Port> outlets() const { return {ports.begin(), outlets_made}; }
     std::span<sprung::Port> inlets() const { return {ports.begin() + outlets_made, ports.end()}; }
+    // By its number from the left; outlets are kept rightmost first.
+    sprung::Outlet* outlet(int number) const {
+        return outlets()[outlets_made - 1 - static_cast<std::size_t>(number)].outlet;
+    }
 };
 static_assert(sizeof(host_object_info) <= 48);
 

@@ -308,14 +308,14 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
     if (inlet < 0 || inlet >= inlet_count(to))
         throw KernelError(std::string(label(to)) + " has no inlet " + std::to_string(inlet) + " (it has " +
                           std::to_string(inlet_count(to)) + ")");
-    Outlet* source = from->outlets()[from->outlets_made - 1 - static_cast<std::size_t>(outlet)].outlet;
+    Outlet* source = from->outlet(outlet);
     source->cords.push_back(impl_->memory, cord_to(to, inlet));
     if (std::find(to->incoming.begin(), to->incoming.end(), source) == to->incoming.end())
         to->incoming.push_back(impl_->memory, source);
 }
 
 std::vector<std::pair<t_object_info*, int>> Kernel::cords_from(const t_object_info* from, int outlet) const {
-    const Outlet* source = from->outlets()[from->outlets_made - 1 - static_cast<std::size_t>(outlet)].outlet;
+    const Outlet* source = from->outlet(outlet);
     std::vector<std::pair<t_object_info*, int>> cords;
     cords.reserve(source->cords.size());
     for (const Cord& cord : source->cords) cords.emplace_back(cord.target, cord.inlet);
