@@ -329,20 +329,28 @@ void Kernel::send_bang(t_object_info* to, int inlet) {
     });
 }
 
-constexpr std::size_t kBangsAhead = 4;
+// How far ahead a bang asks for an object's block, and how much of it: its
+// record and the outlets made right after it, which its handler sends from.
+// Far enough ahead for memory's latency at a few nanoseconds a bang.
+constexpr std::size_t kBangsAhead = 24;
+constexpr int kLinesAhead = 4;
+constexpr std::size_t kLine = 64;
 // Past this many objects, the records no longer lie in the nearest caches.
 constexpr std::size_t kObjectsAtHand = 4096;
 
 namespace {
 
-// A large network's records lie beyond the nearest caches: there the record
-// a few bangs ahead is asked for while this one runs.
+// A large network's records lie beyond the nearest caches: there the block
+// some bangs ahead is asked for while this one runs.
 template <bool fetch_ahead>
 void bang_in_turn(Kernel::Impl& im, std::span<t_object_info* const> objects, const Message& bang) {
     for (std::size_t i = 0; i < objects.size() && !im.aborted; ++i) {
         t_object_info* to = objects[i];
         if constexpr (fetch_ahead)
-            if (i + kBangsAhead < objects.size()) __builtin_prefetch(record_in_block(objects[i + kBangsAhead]));
+            if (i + kBangsAhead < objects.size()) {
+                const char* ahead = reinterpret_cast<const char*>(objects[i + kBangsAhead]);
+                for (int line = 0; line < kLinesAhead; ++line) __builtin_prefetch(ahead + kLine * line);
+            }
         im.receiver = to;
         im.deliver_to_left_inlet<Message::Kind::bang>(to, bang);
     }
