@@ -77,15 +77,15 @@ inline long long_of(const t_atom& atom) {
     }
 }
 
-// A handler that takes one number (or none, for a bang) as it is, chosen
-// for a message kind when the class is set up; null when the message needs
-// the general dispatch.
-// At most one of the two is set, so that a delivery tests for the handler
-// and its type at once.
-struct DirectCall {
-    method as_double = nullptr;  // takes the number as a double, or nothing for a bang
-    method as_long = nullptr;
-};
+// What a bang, a float and an int into an object's left inlet call: the
+// class's handler when it takes the number (or nothing) as it is, else one
+// of the kernel's that converts the number or finds the handler. Never
+// null, so that a delivery calls without a test.
+using BangCall = void (*)(t_object*);
+using NumberCall = void (*)(t_object*, double);
+void dispatch_bang(t_object* record);
+void dispatch_float(t_object* record, double number);
+void dispatch_int(t_object* record, double number);
 
 }  // namespace sprung
 
@@ -109,8 +109,13 @@ struct host_class {
     const sprung::Method* list_method = nullptr;
     std::vector<t_symbol*> message_order;
     std::array<method, sprung::kMaxFloatInlets + 1> float_inlets{};  // addftx, by inlet number
-    // What a float, an int and a bang call, read by every delivery.
-    sprung::DirectCall on_float, on_int, on_bang;
+    // What a bang, a float and an int call, read by every delivery.
+    sprung::BangCall on_bang = sprung::dispatch_bang;
+    sprung::NumberCall on_float = sprung::dispatch_float;
+    sprung::NumberCall on_int = sprung::dispatch_int;
+    // The handlers taking a long that on_float and on_int convert for.
+    method float_as_long = nullptr;
+    method int_as_long = nullptr;
 };
 
 namespace sprung {
@@ -339,19 +344,25 @@ struct Kernel::Impl {
     bool aborted = false;
     // The sends left before the kernel stops (see set_message_budget), in
     // two parts: those an outlet may make with no other check, and those
-    // held back. While an observer watches or once the kernel has stopped,
-    // every send is held back, so that the common path tests one count for
-    // the budget, the observer and the stop together.
-    std::uint64_t quick_sends = UINT64_MAX;
-    std::uint64_t held_sends = 0;
+    // held back. While an observer watches, while a depth limit is set or
+    // once the kernel has stopped, every send is held back, so that the
+    // common path tests one count for the budget, the observer, the limit
+    // and the stop together. The quick count is signed, so that a send takes
+    // one from it and tests the sign; the send that finds it below zero
+    // gives the one back.
+    std::int64_t quick_sends = INT64_MAX;
+    std::uint64_t held_sends = UINT64_MAX - INT64_MAX;
     bool budget_spent = false;
-    // Hands the held sends to the quick count when nothing needs watching,
-    // else takes them all back.
+    bool sends_held_back() const { return aborted || observer || max_depth != INT_MAX; }
+    // Hands the held sends to the quick count (as many as it holds) when
+    // nothing needs watching, else takes them all back.
     void share_out_sends() {
-        if (aborted || observer) {
-            held_sends += std::exchange(quick_sends, 0);
+        if (sends_held_back()) {
+            held_sends += static_cast<std::uint64_t>(std::exchange(quick_sends, 0));
         } else {
-            quick_sends += std::exchange(held_sends, 0);
+            auto moved = std::min(held_sends, static_cast<std::uint64_t>(INT64_MAX - quick_sends));
+            quick_sends += static_cast<std::int64_t>(moved);
+            held_sends -= moved;
         }
     }
     void stop() {
@@ -387,8 +398,12 @@ struct Kernel::Impl {
     void send_held(Outlet* out, Passed<Carried> message, SendEvent::Kind event);
     template <Message::Kind kind, class Carried>
     void send_along_cords(Outlet* out, Passed<Carried> message);
+    template <Message::Kind kind>
+    void deliver_alone(Outlet* out, t_object_info* to, method call, PlainMessage message);
     template <Message::Kind kind, class Carried>
-    void send_along_more_cords(Outlet* out, const Carried& message);
+    void send_along_every_cord(Outlet* out, Passed<Carried> message);
+    template <Message::Kind kind, class Carried>
+    void send_along_cords_from(Outlet* out, Passed<Carried> message, std::size_t first);
     // Into inlet 0 of an object, without a cord.
     template <Message::Kind kind>
     void deliver_to_left_inlet(t_object_info* to, const Message& message);
@@ -443,25 +458,25 @@ Message written_out(const Kernel::Impl& kernel, const PlainMessage& message) {
     return {kind, selector, kind == Message::Kind::bang ? 0 : message.number, 0, nullptr};
 }
 
-// A bang or a number through the class's direct call; false when the class
-// has none for it.
+// A bang or a number through what the class calls for it.
+template <Message::Kind kind>
+[[gnu::always_inline]] inline method direct_call(const host_class& cls) {
+    static_assert(kind != Message::Kind::anything);
+    if constexpr (kind == Message::Kind::bang)
+        return reinterpret_cast<method>(cls.on_bang);
+    else
+        return reinterpret_cast<method>(kind == Message::Kind::float_number ? cls.on_float : cls.on_int);
+}
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void call_direct(method call, t_object* record, PlainMessage message) {
+    if constexpr (kind == Message::Kind::bang)
+        reinterpret_cast<BangCall>(call)(record);
+    else
+        reinterpret_cast<NumberCall>(call)(record, message.number);
+}
 template <Message::Kind kind, class Carried>
-[[gnu::always_inline]] inline bool call_directly(t_object* record, const Carried& message) {
-    const host_class& cls = *record->o_class;
-    if constexpr (kind == Message::Kind::bang) {
-        if (!cls.on_bang.as_double) return false;
-        reinterpret_cast<void (*)(t_object*)>(cls.on_bang.as_double)(record);
-    } else {
-        static_assert(kind == Message::Kind::float_number || kind == Message::Kind::int_number);
-        const DirectCall& call = kind == Message::Kind::float_number ? cls.on_float : cls.on_int;
-        if (call.as_double)
-            reinterpret_cast<void (*)(t_object*, double)>(call.as_double)(record, message.number);
-        else if (call.as_long)
-            reinterpret_cast<void (*)(t_object*, long)>(call.as_long)(record, to_long(message.number));
-        else
-            return false;
-    }
-    return true;
+[[gnu::always_inline]] inline void call_directly(t_object* record, const Carried& message) {
+    call_direct<kind>(direct_call<kind>(*record->o_class), record, PlainMessage{message.number});
 }
 
 template <Message::Kind kind, class Carried>
@@ -471,18 +486,20 @@ template <Message::Kind kind, class Carried>
     if constexpr (kind == Message::Kind::anything) {
         if (const Method* cached = cache; cached->selector == message.selector)
             return invoke_method(*cached, record, message.selector, message.argc, message.argv);
+        dispatch(to, message, cache);
     } else {
-        if (call_directly<kind>(record, message)) return;
+        call_directly<kind>(record, message);
     }
-    dispatch(to, written_out<kind>(*this, message), cache);
 }
 
 template <Message::Kind kind>
 [[gnu::always_inline]] inline void Kernel::Impl::deliver_to_left_inlet(t_object_info* to, const Message& message) {
-    if constexpr (kind != Message::Kind::anything)
-        if (call_directly<kind>(record_in_block(to), message)) return;
-    const Method* no_cache = &nothing_cached;
-    dispatch(to, message, no_cache);
+    if constexpr (kind != Message::Kind::anything) {
+        call_directly<kind>(record_in_block(to), message);
+    } else {
+        const Method* no_cache = &nothing_cached;
+        dispatch(to, message, no_cache);
+    }
 }
 
 // The proxy number is set while the message is handled and restored after,
@@ -513,40 +530,64 @@ template <Message::Kind kind, class Carried>
         return handle<kind>(cord.target, message, cord.cached);
     if (cord.route == Cord::Route::proxy) return deliver_through_proxy<kind>(cord, message);
     if ((kind == Message::Kind::float_number || kind == Message::Kind::int_number) && cord.float_handler)
-        return reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(cord.target),
-                                                                                message.number);
+        return reinterpret_cast<NumberCall>(cord.float_handler)(record_in_block(cord.target), message.number);
     deliver_to_floats(cord, written_out<kind>(*this, message));
 }
 
 // The deliveries of one send nest one level deeper than the send; each
 // handler runs as the receiver, for the console lines it writes. Out of
 // line, so that a send along no cord returns before any frame is made.
+// Most outlets send a bang or a number along one cord straight to what the
+// class or the floats inlet calls for it; every other send goes the whole
+// way, out of line, so that the common one keeps a small frame.
 template <Message::Kind kind, class Carried>
 [[gnu::noinline]] void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
-    if (!may_nest(out->cords.front().target)) return;
-    ++depth;
-    Cord& first = out->cords.front();
-    const t_object_info* sender = std::exchange(receiver, first.target);
-    deliver<kind>(first, message);
-    // Most outlets have one or two cords; any more go on in a loop of their own.
-    if (out->cords.size() > 1 && !aborted) {
-        Cord& second = out->cords[1];
-        receiver = second.target;
-        deliver<kind>(second, message);
-        if (out->cords.size() > 2) send_along_more_cords<kind>(out, message);
+    if constexpr (kind != Message::Kind::anything) {
+        constexpr bool number = kind != Message::Kind::bang;
+        Cord& cord = out->cords.front();
+        t_object_info* to = cord.target;
+        if (out->cords.size() == 1 && !stack_nearly_used()) [[likely]] {
+            if (cord.route == Cord::Route::dispatch) [[likely]]
+                return deliver_alone<kind>(out, to, direct_call<kind>(class_of(to)), message);
+            if (number && cord.route == Cord::Route::floats && cord.float_handler)
+                return deliver_alone<kind>(out, to, cord.float_handler, message);
+        }
     }
+    send_along_every_cord<kind, Carried>(out, message);
+}
+
+// A handler may connect more cords to the outlet it is sent from: they
+// take the message too, as they would from a send along several.
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void Kernel::Impl::deliver_alone(Outlet* out, t_object_info* to, method call,
+                                                               PlainMessage message) {
+    ++depth;
+    const t_object_info* sender = std::exchange(receiver, to);
+    call_direct<kind>(call, record_in_block(to), message);
     receiver = sender;
     --depth;
+    if (out->cords.size() > 1 && !aborted) [[unlikely]]
+        send_along_cords_from<kind, PlainMessage>(out, message, 1);
+}
+
+template <Message::Kind kind, class Carried>
+[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_along_every_cord(Outlet* out, Passed<Carried> message) {
+    if (may_nest(out->cords.front().target)) send_along_cords_from<kind, Carried>(out, message, 0);
 }
 
 // Index, not iterator: a receiver may add or remove cords while we send.
+// Once the kernel stops, the cords after the first take nothing.
 template <Message::Kind kind, class Carried>
-[[gnu::noinline]] void Kernel::Impl::send_along_more_cords(Outlet* out, const Carried& message) {
-    for (size_t i = 2; i < out->cords.size() && !aborted; ++i) {
+[[gnu::noinline]] void Kernel::Impl::send_along_cords_from(Outlet* out, Passed<Carried> message, std::size_t first) {
+    ++depth;
+    const t_object_info* sender = receiver;
+    for (std::size_t i = first; i < out->cords.size() && (i == 0 || !aborted); ++i) {
         Cord& cord = out->cords[i];
         receiver = cord.target;
         deliver<kind>(cord, message);
     }
+    receiver = sender;
+    --depth;
 }
 
 // What an outlet sends: counted, then along each cord in turn. The message
@@ -554,24 +595,26 @@ template <Message::Kind kind, class Carried>
 // stores nothing but the count.
 template <Message::Kind kind, class Carried, class Write>
 [[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, Write write_message, SendEvent::Kind event) {
-    if (quick_sends == 0) [[unlikely]]
+    if (--quick_sends < 0) [[unlikely]]
         return send_held<kind, Carried>(out, write_message(), event);
-    --quick_sends;
     if (!out->cords.empty()) send_along_cords<kind, Carried>(out, write_message());
 }
 
 // A send the quick count does not cover: the kernel has stopped, the budget
-// is spent, or the observer is shown the message before it goes.
+// is spent, an observer is shown the message before it goes, or a depth
+// limit is set, which only the whole way tests.
 template <Message::Kind kind, class Carried>
-[[gnu::noinline]] void Kernel::Impl::send_held(Outlet* out, Passed<Carried> message, SendEvent::Kind event) {
+[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_held(Outlet* out, Passed<Carried> message,
+                                                          SendEvent::Kind event) {
+    ++quick_sends;
     if (aborted || held_sends == 0) return refuse_send();
-    if (!observer) {
+    if (!sends_held_back()) {
         share_out_sends();
         return send<kind, Carried>(out, [&]() -> Passed<Carried> { return message; }, event);
     }
     --held_sends;
-    observe(out, written_out<kind>(*this, message), event);
-    if (!aborted && !out->cords.empty()) send_along_cords<kind, Carried>(out, message);
+    if (observer) observe(out, written_out<kind>(*this, message), event);
+    if (!aborted && !out->cords.empty()) send_along_every_cord<kind, Carried>(out, message);
 }
 
 // An outlet's number, counted from 0 at the left: each new outlet goes left

@@ -88,21 +88,37 @@ void Kernel::add_builtin_class(const std::string& name, int (*entry)()) { impl_-
 
 namespace {
 
-DirectCall direct_call(const Method* method) {
-    if (!method) return {};
+bool takes_number_as_it_is(const Method* method, int numbers) {
     const Signature& sig = method->signature;
-    if (sig.shape != Signature::Shape::typed || sig.leading_symbol || sig.numbers > 1) return {};
-    return sig.longs ? DirectCall{nullptr, method->handler} : DirectCall{method->handler, nullptr};
+    return sig.shape == Signature::Shape::typed && !sig.leading_symbol && sig.numbers == numbers;
 }
 
-// What a float, an int and a bang call at the object's message table; a
-// number goes to the other number's handler when its own is missing.
+void call_float_as_long(t_object* record, double number) {
+    reinterpret_cast<void (*)(t_object*, long)>(record->o_class->float_as_long)(record, to_long(number));
+}
+void call_int_as_long(t_object* record, double number) {
+    reinterpret_cast<void (*)(t_object*, long)>(record->o_class->int_as_long)(record, to_long(number));
+}
+
+// What a float and an int call: a number goes to the other number's
+// handler when its own is missing.
+void choose_number_call(const Method* own, const Method* other, NumberCall& call,
+                        method& as_long, NumberCall convert) {
+    const Method* chosen = own ? own : other;
+    if (!chosen || !takes_number_as_it_is(chosen, 1)) return;
+    if (chosen->signature.longs) {
+        as_long = chosen->handler;
+        call = convert;
+    } else {
+        call = reinterpret_cast<NumberCall>(chosen->handler);
+    }
+}
+
 void choose_direct_calls(host_class& cls) {
-    const Method* for_float = cls.float_method ? cls.float_method : cls.int_method;
-    const Method* for_int = cls.int_method ? cls.int_method : cls.float_method;
-    if (for_float && for_float->signature.numbers == 1) cls.on_float = direct_call(for_float);
-    if (for_int && for_int->signature.numbers == 1) cls.on_int = direct_call(for_int);
-    if (cls.bang_method && cls.bang_method->signature.numbers == 0) cls.on_bang = direct_call(cls.bang_method);
+    choose_number_call(cls.float_method, cls.int_method, cls.on_float, cls.float_as_long, call_float_as_long);
+    choose_number_call(cls.int_method, cls.float_method, cls.on_int, cls.int_as_long, call_int_as_long);
+    if (cls.bang_method && takes_number_as_it_is(cls.bang_method, 0))
+        cls.on_bang = reinterpret_cast<BangCall>(cls.bang_method->handler);
 }
 
 }  // namespace
@@ -441,7 +457,10 @@ void Kernel::set_send_observer(std::function<void(const SendEvent&)> observer) {
     impl_->share_out_sends();
 }
 
-void Kernel::set_max_depth(int depth) { impl_->max_depth = depth; }
+void Kernel::set_max_depth(int depth) {
+    impl_->max_depth = depth;
+    impl_->share_out_sends();
+}
 bool Kernel::aborted() const { return impl_->aborted; }
 void Kernel::set_message_budget(std::uint64_t sends) {
     impl_->quick_sends = 0;
@@ -582,6 +601,23 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message, const Met
     if (!found) return not_understood(to, m.selector);
     invoke_method(*found, record, m.selector, m.argc, m.argv);
 }
+
+namespace {
+
+template <Message::Kind kind>
+void dispatch_plain(t_object* record, double number) {
+    Kernel::Impl& kernel = *sending_kernel;
+    const Method* no_cache = &nothing_cached;
+    kernel.dispatch(record->o_info, written_out<kind>(kernel, PlainMessage{number}), no_cache);
+}
+
+}  // namespace
+
+// A delivery runs within the sending kernel's entry points, so that the
+// kernel a class's default call dispatches through is the one sending.
+void dispatch_bang(t_object* record) { dispatch_plain<Message::Kind::bang>(record, 0); }
+void dispatch_float(t_object* record, double number) { dispatch_plain<Message::Kind::float_number>(record, number); }
+void dispatch_int(t_object* record, double number) { dispatch_plain<Message::Kind::int_number>(record, number); }
 
 void Kernel::Impl::remove_inlet(Inlet* inlet) {
     t_object_info* owner = inlet->owner();
