@@ -150,11 +150,13 @@ struct ProxyInlet : Inlet {
 // into a floats inlet takes no named message. Small, since a step walks
 // every cord.
 struct Cord {
-    enum class Route : std::uint8_t { dispatch, floats, proxy };
+    // A floats inlet the class has no handler for has a route of its own,
+    // so that a number along a floats cord calls its handler untested.
+    enum class Route : std::uint8_t { dispatch, floats, floats_unhandled, proxy };
     // First, so that the cache's place is the cord's.
     union {
         const Method* cached;  // dispatch: a handler with its selector
-        method float_handler;  // floats: the inlet's addftx handler, may be null
+        method float_handler;  // floats: the inlet's addftx handler; null for floats_unhandled
         ProxyInlet* proxy;     // proxy: the inlet, with its number, slot and cache
     };
     t_object_info* target;
@@ -286,6 +288,14 @@ private:
     Kernel::Impl* outer_;
 };
 
+// A delivery under way: the object whose handler runs, and the number sent,
+// read again only when the handler connects more cords to the outlet it
+// was sent from.
+struct Nesting {
+    const t_object_info* receiver = nullptr;
+    double number = 0;
+};
+
 // Thrown by a send once the message budget is spent, through the handlers
 // up to the kernel's entry point, so that an object sending in a loop of its
 // own (uzi) stops at once; every later send throws it again.
@@ -323,37 +333,76 @@ struct Kernel::Impl {
     ClockSchedule clocks;
     ReceiverTable receivers;
 
-    int depth = 0;
-    const t_object_info* receiver = nullptr;  // whose handler runs now, for console lines
+    // The deliveries under way, the innermost last, above a first entry for
+    // the handler that runs outside any delivery (a clock's), if any: the
+    // depth is how far the innermost lies above the first. A delivery may
+    // nest as deep as `nesting_limit` with no other check; one deeper goes
+    // the whole way (see nested), which tests the depth limit and the stack
+    // and lets nesting go kNestingsChecked further while it runs, so that a
+    // send counts its nesting with one comparison.
+    static constexpr std::size_t kNestingsChecked = 16;
+    std::vector<Nesting> nestings = std::vector<Nesting>(4 * kNestingsChecked);
+    Nesting* innermost = nestings.data();
+    Nesting* nesting_limit = nestings.data() + kNestingsChecked;
     int max_depth = INT_MAX;
+    int depth() const { return static_cast<int>(innermost - nestings.data()); }
+    // Whose handler runs now, for console lines.
+    const t_object_info* receiver() const { return innermost->receiver; }
+    // The limit at a depth, within the depth limit.
+    Nesting* nesting_limit_at(std::size_t depth) {
+        return nestings.data() + std::min(depth, static_cast<std::size_t>(std::max(max_depth, 0)));
+    }
     // The stack of the thread that made the kernel: where it starts, and how
-    // far above that deliveries stop nesting.
+    // far above that deliveries stop nesting. Checked every kNestingsChecked
+    // nestings, so that the deliveries between two checks may take up to
+    // kStackReserve / kNestingsChecked of the stack each.
     std::uintptr_t stack_low = 0;
     std::uintptr_t stack_reserve = 0;
-    [[gnu::always_inline]] bool stack_nearly_used() const {
-        // A local's place rather than the frame's, so that a send needs no
-        // frame pointer.
+    bool stack_nearly_used() const {
         char here = 0;
         auto top = reinterpret_cast<std::uintptr_t>(&here);
         return top - stack_low < stack_reserve;  // another thread's stack wraps round
     }
-    // Whether a delivery may nest one level deeper; stops the kernel when not.
-    [[gnu::always_inline]] bool may_nest(t_object_info* to) {
-        return !((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to));
+    // Runs `deliveries`, which nest one level deeper, unless that would nest
+    // too deep (which stops the kernel).
+    template <class Deliveries>
+    void nested(t_object_info* to, Deliveries&& deliveries) {
+        if (innermost < nesting_limit) [[likely]]
+            return deliveries();
+        auto limit = static_cast<std::size_t>(nesting_limit - nestings.data());
+        if (!nest_further(to)) return;
+        deliveries();
+        nesting_limit = nesting_limit_at(limit);
+    }
+    bool nest_further(t_object_info* to);
+    // What a spent budget's unwinding leaves to be put back: the depth, the
+    // receiver there and the limit.
+    struct NestingState {
+        std::size_t depth;
+        const t_object_info* receiver;
+        std::size_t limit;
+    };
+    NestingState nesting_state() const {
+        return {static_cast<std::size_t>(depth()), receiver(),
+                static_cast<std::size_t>(nesting_limit - nestings.data())};
+    }
+    void restore(const NestingState& state) {
+        innermost = nestings.data() + state.depth;
+        innermost->receiver = state.receiver;
+        nesting_limit = nesting_limit_at(state.limit);
     }
     bool aborted = false;
     // The sends left before the kernel stops (see set_message_budget), in
     // two parts: those an outlet may make with no other check, and those
-    // held back. While an observer watches, while a depth limit is set or
-    // once the kernel has stopped, every send is held back, so that the
-    // common path tests one count for the budget, the observer, the limit
-    // and the stop together. The quick count is signed, so that a send takes
-    // one from it and tests the sign; the send that finds it below zero
-    // gives the one back.
+    // held back. While an observer watches or once the kernel has stopped,
+    // every send is held back, so that the common path tests one count for
+    // the budget, the observer and the stop together. The quick count is
+    // signed, so that a send takes one from it and tests the sign; the send
+    // that finds it below zero gives the one back.
     std::int64_t quick_sends = INT64_MAX;
     std::uint64_t held_sends = UINT64_MAX - INT64_MAX;
     bool budget_spent = false;
-    bool sends_held_back() const { return aborted || observer || max_depth != INT_MAX; }
+    bool sends_held_back() const { return aborted || observer; }
     // Hands the held sends to the quick count (as many as it holds) when
     // nothing needs watching, else takes them all back.
     void share_out_sends() {
@@ -379,9 +428,6 @@ struct Kernel::Impl {
     // since a handler may add or remove cords of the sending outlet.
     template <Message::Kind kind, class Carried>
     void deliver(Cord& cord, const Carried& message);
-    // The nesting of a delivery: false when the kernel has stopped or the
-    // delivery would nest too deep (which stops it).
-    bool enter(t_object_info* to) { return !aborted && may_nest(to); }
     void dispatch(t_object_info* to, const Message& message, const Method*& cache);
     // Through the class's direct call for the kind, or the cached handler
     // of a named message, else the general dispatch.
@@ -399,7 +445,9 @@ struct Kernel::Impl {
     template <Message::Kind kind, class Carried>
     void send_along_cords(Outlet* out, Passed<Carried> message);
     template <Message::Kind kind>
-    void deliver_alone(Outlet* out, t_object_info* to, method call, PlainMessage message);
+    void deliver_alone(Outlet* out, t_object_info* to, method call, Nesting* nesting, PlainMessage message);
+    template <Message::Kind kind>
+    void send_along_added_cords(Outlet* out);
     template <Message::Kind kind, class Carried>
     void send_along_every_cord(Outlet* out, Passed<Carried> message);
     template <Message::Kind kind, class Carried>
@@ -529,65 +577,84 @@ template <Message::Kind kind, class Carried>
     if (cord.route == Cord::Route::dispatch) [[likely]]
         return handle<kind>(cord.target, message, cord.cached);
     if (cord.route == Cord::Route::proxy) return deliver_through_proxy<kind>(cord, message);
-    if ((kind == Message::Kind::float_number || kind == Message::Kind::int_number) && cord.float_handler)
+    constexpr bool number = kind == Message::Kind::float_number || kind == Message::Kind::int_number;
+    if (number && cord.route == Cord::Route::floats)
         return reinterpret_cast<NumberCall>(cord.float_handler)(record_in_block(cord.target), message.number);
     deliver_to_floats(cord, written_out<kind>(*this, message));
 }
 
 // The deliveries of one send nest one level deeper than the send; each
-// handler runs as the receiver, for the console lines it writes. Out of
-// line, so that a send along no cord returns before any frame is made.
-// Most outlets send a bang or a number along one cord straight to what the
-// class or the floats inlet calls for it; every other send goes the whole
-// way, out of line, so that the common one keeps a small frame.
+// handler runs as the receiver, for the console lines it writes. Most
+// outlets send a bang or a number along one cord straight to what the class
+// or the floats inlet calls for it, within the nesting limit: that way is
+// inline in the outlet operation, and every other send goes the whole way,
+// out of line, so that the common one keeps a frame of one register.
 template <Message::Kind kind, class Carried>
-[[gnu::noinline]] void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
+[[gnu::always_inline]] inline void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
     if constexpr (kind != Message::Kind::anything) {
         constexpr bool number = kind != Message::Kind::bang;
-        Cord& cord = out->cords.front();
+        // A copy the compiler cannot see through, so that the register the
+        // outlet is kept in across the handler is taken only here: a send
+        // along no cord returns before any frame is made.
+        Outlet* sending = out;
+        asm("" : "+r"(sending));
+        Cord& cord = sending->cords.front();
         t_object_info* to = cord.target;
-        if (out->cords.size() == 1 && !stack_nearly_used()) [[likely]] {
-            if (cord.route == Cord::Route::dispatch) [[likely]]
-                return deliver_alone<kind>(out, to, direct_call<kind>(class_of(to)), message);
-            if (number && cord.route == Cord::Route::floats && cord.float_handler)
-                return deliver_alone<kind>(out, to, cord.float_handler, message);
+        Nesting* nesting = innermost + 1;
+        if (sending->cords.size() == 1 && nesting <= nesting_limit) [[likely]] {
+            // A number goes the same way into a left inlet and a floats inlet,
+            // with the handler chosen rather than branched to.
+            if (number ? cord.route <= Cord::Route::floats : cord.route == Cord::Route::dispatch) [[likely]] {
+                method call = direct_call<kind>(class_of(to));
+                if (number && cord.route == Cord::Route::floats) call = cord.float_handler;
+                return deliver_alone<kind>(sending, to, call, nesting, message);
+            }
         }
     }
     send_along_every_cord<kind, Carried>(out, message);
 }
 
+// The kernel is read again after the handler, rather than kept, so that
+// the frame keeps one register: a handler leaves the sending kernel as it
+// found it.
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void Kernel::Impl::deliver_alone(Outlet* out, t_object_info* to, method call,
+                                                               Nesting* nesting, PlainMessage message) {
+    nesting->receiver = to;
+    if constexpr (kind != Message::Kind::bang) nesting->number = message.number;
+    innermost = nesting;
+    call_direct<kind>(call, record_in_block(to), message);
+    Kernel::Impl& kernel = *sending_kernel;
+    if (out->cords.size() > 1) [[unlikely]]
+        return kernel.send_along_added_cords<kind>(out);
+    --kernel.innermost;
+}
+
 // A handler may connect more cords to the outlet it is sent from: they
 // take the message too, as they would from a send along several.
 template <Message::Kind kind>
-[[gnu::always_inline]] inline void Kernel::Impl::deliver_alone(Outlet* out, t_object_info* to, method call,
-                                                               PlainMessage message) {
-    ++depth;
-    const t_object_info* sender = std::exchange(receiver, to);
-    call_direct<kind>(call, record_in_block(to), message);
-    receiver = sender;
-    --depth;
-    if (out->cords.size() > 1 && !aborted) [[unlikely]]
-        send_along_cords_from<kind, PlainMessage>(out, message, 1);
+[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_along_added_cords(Outlet* out) {
+    PlainMessage message{innermost->number};
+    --innermost;
+    if (!aborted) send_along_cords_from<kind, PlainMessage>(out, message, 1);
 }
 
 template <Message::Kind kind, class Carried>
 [[gnu::noinline, gnu::cold]] void Kernel::Impl::send_along_every_cord(Outlet* out, Passed<Carried> message) {
-    if (may_nest(out->cords.front().target)) send_along_cords_from<kind, Carried>(out, message, 0);
+    nested(out->cords.front().target, [&] { send_along_cords_from<kind, Carried>(out, message, 0); });
 }
 
 // Index, not iterator: a receiver may add or remove cords while we send.
 // Once the kernel stops, the cords after the first take nothing.
 template <Message::Kind kind, class Carried>
 [[gnu::noinline]] void Kernel::Impl::send_along_cords_from(Outlet* out, Passed<Carried> message, std::size_t first) {
-    ++depth;
-    const t_object_info* sender = receiver;
+    ++innermost;
     for (std::size_t i = first; i < out->cords.size() && (i == 0 || !aborted); ++i) {
         Cord& cord = out->cords[i];
-        receiver = cord.target;
+        innermost->receiver = cord.target;
         deliver<kind>(cord, message);
     }
-    receiver = sender;
-    --depth;
+    --innermost;
 }
 
 // What an outlet sends: counted, then along each cord in turn. The message
