@@ -450,8 +450,13 @@ struct Kernel::Impl {
     void send_along_added_cords(Outlet* out);
     template <Message::Kind kind, class Carried>
     void send_along_every_cord(Outlet* out, Passed<Carried> message);
+    template <Message::Kind kind>
+    void send_the_whole_way(Outlet* out, PlainMessage message);
     template <Message::Kind kind, class Carried>
-    void send_along_cords_from(Outlet* out, Passed<Carried> message, std::size_t first);
+    void send_nesting_further(Outlet* out, Passed<Carried> message);
+    // At the level of the innermost delivery, from the cord numbered `first`.
+    template <Message::Kind kind, class Carried>
+    void deliver_along_cords_from(Outlet* out, Passed<Carried> message, std::size_t first);
     // Into inlet 0 of an object, without a cord.
     template <Message::Kind kind>
     void deliver_to_left_inlet(t_object_info* to, const Message& message);
@@ -610,8 +615,16 @@ template <Message::Kind kind, class Carried>
                 return deliver_alone<kind>(sending, to, call, nesting, message);
             }
         }
+        return send_the_whole_way<kind>(out, message);
     }
     send_along_every_cord<kind, Carried>(out, message);
+}
+
+// Out of the common way, so that the outlet operation that falls back on
+// the whole way keeps its registers as the short way wants them.
+template <Message::Kind kind>
+[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_the_whole_way(Outlet* out, PlainMessage message) {
+    send_along_every_cord<kind, PlainMessage>(out, message);
 }
 
 // The kernel is read again after the handler, rather than kept, so that
@@ -634,27 +647,49 @@ template <Message::Kind kind>
 // take the message too, as they would from a send along several.
 template <Message::Kind kind>
 [[gnu::noinline, gnu::cold]] void Kernel::Impl::send_along_added_cords(Outlet* out) {
-    PlainMessage message{innermost->number};
+    if (!aborted) deliver_along_cords_from<kind, PlainMessage>(out, PlainMessage{innermost->number}, 1);
     --innermost;
-    if (!aborted) send_along_cords_from<kind, PlainMessage>(out, message, 1);
+}
+
+// Along several cords, a named message, or a delivery needing more than
+// the left inlet's or floats inlet's call: the first two cords inline, as
+// most outlets have one or two.
+template <Message::Kind kind, class Carried>
+[[gnu::noinline]] void Kernel::Impl::send_along_every_cord(Outlet* out, Passed<Carried> message) {
+    if (innermost >= nesting_limit) [[unlikely]]
+        return send_nesting_further<kind, Carried>(out, message);
+    ++innermost;
+    Cord& first = out->cords.front();
+    innermost->receiver = first.target;
+    deliver<kind>(first, message);
+    if (out->cords.size() > 1 && !aborted) {
+        Cord& second = out->cords[1];
+        innermost->receiver = second.target;
+        deliver<kind>(second, message);
+        if (out->cords.size() > 2) deliver_along_cords_from<kind, Carried>(out, message, 2);
+    }
+    --innermost;
 }
 
 template <Message::Kind kind, class Carried>
-[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_along_every_cord(Outlet* out, Passed<Carried> message) {
-    nested(out->cords.front().target, [&] { send_along_cords_from<kind, Carried>(out, message, 0); });
+[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_nesting_further(Outlet* out, Passed<Carried> message) {
+    nested(out->cords.front().target, [&] {
+        ++innermost;
+        deliver_along_cords_from<kind, Carried>(out, message, 0);
+        --innermost;
+    });
 }
 
 // Index, not iterator: a receiver may add or remove cords while we send.
 // Once the kernel stops, the cords after the first take nothing.
 template <Message::Kind kind, class Carried>
-[[gnu::noinline]] void Kernel::Impl::send_along_cords_from(Outlet* out, Passed<Carried> message, std::size_t first) {
-    ++innermost;
+[[gnu::noinline]] void Kernel::Impl::deliver_along_cords_from(Outlet* out, Passed<Carried> message,
+                                                              std::size_t first) {
     for (std::size_t i = first; i < out->cords.size() && (i == 0 || !aborted); ++i) {
         Cord& cord = out->cords[i];
         innermost->receiver = cord.target;
         deliver<kind>(cord, message);
     }
-    --innermost;
 }
 
 // What an outlet sends: counted, then along each cord in turn. The message
