@@ -703,8 +703,7 @@ template <Message::Kind kind, class Carried, class Write>
 }
 
 // A send the quick count does not cover: the kernel has stopped, the budget
-// is spent, an observer is shown the message before it goes, or a depth
-// limit is set, which only the whole way tests.
+// is spent, or an observer is shown the message before it goes.
 template <Message::Kind kind, class Carried>
 [[gnu::noinline, gnu::cold]] void Kernel::Impl::send_held(Outlet* out, Passed<Carried> message,
                                                           SendEvent::Kind event) {
