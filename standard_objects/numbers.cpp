@@ -90,12 +90,14 @@ void value_bang(t_value* x) {
         outlet_int(x->outlet, x->value.a_w.w_long);
 }
 
+// The value's type is set when the object is made, so that a store writes
+// the number alone.
 template <short Type>
 void value_store(t_value* x, double value) {
     if constexpr (Type == A_FLOAT)
-        set_float_atom(&x->value, value);
+        x->value.a_w.w_float = static_cast<float>(value);
     else
-        set_int_atom(&x->value, to_int(value));
+        x->value.a_w.w_long = to_int(value);
 }
 
 template <short Type>
@@ -115,6 +117,7 @@ void* value_object_new(double initial) {
     auto* x = static_cast<t_value*>(newobject(*Slot));
     floatin(x, 1);
     x->outlet = outlet_new(x, nullptr);
+    set_zero(&x->value, Type);
     value_store<Type>(x, initial);
     return x;
 }
@@ -179,7 +182,7 @@ int32_t int_result(int64_t a, int64_t b) {
 // the operands' kind.
 template <Op op>
 void operator_bang(t_operator* x) {
-    if (x->left.a_type == A_LONG)
+    if (x->left.a_type != A_FLOAT)
         outlet_int(x->outlet, int_result<op>(x->left.a_w.w_long, x->right.a_w.w_long));
     else if constexpr (is_test(op))
         outlet_int(x->outlet, static_cast<long>(float_result<op>(x->left.a_w.w_float, x->right.a_w.w_float)));
@@ -187,8 +190,17 @@ void operator_bang(t_operator* x) {
         outlet_float(x->outlet, float_result<op>(x->left.a_w.w_float, x->right.a_w.w_float));
 }
 
-void operator_set(t_operator* x, double left) { store_number(&x->left, left); }
-void operator_right(t_operator* x, double right) { store_number(&x->right, right); }
+// The operands' type is set when the operator is made, so that a store
+// writes the number alone.
+void store_operand(t_atom* operand, double value) {
+    if (operand->a_type == A_FLOAT)
+        operand->a_w.w_float = static_cast<float>(value);
+    else
+        operand->a_w.w_long = to_int(value);
+}
+
+void operator_set(t_operator* x, double left) { store_operand(&x->left, left); }
+void operator_right(t_operator* x, double right) { store_operand(&x->right, right); }
 
 template <Op op>
 void operator_float(t_operator* x, double left) {

@@ -87,9 +87,11 @@ inline bool fits_one_message(long count) {
 // clamped and an undefined one is 0. Inline, as every int a handler takes
 // goes through it.
 inline int32_t to_int(double value) {
-    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<int32_t>(value);
-    if (std::isnan(value)) return 0;
-    return value > 0 ? INT32_MAX : INT32_MIN;
+    // Past the first test the value is a number, so that the second is
+    // written as the one comparison with its bound in place.
+    if (!(value > -2147483649.0) || value >= 2147483648.0) [[unlikely]]
+        return std::isnan(value) ? 0 : value > 0 ? INT32_MAX : INT32_MIN;
+    return static_cast<int32_t>(value);
 }
 
 // A double as a long, truncated toward 0; out-of-range values are clamped

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <dlfcn.h>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -117,6 +118,51 @@ int relay_main() {
     return 0;
 }
 
+// A class that sends a bang ("b"), a float ("f") or an int ("i") on its
+// outlet, and one whose bang, float and int run an action once: what a
+// handler may do while a message goes along a cord.
+t_class* teller_class;
+struct t_teller {
+    t_object header;
+    void* outlet;
+};
+void* teller_new() {
+    auto* x = static_cast<t_teller*>(newobject(teller_class));
+    x->outlet = outlet_new(x, nullptr);
+    return x;
+}
+void teller_bang(t_teller* x) { outlet_bang(x->outlet); }
+void teller_float(t_teller* x) { outlet_float(x->outlet, 2.5); }
+void teller_int(t_teller* x) { outlet_int(x->outlet, 7); }
+int teller_main() {
+    setup(&teller_class, (creator_fn)teller_new, nullptr, sizeof(t_teller), nullptr, 0);
+    addmess((method)teller_bang, "b", 0);
+    addmess((method)teller_float, "f", 0);
+    addmess((method)teller_int, "i", 0);
+    return 0;
+}
+
+t_class* hook_class;
+std::function<void()> hook_action;
+struct t_hook {
+    t_object header;
+};
+void* hook_new() { return newobject(hook_class); }
+void run_hook(const std::string& call) {
+    calls->push_back(call);
+    if (auto action = std::exchange(hook_action, nullptr)) action();
+}
+void hook_bang(t_hook*) { run_hook("hook bang"); }
+void hook_float(t_hook*, double f) { run_hook("hook float " + std::to_string(f)); }
+void hook_int(t_hook*, long v) { run_hook("hook int " + std::to_string(v)); }
+int hook_main() {
+    setup(&hook_class, (creator_fn)hook_new, nullptr, sizeof(t_hook), nullptr, 0);
+    addbang((method)hook_bang);
+    addfloat((method)hook_float);
+    addint((method)hook_int);
+    return 0;
+}
+
 class KernelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -124,6 +170,8 @@ protected:
         h.kernel().add_builtin_class("probe", probe_main);
         h.kernel().add_builtin_class("counter", counter_main);
         h.kernel().add_builtin_class("relay", relay_main);
+        h.kernel().add_builtin_class("teller", teller_main);
+        h.kernel().add_builtin_class("hook", hook_main);
     }
     std::vector<std::string> take() { return std::exchange(log, {}); }
 
@@ -503,6 +551,54 @@ TEST_F(KernelTest, NestingGoesAsDeepAsTheStackHolds) {
     std::vector<ConsoleLine> lines = h.take_console();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].text.starts_with("relay: message loop stopped after ")) << lines[0].text;
+}
+
+// A cord connected by the handler a message goes to along an outlet's one
+// cord takes the message too, once that handler is done.
+TEST_F(KernelTest, ACordConnectedWhileAMessageGoesAlongOneTakesItToo) {
+    h.kernel().set_send_observer(nullptr);  // as a run without a trace sends
+    struct Case {
+        const char* message;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"b", {"hook bang", "bang from 0 slot 0"}},
+        {"f", {"hook float 2.500000", "float 2.500000"}},
+        {"i", {"hook int 7", "float 7.000000"}},
+    };
+    for (const Case& c : cases) {
+        Box teller = h.make("teller");
+        Box hook = h.make("hook");
+        Box probe = h.make("probe");
+        h.connect(teller, 0, hook, 0);
+        take();
+        hook_action = [&] { h.connect(teller, 0, probe, 0); };
+        teller.send(c.message);
+        EXPECT_EQ(take(), c.calls) << c.message;
+    }
+}
+
+// A kernel made and gone while another delivers leaves that one sending, so
+// that its delivery ends at its own depth, though a kernel made after it is
+// the newest.
+TEST_F(KernelTest, AKernelMadeAndGoneWhileOneDeliversLeavesItSending) {
+    h.kernel().set_send_observer(nullptr);
+    Box teller = h.make("teller");
+    Box hook = h.make("hook");
+    h.connect(teller, 0, hook, 0);
+    take();
+    Harness newer;
+    hook_action = [] { Harness inner; };
+    teller.send("f");
+    teller.send("f");
+    EXPECT_EQ(take(), (std::vector<std::string>{"hook float 2.500000", "hook float 2.500000"}));
+    h.kernel().console(ConsoleLine::Kind::post, "outside");
+    newer.kernel().console(ConsoleLine::Kind::post, "outside");
+    for (Harness* harness : {&h, &newer}) {
+        std::vector<ConsoleLine> lines = harness->take_console();
+        ASSERT_EQ(lines, std::vector<ConsoleLine>{post_line("outside")});
+        EXPECT_EQ(lines[0].source, nullptr) << "no handler runs";
+    }
 }
 
 // Counts are short in the host operations: longer lists are refused whole,

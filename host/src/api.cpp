@@ -61,10 +61,13 @@ void register_method(host_class* cls, t_symbol* name, method handler, const Sign
     if (name == sym.list) cls->list_method = stored;
 }
 
-template <Message::Kind kind>
-void send_plain(void* outlet, double number, SendEvent::Kind event) {
+// An int is made a double only where it goes on, so that a send along no
+// cord does not convert it.
+template <Message::Kind kind, class Number>
+void send_plain(void* outlet, Number number, SendEvent::Kind event) {
     auto* out = static_cast<Outlet*>(outlet);
-    sending_kernel->send<kind, PlainMessage>(out, [number] { return PlainMessage{number}; }, event);
+    sending_kernel->send<kind, PlainMessage>(out, [number] { return PlainMessage{static_cast<double>(number)}; },
+                                             event);
 }
 
 void send_atoms(void* outlet, t_symbol* selector, short argc, const t_atom* argv) {
@@ -239,7 +242,7 @@ void* outlet_new(void* object, const char*) {
 }
 
 void outlet_bang(void* outlet) {
-    send_plain<Message::Kind::bang>(outlet, 0, SendEvent::Kind::bang);
+    send_plain<Message::Kind::bang>(outlet, 0.0, SendEvent::Kind::bang);
 }
 
 void outlet_float(void* outlet, double value) {
@@ -247,7 +250,7 @@ void outlet_float(void* outlet, double value) {
 }
 
 void outlet_int(void* outlet, long value) {
-    send_plain<Message::Kind::int_number>(outlet, static_cast<double>(value), SendEvent::Kind::int_number);
+    send_plain<Message::Kind::int_number>(outlet, value, SendEvent::Kind::int_number);
 }
 
 void outlet_list(void* outlet, t_symbol*, short argc, t_atom* argv) {

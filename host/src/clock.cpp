@@ -86,13 +86,14 @@ void Kernel::advance_to(double ms) {
         schedule.now = std::max(schedule.now, due->time);
         // The clock may be freed by its own method: nothing of it is read after.
         const t_object_info* owner = due->owner->o_info;
-        const t_object_info* outside = std::exchange(impl_->receiver, owner);
+        const Impl::NestingState outside = impl_->nesting_state();
+        impl_->innermost->receiver = owner;
         try {
             reinterpret_cast<void (*)(t_object*)>(due->fn)(due->owner);
         } catch (const MessageBudgetSpent&) {
             // The kernel is stopped: the next round ends the firing.
         }
-        impl_->receiver = outside;
+        impl_->restore(outside);
     }
     schedule.now = std::max(schedule.now, ms);
 }

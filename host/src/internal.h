@@ -77,15 +77,15 @@ inline long long_of(const t_atom& atom) {
     }
 }
 
-// A handler that takes one number (or none, for a bang) as it is, chosen
-// for a message kind when the class is set up; null when the message needs
-// the general dispatch.
-// At most one of the two is set, so that a delivery tests for the handler
-// and its type at once.
-struct DirectCall {
-    method as_double = nullptr;  // takes the number as a double, or nothing for a bang
-    method as_long = nullptr;
-};
+// What a bang, a float and an int into an object's left inlet call: the
+// class's handler when it takes the number (or nothing) as it is, else one
+// of the kernel's that converts the number or finds the handler. Never
+// null, so that a delivery calls without a test.
+using BangCall = void (*)(t_object*);
+using NumberCall = void (*)(t_object*, double);
+void dispatch_bang(t_object* record);
+void dispatch_float(t_object* record, double number);
+void dispatch_int(t_object* record, double number);
 
 }  // namespace sprung
 
@@ -109,8 +109,13 @@ struct host_class {
     const sprung::Method* list_method = nullptr;
     std::vector<t_symbol*> message_order;
     std::array<method, sprung::kMaxFloatInlets + 1> float_inlets{};  // addftx, by inlet number
-    // What a float, an int and a bang call, read by every delivery.
-    sprung::DirectCall on_float, on_int, on_bang;
+    // What a bang, a float and an int call, read by every delivery.
+    sprung::BangCall on_bang = sprung::dispatch_bang;
+    sprung::NumberCall on_float = sprung::dispatch_float;
+    sprung::NumberCall on_int = sprung::dispatch_int;
+    // The handlers taking a long that on_float and on_int convert for.
+    method float_as_long = nullptr;
+    method int_as_long = nullptr;
 };
 
 namespace sprung {
@@ -145,11 +150,13 @@ struct ProxyInlet : Inlet {
 // into a floats inlet takes no named message. Small, since a step walks
 // every cord.
 struct Cord {
-    enum class Route : std::uint8_t { dispatch, floats, proxy };
+    // A floats inlet the class has no handler for has a route of its own,
+    // so that a number along a floats cord calls its handler untested.
+    enum class Route : std::uint8_t { dispatch, floats, floats_unhandled, proxy };
     // First, so that the cache's place is the cord's.
     union {
         const Method* cached;  // dispatch: a handler with its selector
-        method float_handler;  // floats: the inlet's addftx handler, may be null
+        method float_handler;  // floats: the inlet's addftx handler; null for floats_unhandled
         ProxyInlet* proxy;     // proxy: the inlet, with its number, slot and cache
     };
     t_object_info* target;
@@ -281,6 +288,14 @@ private:
     Kernel::Impl* outer_;
 };
 
+// A delivery under way: the object whose handler runs, and the number sent,
+// read again only when the handler connects more cords to the outlet it
+// was sent from.
+struct Nesting {
+    const t_object_info* receiver = nullptr;
+    double number = 0;
+};
+
 // Thrown by a send once the message budget is spent, through the handlers
 // up to the kernel's entry point, so that an object sending in a loop of its
 // own (uzi) stops at once; every later send throws it again.
@@ -318,40 +333,87 @@ struct Kernel::Impl {
     ClockSchedule clocks;
     ReceiverTable receivers;
 
-    int depth = 0;
-    const t_object_info* receiver = nullptr;  // whose handler runs now, for console lines
+    // The deliveries under way, the innermost last, above a first entry for
+    // the handler that runs outside any delivery (a clock's), if any: the
+    // depth is how far the innermost lies above the first. A delivery may
+    // nest as deep as `nesting_limit` with no other check; one deeper goes
+    // the whole way (see nested), which tests the depth limit and the stack
+    // and lets nesting go kNestingsChecked further while it runs, so that a
+    // send counts its nesting with one comparison.
+    static constexpr std::size_t kNestingsChecked = 16;
+    std::vector<Nesting> nestings = std::vector<Nesting>(4 * kNestingsChecked);
+    Nesting* innermost = nestings.data();
+    Nesting* nesting_limit = nestings.data() + kNestingsChecked;
     int max_depth = INT_MAX;
+    int depth() const { return static_cast<int>(innermost - nestings.data()); }
+    // Whose handler runs now, for console lines.
+    const t_object_info* receiver() const { return innermost->receiver; }
+    // The limit at a depth, within the depth limit.
+    Nesting* nesting_limit_at(std::size_t depth) {
+        return nestings.data() + std::min(depth, static_cast<std::size_t>(std::max(max_depth, 0)));
+    }
     // The stack of the thread that made the kernel: where it starts, and how
-    // far above that deliveries stop nesting.
+    // far above that deliveries stop nesting. Checked every kNestingsChecked
+    // nestings, so that the deliveries between two checks may take up to
+    // kStackReserve / kNestingsChecked of the stack each.
     std::uintptr_t stack_low = 0;
     std::uintptr_t stack_reserve = 0;
-    [[gnu::always_inline]] bool stack_nearly_used() const {
-        // A local's place rather than the frame's, so that a send needs no
-        // frame pointer.
+    bool stack_nearly_used() const {
         char here = 0;
         auto top = reinterpret_cast<std::uintptr_t>(&here);
         return top - stack_low < stack_reserve;  // another thread's stack wraps round
     }
-    // Whether a delivery may nest one level deeper; stops the kernel when not.
-    [[gnu::always_inline]] bool may_nest(t_object_info* to) {
-        return !((depth >= max_depth || stack_nearly_used()) && stop_if_too_deep(to));
+    // Runs `deliveries`, which nest one level deeper, unless that would nest
+    // too deep (which stops the kernel). The kernel's own deliveries, where
+    // a run enters it, check the stack each time, so that a kernel entered
+    // with its thread's stack nearly used stops before the unchecked levels.
+    template <class Deliveries>
+    void nested(t_object_info* to, Deliveries&& deliveries) {
+        if (innermost < nesting_limit && !stack_nearly_used()) [[likely]]
+            return deliveries();
+        auto limit = static_cast<std::size_t>(nesting_limit - nestings.data());
+        if (!nest_further(to)) return;
+        deliveries();
+        nesting_limit = nesting_limit_at(limit);
+    }
+    bool nest_further(t_object_info* to);
+    // What a spent budget's unwinding leaves to be put back: the depth, the
+    // receiver there and the limit.
+    struct NestingState {
+        std::size_t depth;
+        const t_object_info* receiver;
+        std::size_t limit;
+    };
+    NestingState nesting_state() const {
+        return {static_cast<std::size_t>(depth()), receiver(),
+                static_cast<std::size_t>(nesting_limit - nestings.data())};
+    }
+    void restore(const NestingState& state) {
+        innermost = nestings.data() + state.depth;
+        innermost->receiver = state.receiver;
+        nesting_limit = nesting_limit_at(state.limit);
     }
     bool aborted = false;
     // The sends left before the kernel stops (see set_message_budget), in
     // two parts: those an outlet may make with no other check, and those
     // held back. While an observer watches or once the kernel has stopped,
     // every send is held back, so that the common path tests one count for
-    // the budget, the observer and the stop together.
-    std::uint64_t quick_sends = UINT64_MAX;
-    std::uint64_t held_sends = 0;
+    // the budget, the observer and the stop together. The quick count is
+    // signed, so that a send takes one from it and tests the sign; the send
+    // that finds it below zero gives the one back.
+    std::int64_t quick_sends = INT64_MAX;
+    std::uint64_t held_sends = UINT64_MAX - INT64_MAX;
     bool budget_spent = false;
-    // Hands the held sends to the quick count when nothing needs watching,
-    // else takes them all back.
+    bool sends_held_back() const { return aborted || observer; }
+    // Hands the held sends to the quick count (as many as it holds) when
+    // nothing needs watching, else takes them all back.
     void share_out_sends() {
-        if (aborted || observer) {
-            held_sends += std::exchange(quick_sends, 0);
+        if (sends_held_back()) {
+            held_sends += static_cast<std::uint64_t>(std::exchange(quick_sends, 0));
         } else {
-            quick_sends += std::exchange(held_sends, 0);
+            auto moved = std::min(held_sends, static_cast<std::uint64_t>(INT64_MAX - quick_sends));
+            quick_sends += static_cast<std::int64_t>(moved);
+            held_sends -= moved;
         }
     }
     void stop() {
@@ -368,9 +430,6 @@ struct Kernel::Impl {
     // since a handler may add or remove cords of the sending outlet.
     template <Message::Kind kind, class Carried>
     void deliver(Cord& cord, const Carried& message);
-    // The nesting of a delivery: false when the kernel has stopped or the
-    // delivery would nest too deep (which stops it).
-    bool enter(t_object_info* to) { return !aborted && may_nest(to); }
     void dispatch(t_object_info* to, const Message& message, const Method*& cache);
     // Through the class's direct call for the kind, or the cached handler
     // of a named message, else the general dispatch.
@@ -387,8 +446,19 @@ struct Kernel::Impl {
     void send_held(Outlet* out, Passed<Carried> message, SendEvent::Kind event);
     template <Message::Kind kind, class Carried>
     void send_along_cords(Outlet* out, Passed<Carried> message);
+    template <Message::Kind kind>
+    void deliver_alone(Outlet* out, t_object_info* to, method call, Nesting* nesting, PlainMessage message);
+    template <Message::Kind kind>
+    void send_along_added_cords(Outlet* out);
     template <Message::Kind kind, class Carried>
-    void send_along_more_cords(Outlet* out, const Carried& message);
+    void send_along_every_cord(Outlet* out, Passed<Carried> message);
+    template <Message::Kind kind>
+    void send_the_whole_way(Outlet* out, PlainMessage message);
+    template <Message::Kind kind, class Carried>
+    void send_nesting_further(Outlet* out, Passed<Carried> message);
+    // At the level of the innermost delivery, from the cord numbered `first`.
+    template <Message::Kind kind, class Carried>
+    void deliver_along_cords_from(Outlet* out, Passed<Carried> message, std::size_t first);
     // Into inlet 0 of an object, without a cord.
     template <Message::Kind kind>
     void deliver_to_left_inlet(t_object_info* to, const Message& message);
@@ -443,25 +513,25 @@ Message written_out(const Kernel::Impl& kernel, const PlainMessage& message) {
     return {kind, selector, kind == Message::Kind::bang ? 0 : message.number, 0, nullptr};
 }
 
-// A bang or a number through the class's direct call; false when the class
-// has none for it.
+// A bang or a number through what the class calls for it.
+template <Message::Kind kind>
+[[gnu::always_inline]] inline method direct_call(const host_class& cls) {
+    static_assert(kind != Message::Kind::anything);
+    if constexpr (kind == Message::Kind::bang)
+        return reinterpret_cast<method>(cls.on_bang);
+    else
+        return reinterpret_cast<method>(kind == Message::Kind::float_number ? cls.on_float : cls.on_int);
+}
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void call_direct(method call, t_object* record, PlainMessage message) {
+    if constexpr (kind == Message::Kind::bang)
+        reinterpret_cast<BangCall>(call)(record);
+    else
+        reinterpret_cast<NumberCall>(call)(record, message.number);
+}
 template <Message::Kind kind, class Carried>
-[[gnu::always_inline]] inline bool call_directly(t_object* record, const Carried& message) {
-    const host_class& cls = *record->o_class;
-    if constexpr (kind == Message::Kind::bang) {
-        if (!cls.on_bang.as_double) return false;
-        reinterpret_cast<void (*)(t_object*)>(cls.on_bang.as_double)(record);
-    } else {
-        static_assert(kind == Message::Kind::float_number || kind == Message::Kind::int_number);
-        const DirectCall& call = kind == Message::Kind::float_number ? cls.on_float : cls.on_int;
-        if (call.as_double)
-            reinterpret_cast<void (*)(t_object*, double)>(call.as_double)(record, message.number);
-        else if (call.as_long)
-            reinterpret_cast<void (*)(t_object*, long)>(call.as_long)(record, to_long(message.number));
-        else
-            return false;
-    }
-    return true;
+[[gnu::always_inline]] inline void call_directly(t_object* record, const Carried& message) {
+    call_direct<kind>(direct_call<kind>(*record->o_class), record, PlainMessage{message.number});
 }
 
 template <Message::Kind kind, class Carried>
@@ -471,18 +541,20 @@ template <Message::Kind kind, class Carried>
     if constexpr (kind == Message::Kind::anything) {
         if (const Method* cached = cache; cached->selector == message.selector)
             return invoke_method(*cached, record, message.selector, message.argc, message.argv);
+        dispatch(to, message, cache);
     } else {
-        if (call_directly<kind>(record, message)) return;
+        call_directly<kind>(record, message);
     }
-    dispatch(to, written_out<kind>(*this, message), cache);
 }
 
 template <Message::Kind kind>
 [[gnu::always_inline]] inline void Kernel::Impl::deliver_to_left_inlet(t_object_info* to, const Message& message) {
-    if constexpr (kind != Message::Kind::anything)
-        if (call_directly<kind>(record_in_block(to), message)) return;
-    const Method* no_cache = &nothing_cached;
-    dispatch(to, message, no_cache);
+    if constexpr (kind != Message::Kind::anything) {
+        call_directly<kind>(record_in_block(to), message);
+    } else {
+        const Method* no_cache = &nothing_cached;
+        dispatch(to, message, no_cache);
+    }
 }
 
 // The proxy number is set while the message is handled and restored after,
@@ -512,39 +584,112 @@ template <Message::Kind kind, class Carried>
     if (cord.route == Cord::Route::dispatch) [[likely]]
         return handle<kind>(cord.target, message, cord.cached);
     if (cord.route == Cord::Route::proxy) return deliver_through_proxy<kind>(cord, message);
-    if ((kind == Message::Kind::float_number || kind == Message::Kind::int_number) && cord.float_handler)
-        return reinterpret_cast<void (*)(t_object*, double)>(cord.float_handler)(record_in_block(cord.target),
-                                                                                message.number);
+    constexpr bool number = kind == Message::Kind::float_number || kind == Message::Kind::int_number;
+    if (number && cord.route == Cord::Route::floats)
+        return reinterpret_cast<NumberCall>(cord.float_handler)(record_in_block(cord.target), message.number);
     deliver_to_floats(cord, written_out<kind>(*this, message));
 }
 
 // The deliveries of one send nest one level deeper than the send; each
-// handler runs as the receiver, for the console lines it writes. Out of
-// line, so that a send along no cord returns before any frame is made.
+// handler runs as the receiver, for the console lines it writes. Most
+// outlets send a bang or a number along one cord straight to what the class
+// or the floats inlet calls for it, within the nesting limit: that way is
+// inline in the outlet operation, and every other send goes the whole way,
+// out of line, so that the common one keeps a frame of one register.
 template <Message::Kind kind, class Carried>
-[[gnu::noinline]] void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
-    if (!may_nest(out->cords.front().target)) return;
-    ++depth;
+[[gnu::always_inline]] inline void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
+    if constexpr (kind != Message::Kind::anything) {
+        constexpr bool number = kind != Message::Kind::bang;
+        // A copy the compiler cannot see through, so that the register the
+        // outlet is kept in across the handler is taken only here: a send
+        // along no cord returns before any frame is made.
+        Outlet* sending = out;
+        asm("" : "+r"(sending));
+        Cord& cord = sending->cords.front();
+        t_object_info* to = cord.target;
+        Nesting* nesting = innermost + 1;
+        if (sending->cords.size() == 1 && nesting <= nesting_limit) [[likely]] {
+            // A number goes the same way into a left inlet and a floats inlet,
+            // with the handler chosen rather than branched to.
+            if (number ? cord.route <= Cord::Route::floats : cord.route == Cord::Route::dispatch) [[likely]] {
+                method call = direct_call<kind>(class_of(to));
+                if (number && cord.route == Cord::Route::floats) call = cord.float_handler;
+                return deliver_alone<kind>(sending, to, call, nesting, message);
+            }
+        }
+        return send_the_whole_way<kind>(out, message);
+    }
+    send_along_every_cord<kind, Carried>(out, message);
+}
+
+// Out of the common way, so that the outlet operation that falls back on
+// the whole way keeps its registers as the short way wants them.
+template <Message::Kind kind>
+[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_the_whole_way(Outlet* out, PlainMessage message) {
+    send_along_every_cord<kind, PlainMessage>(out, message);
+}
+
+// The kernel is read again after the handler, rather than kept, so that
+// the frame keeps one register: a handler leaves the sending kernel as it
+// found it.
+template <Message::Kind kind>
+[[gnu::always_inline]] inline void Kernel::Impl::deliver_alone(Outlet* out, t_object_info* to, method call,
+                                                               Nesting* nesting, PlainMessage message) {
+    nesting->receiver = to;
+    if constexpr (kind != Message::Kind::bang) nesting->number = message.number;
+    innermost = nesting;
+    call_direct<kind>(call, record_in_block(to), message);
+    Kernel::Impl& kernel = *sending_kernel;
+    if (out->cords.size() > 1) [[unlikely]]
+        return kernel.send_along_added_cords<kind>(out);
+    --kernel.innermost;
+}
+
+// A handler may connect more cords to the outlet it is sent from: they
+// take the message too, as they would from a send along several.
+template <Message::Kind kind>
+[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_along_added_cords(Outlet* out) {
+    if (!aborted) deliver_along_cords_from<kind, PlainMessage>(out, PlainMessage{innermost->number}, 1);
+    --innermost;
+}
+
+// Along several cords, a named message, or a delivery needing more than
+// the left inlet's or floats inlet's call: the first two cords inline, as
+// most outlets have one or two.
+template <Message::Kind kind, class Carried>
+[[gnu::noinline]] void Kernel::Impl::send_along_every_cord(Outlet* out, Passed<Carried> message) {
+    if (innermost >= nesting_limit) [[unlikely]]
+        return send_nesting_further<kind, Carried>(out, message);
+    ++innermost;
     Cord& first = out->cords.front();
-    const t_object_info* sender = std::exchange(receiver, first.target);
+    innermost->receiver = first.target;
     deliver<kind>(first, message);
-    // Most outlets have one or two cords; any more go on in a loop of their own.
     if (out->cords.size() > 1 && !aborted) {
         Cord& second = out->cords[1];
-        receiver = second.target;
+        innermost->receiver = second.target;
         deliver<kind>(second, message);
-        if (out->cords.size() > 2) send_along_more_cords<kind>(out, message);
+        if (out->cords.size() > 2) deliver_along_cords_from<kind, Carried>(out, message, 2);
     }
-    receiver = sender;
-    --depth;
+    --innermost;
+}
+
+template <Message::Kind kind, class Carried>
+[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_nesting_further(Outlet* out, Passed<Carried> message) {
+    nested(out->cords.front().target, [&] {
+        ++innermost;
+        deliver_along_cords_from<kind, Carried>(out, message, 0);
+        --innermost;
+    });
 }
 
 // Index, not iterator: a receiver may add or remove cords while we send.
+// Once the kernel stops, the cords after the first take nothing.
 template <Message::Kind kind, class Carried>
-[[gnu::noinline]] void Kernel::Impl::send_along_more_cords(Outlet* out, const Carried& message) {
-    for (size_t i = 2; i < out->cords.size() && !aborted; ++i) {
+[[gnu::noinline]] void Kernel::Impl::deliver_along_cords_from(Outlet* out, Passed<Carried> message,
+                                                              std::size_t first) {
+    for (std::size_t i = first; i < out->cords.size() && (i == 0 || !aborted); ++i) {
         Cord& cord = out->cords[i];
-        receiver = cord.target;
+        innermost->receiver = cord.target;
         deliver<kind>(cord, message);
     }
 }
@@ -554,24 +699,25 @@ template <Message::Kind kind, class Carried>
 // stores nothing but the count.
 template <Message::Kind kind, class Carried, class Write>
 [[gnu::always_inline]] inline void Kernel::Impl::send(Outlet* out, Write write_message, SendEvent::Kind event) {
-    if (quick_sends == 0) [[unlikely]]
+    if (--quick_sends < 0) [[unlikely]]
         return send_held<kind, Carried>(out, write_message(), event);
-    --quick_sends;
     if (!out->cords.empty()) send_along_cords<kind, Carried>(out, write_message());
 }
 
 // A send the quick count does not cover: the kernel has stopped, the budget
-// is spent, or the observer is shown the message before it goes.
+// is spent, or an observer is shown the message before it goes.
 template <Message::Kind kind, class Carried>
-[[gnu::noinline]] void Kernel::Impl::send_held(Outlet* out, Passed<Carried> message, SendEvent::Kind event) {
+[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_held(Outlet* out, Passed<Carried> message,
+                                                          SendEvent::Kind event) {
+    ++quick_sends;
     if (aborted || held_sends == 0) return refuse_send();
-    if (!observer) {
+    if (!sends_held_back()) {
         share_out_sends();
         return send<kind, Carried>(out, [&]() -> Passed<Carried> { return message; }, event);
     }
     --held_sends;
-    observe(out, written_out<kind>(*this, message), event);
-    if (!aborted && !out->cords.empty()) send_along_cords<kind, Carried>(out, message);
+    if (observer) observe(out, written_out<kind>(*this, message), event);
+    if (!aborted && !out->cords.empty()) send_along_every_cord<kind, Carried>(out, message);
 }
 
 // An outlet's number, counted from 0 at the left: each new outlet goes left

@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -31,11 +32,11 @@ std::string join_dirs(const std::vector<std::filesystem::path>& dirs) {
 // with the handler that runs there as it was.
 template <class Action>
 void stopping_on_spent_budget(Kernel::Impl& kernel, Action&& action) {
-    const t_object_info* receiver = kernel.receiver;
+    const Kernel::Impl::NestingState outside = kernel.nesting_state();
     try {
         action();
     } catch (const MessageBudgetSpent&) {
-        kernel.receiver = receiver;
+        kernel.restore(outside);
     }
 }
 
@@ -68,7 +69,9 @@ Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make
     }
     impl_->sink_line.text.reserve(1024);  // the lines that fit on the stack
     live_kernels().push_back(this);
-    sending_kernel = impl_.get();
+    // One made while another delivers leaves that one sending: a send reads
+    // the sending kernel again after each handler.
+    if (!sending_kernel || sending_kernel->depth() == 0) sending_kernel = impl_.get();
 }
 
 Kernel::~Kernel() {
@@ -77,7 +80,8 @@ Kernel::~Kernel() {
     for (auto it = impl_->libraries.rbegin(); it != impl_->libraries.rend(); ++it) dlclose(*it);
     auto& kernels = live_kernels();
     kernels.erase(std::find(kernels.begin(), kernels.end(), this));
-    sending_kernel = kernels.empty() ? nullptr : &kernels.back()->impl();
+    if (sending_kernel == impl_.get() || sending_kernel->depth() == 0)
+        sending_kernel = kernels.empty() ? nullptr : &kernels.back()->impl();
 }
 
 Kernel* Kernel::current() { return live_kernels().empty() ? nullptr : live_kernels().back(); }
@@ -88,21 +92,37 @@ void Kernel::add_builtin_class(const std::string& name, int (*entry)()) { impl_-
 
 namespace {
 
-DirectCall direct_call(const Method* method) {
-    if (!method) return {};
+bool takes_number_as_it_is(const Method* method, int numbers) {
     const Signature& sig = method->signature;
-    if (sig.shape != Signature::Shape::typed || sig.leading_symbol || sig.numbers > 1) return {};
-    return sig.longs ? DirectCall{nullptr, method->handler} : DirectCall{method->handler, nullptr};
+    return sig.shape == Signature::Shape::typed && !sig.leading_symbol && sig.numbers == numbers;
 }
 
-// What a float, an int and a bang call at the object's message table; a
-// number goes to the other number's handler when its own is missing.
+void call_float_as_long(t_object* record, double number) {
+    reinterpret_cast<void (*)(t_object*, long)>(record->o_class->float_as_long)(record, to_long(number));
+}
+void call_int_as_long(t_object* record, double number) {
+    reinterpret_cast<void (*)(t_object*, long)>(record->o_class->int_as_long)(record, to_long(number));
+}
+
+// What a float and an int call: a number goes to the other number's
+// handler when its own is missing.
+void choose_number_call(const Method* own, const Method* other, NumberCall& call,
+                        method& as_long, NumberCall convert) {
+    const Method* chosen = own ? own : other;
+    if (!chosen || !takes_number_as_it_is(chosen, 1)) return;
+    if (chosen->signature.longs) {
+        as_long = chosen->handler;
+        call = convert;
+    } else {
+        call = reinterpret_cast<NumberCall>(chosen->handler);
+    }
+}
+
 void choose_direct_calls(host_class& cls) {
-    const Method* for_float = cls.float_method ? cls.float_method : cls.int_method;
-    const Method* for_int = cls.int_method ? cls.int_method : cls.float_method;
-    if (for_float && for_float->signature.numbers == 1) cls.on_float = direct_call(for_float);
-    if (for_int && for_int->signature.numbers == 1) cls.on_int = direct_call(for_int);
-    if (cls.bang_method && cls.bang_method->signature.numbers == 0) cls.on_bang = direct_call(cls.bang_method);
+    choose_number_call(cls.float_method, cls.int_method, cls.on_float, cls.float_as_long, call_float_as_long);
+    choose_number_call(cls.int_method, cls.float_method, cls.on_int, cls.int_as_long, call_int_as_long);
+    if (cls.bang_method && takes_number_as_it_is(cls.bang_method, 0))
+        cls.on_bang = reinterpret_cast<BangCall>(cls.bang_method->handler);
 }
 
 }  // namespace
@@ -289,9 +309,9 @@ Cord cord_to(t_object_info* target, int inlet) {
     switch (in.kind()) {
     case Inlet::Kind::pass_through: break;
     case Inlet::Kind::floats:
-        cord.route = Cord::Route::floats;
         cord.float_handler =
             in.number >= 0 && in.number <= kMaxFloatInlets ? class_of(target).float_inlets[in.number] : nullptr;
+        cord.route = cord.float_handler ? Cord::Route::floats : Cord::Route::floats_unhandled;
         break;
     case Inlet::Kind::proxy:
         cord.route = Cord::Route::proxy;
@@ -351,7 +371,7 @@ void bang_in_turn(Kernel::Impl& im, std::span<t_object_info* const> objects, con
                 const char* ahead = reinterpret_cast<const char*>(objects[i + kBangsAhead]);
                 for (int line = 0; line < kLinesAhead; ++line) __builtin_prefetch(ahead + kLine * line);
             }
-        im.receiver = to;
+        im.innermost->receiver = to;
         im.deliver_to_left_inlet<Message::Kind::bang>(to, bang);
     }
 }
@@ -362,19 +382,19 @@ void Kernel::send_bangs(std::span<t_object_info* const> objects) {
     Impl& im = *impl_;
     SendingThrough sending(im);
     const Message bang{Message::Kind::bang, im.symbols->bang, 0, 0, nullptr};
-    const t_object_info* sender = im.receiver;
-    if (objects.empty() || !im.enter(objects.front())) return;
+    if (objects.empty() || im.aborted) return;
     // Every bang nests at the same depth from the same frame, so one check
     // of the nesting holds for all; a handler may still stop the kernel.
-    ++im.depth;
-    stopping_on_spent_budget(im, [&] {
-        if (objects.size() > kObjectsAtHand)
-            bang_in_turn<true>(im, objects, bang);
-        else
-            bang_in_turn<false>(im, objects, bang);
+    im.nested(objects.front(), [&] {
+        ++im.innermost;
+        stopping_on_spent_budget(im, [&] {
+            if (objects.size() > kObjectsAtHand)
+                bang_in_turn<true>(im, objects, bang);
+            else
+                bang_in_turn<false>(im, objects, bang);
+        });
+        --im.innermost;
     });
-    im.receiver = sender;
-    --im.depth;
 }
 
 void Kernel::send_float(t_object_info* to, int inlet, double value) {
@@ -423,7 +443,7 @@ void Kernel::set_console_sink(std::function<void(const ConsoleLine&)> sink) {
 std::vector<ConsoleLine> Kernel::take_console() { return std::exchange(impl_->console_lines, {}); }
 
 void Kernel::console(ConsoleLine::Kind kind, std::string text) {
-    console(kind, std::move(text), impl_->receiver);
+    console(kind, std::move(text), impl_->receiver());
 }
 
 void Kernel::console(ConsoleLine::Kind kind, std::string text, const t_object_info* source) {
@@ -439,7 +459,7 @@ void Kernel::Impl::console_line(ConsoleLine::Kind kind, std::string_view text) {
     sink_line_in_use = true;
     sink_line.kind = kind;
     sink_line.text.assign(text);
-    sink_line.source = receiver;
+    sink_line.source = receiver();
     console_sink(sink_line);
     sink_line_in_use = false;
 }
@@ -449,7 +469,11 @@ void Kernel::set_send_observer(std::function<void(const SendEvent&)> observer) {
     impl_->share_out_sends();
 }
 
-void Kernel::set_max_depth(int depth) { impl_->max_depth = depth; }
+void Kernel::set_max_depth(int depth) {
+    impl_->max_depth = depth;
+    Impl& im = *impl_;
+    im.nesting_limit = im.nesting_limit_at(static_cast<std::size_t>(im.nesting_limit - im.nestings.data()));
+}
 bool Kernel::aborted() const { return impl_->aborted; }
 void Kernel::set_message_budget(std::uint64_t sends) {
     impl_->quick_sends = 0;
@@ -459,10 +483,26 @@ void Kernel::set_message_budget(std::uint64_t sends) {
 bool Kernel::budget_spent() const { return impl_->budget_spent; }
 
 bool Kernel::Impl::stop_if_too_deep(t_object_info* to) {
-    if (depth < max_depth && !stack_nearly_used()) return false;
+    if (depth() < max_depth && !stack_nearly_used()) return false;
     stop();
     self->console(ConsoleLine::Kind::error,
-                  std::string(label(to)) + ": message loop stopped after " + std::to_string(depth) + " nested sends", nullptr);
+                  std::string(label(to)) + ": message loop stopped after " + std::to_string(depth()) + " nested sends",
+                  nullptr);
+    return true;
+}
+
+// At the nesting limit: the room for kNestingsChecked more, made when
+// missing (as deep as no delivery has gone before), and the limit that far
+// on while the delivery runs.
+bool Kernel::Impl::nest_further(t_object_info* to) {
+    if (stop_if_too_deep(to)) return false;
+    auto depth_now = static_cast<std::size_t>(depth());
+    std::size_t limit = depth_now + kNestingsChecked;
+    if (limit >= nestings.size()) {
+        nestings.resize(std::bit_ceil(limit + 1));
+        innermost = nestings.data() + depth_now;
+    }
+    nesting_limit = nesting_limit_at(limit);
     return true;
 }
 
@@ -504,17 +544,17 @@ void Kernel::Impl::deliver(t_object_info* to, int inlet, const Message& message)
         if (!aborted) stop_if_too_deep(to);
         return;
     }
-    if (!enter(to)) return;
-    ++depth;
-    const t_object_info* sender = std::exchange(receiver, to);
-    if (inlet == 0) {
-        deliver_to_left_inlet<kind>(to, message);
-    } else {
-        Cord cord = cord_to(to, inlet);
-        deliver<kind>(cord, message);
-    }
-    receiver = sender;
-    --depth;
+    if (aborted) return;
+    nested(to, [&] {
+        (++innermost)->receiver = to;
+        if (inlet == 0) {
+            deliver_to_left_inlet<kind>(to, message);
+        } else {
+            Cord cord = cord_to(to, inlet);
+            deliver<kind>(cord, message);
+        }
+        --innermost;
+    });
 }
 
 // Out of line, so that a send nobody observes keeps a small frame.
@@ -590,6 +630,23 @@ void Kernel::Impl::dispatch(t_object_info* to, const Message& message, const Met
     if (!found) return not_understood(to, m.selector);
     invoke_method(*found, record, m.selector, m.argc, m.argv);
 }
+
+namespace {
+
+template <Message::Kind kind>
+void dispatch_plain(t_object* record, double number) {
+    Kernel::Impl& kernel = *sending_kernel;
+    const Method* no_cache = &nothing_cached;
+    kernel.dispatch(record->o_info, written_out<kind>(kernel, PlainMessage{number}), no_cache);
+}
+
+}  // namespace
+
+// A delivery runs within the sending kernel's entry points, so that the
+// kernel a class's default call dispatches through is the one sending.
+void dispatch_bang(t_object* record) { dispatch_plain<Message::Kind::bang>(record, 0); }
+void dispatch_float(t_object* record, double number) { dispatch_plain<Message::Kind::float_number>(record, number); }
+void dispatch_int(t_object* record, double number) { dispatch_plain<Message::Kind::int_number>(record, number); }
 
 void Kernel::Impl::remove_inlet(Inlet* inlet) {
     t_object_info* owner = inlet->owner();
