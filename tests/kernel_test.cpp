@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <dlfcn.h>
+#include <pthread.h>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -551,6 +552,37 @@ TEST_F(KernelTest, NestingGoesAsDeepAsTheStackHolds) {
     std::vector<ConsoleLine> lines = h.take_console();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].text.starts_with("relay: message loop stopped after ")) << lines[0].text;
+}
+
+// Runs `then` deeper in this thread's stack, once no more than `left` bytes
+// of it remain below.
+template <class Then>
+[[gnu::noinline]] void with_stack_left(std::uintptr_t low, std::size_t left, Then& then) {
+    volatile char room[16384];
+    room[0] = 0;
+    if (reinterpret_cast<std::uintptr_t>(&room[0]) - low > left)
+        with_stack_left(low, left, then);
+    else
+        then();
+    room[0] = room[0] + 1;  // after the call, so that it is not a jump
+}
+
+// A kernel entered with its thread's stack nearly used stops before the
+// first delivery, as the deliveries after it check the stack only now and
+// then.
+TEST_F(KernelTest, AKernelEnteredWithItsStackNearlyUsedStopsAtOnce) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_getattr_np(pthread_self(), &attributes), 0);
+    void* low = nullptr;
+    std::size_t size = 0;
+    ASSERT_EQ(pthread_attr_getstack(&attributes, &low, &size), 0);
+    pthread_attr_destroy(&attributes);
+    Box loop = h.make("relay");
+    h.connect(loop, 0, loop, 0);
+    auto send = [&] { loop.send("again", {}); };
+    with_stack_left(reinterpret_cast<std::uintptr_t>(low), std::min(size / 2, Kernel::kStackReserve) / 2, send);
+    EXPECT_TRUE(h.kernel().aborted());
+    EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{error_line("relay: message loop stopped after 0 nested sends")});
 }
 
 // A cord connected by the handler a message goes to along an outlet's one
