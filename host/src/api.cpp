@@ -210,7 +210,7 @@ void* add_inlet(void* object, Inlet::Kind kind, long number, int32_t* slot) {
     const Inlet made{t_object{inlet_marker_class(kind), owner}, number};
     Inlet* inlet = kind == Inlet::Kind::proxy ? kernel.make<ProxyInlet>(made, slot) : kernel.make<Inlet>(made);
     // A new inlet goes left of the inlets made before it, right of the leftmost.
-    owner->ports.insert(kernel.memory, owner->inlets().data(), Port{.inlet = inlet});
+    owner->ports.insert(kernel.cold_memory, owner->inlets().data(), Port{.inlet = inlet});
     // Cords keep their inlet numbers, so they now enter by the inlets there.
     for (Outlet* source : owner->incoming)
         for (Cord& cord : source->cords)
@@ -236,7 +236,7 @@ void* outlet_new(void* object, const char*) {
     // outlet_number).
     Kernel::Impl& kernel = kernel_of(owner);
     auto* outlet = kernel.make<Outlet>(kernel.object_number(owner));
-    owner->ports.insert(kernel.memory, owner->inlets().data(), Port{.outlet = outlet});
+    owner->ports.insert(kernel.cold_memory, owner->inlets().data(), Port{.outlet = outlet});
     ++owner->outlets_made;
     return outlet;
 }

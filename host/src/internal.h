@@ -464,17 +464,26 @@ struct Kernel::Impl {
     void deliver_to_left_inlet(t_object_info* to, const Message& message);
     void refuse_send();
     void observe(Outlet* out, const Message& message, SendEvent::Kind kind);
-    // Objects, inlets, outlets and cords, those made one after another
+    // Objects, proxies, outlets and cords, those made one after another
     // lying one after another.
     BlockPool memory;
+    // What a step does not read: objects' lists of ports and of incoming
+    // outlets, the inlets whose cords keep what they call, and labels. Kept
+    // apart, so that the records and outlets a step walks lie closer
+    // together.
+    BlockPool cold_memory;
+    template <class T>
+    BlockPool& pool_for() {
+        return std::is_same_v<T, Inlet> ? cold_memory : memory;
+    }
     template <class T, class... Args>
     T* make(Args&&... args) {
-        return new (memory.allocate(sizeof(T), alignof(T))) T{std::forward<Args>(args)...};
+        return new (pool_for<T>().allocate(sizeof(T), alignof(T))) T{std::forward<Args>(args)...};
     }
     template <class T>
     void dispose(T* item) {
         item->~T();
-        memory.deallocate(item, sizeof(T), alignof(T));
+        pool_for<T>().deallocate(item, sizeof(T), alignof(T));
     }
     // The block of an object: the kernel's record, then the plug-in's.
     static constexpr size_t record_offset = (sizeof(host_object_info) + alignof(std::max_align_t) - 1) /

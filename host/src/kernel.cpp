@@ -246,7 +246,7 @@ void Kernel::destroy(t_object_info* object) {
     for (Port port : object->outlets()) {
         Outlet* outlet = port.outlet;
         for (const Cord& cord : outlet->cords)
-            cord.target->incoming.erase_if(impl_->memory, [&](const Outlet* source) { return source == outlet; });
+            cord.target->incoming.erase_if(impl_->cold_memory, [&](const Outlet* source) { return source == outlet; });
         outlet->cords.release(impl_->memory);
         impl_->dispose(outlet);
     }
@@ -284,15 +284,15 @@ void Kernel::Impl::forget_object(const t_object_info* object) {
 
 void Kernel::Impl::forget_label(t_object_info* object) {
     if (!object->label) return;
-    memory.deallocate(object->label, sizeof(LabelLength) + label(object).size(), alignof(LabelLength));
+    cold_memory.deallocate(object->label, sizeof(LabelLength) + label(object).size(), alignof(LabelLength));
     object->label = nullptr;
 }
 
 void Kernel::Impl::free_object(t_object_info* object) {
     size_t size = record_offset + class_of(object).size;
     forget_label(object);
-    object->ports.release(memory);
-    object->incoming.release(memory);
+    object->ports.release(cold_memory);
+    object->incoming.release(cold_memory);
     object->~host_object_info();
     memory.deallocate(object, size, alignof(std::max_align_t));
 }
@@ -331,7 +331,7 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
     Outlet* source = from->outlet(outlet);
     source->cords.push_back(impl_->memory, cord_to(to, inlet));
     if (std::find(to->incoming.begin(), to->incoming.end(), source) == to->incoming.end())
-        to->incoming.push_back(impl_->memory, source);
+        to->incoming.push_back(impl_->cold_memory, source);
 }
 
 std::vector<std::pair<t_object_info*, int>> Kernel::cords_from(const t_object_info* from, int outlet) const {
@@ -659,7 +659,7 @@ void Kernel::Impl::remove_inlet(Inlet* inlet) {
         for (Cord& c : source->cords)
             if (c.target == owner && c.inlet > index) --c.inlet;
     }
-    owner->ports.erase(memory, &*found);
+    owner->ports.erase(cold_memory, &*found);
     dispose_inlet(inlet);
 }
 
@@ -687,7 +687,7 @@ void set_label(t_object_info* object, std::string_view text) {
     Kernel::Impl& kernel = kernel_of(object);
     kernel.forget_label(object);
     auto length = static_cast<LabelLength>(text.size());
-    object->label = static_cast<char*>(kernel.memory.allocate(sizeof length + length, alignof(LabelLength)));
+    object->label = static_cast<char*>(kernel.cold_memory.allocate(sizeof length + length, alignof(LabelLength)));
     std::memcpy(object->label, &length, sizeof length);
     std::memcpy(object->label + sizeof length, text.data(), length);
 }
