@@ -586,7 +586,8 @@ TEST_F(KernelTest, AKernelEnteredWithItsStackNearlyUsedStopsAtOnce) {
 }
 
 // A cord connected by the handler a message goes to along an outlet's one
-// cord takes the message too, once that handler is done.
+// cord, or by a handler that one's sends reach, takes the message too, once
+// that handler is done.
 TEST_F(KernelTest, ACordConnectedWhileAMessageGoesAlongOneTakesItToo) {
     h.kernel().set_send_observer(nullptr);  // as a run without a trace sends
     struct Case {
@@ -598,15 +599,31 @@ TEST_F(KernelTest, ACordConnectedWhileAMessageGoesAlongOneTakesItToo) {
         {"f", {"hook float 2.500000", "float 2.500000"}},
         {"i", {"hook int 7", "float 7.000000"}},
     };
-    for (const Case& c : cases) {
-        Box teller = h.make("teller");
-        Box hook = h.make("hook");
-        Box probe = h.make("probe");
-        h.connect(teller, 0, hook, 0);
-        take();
-        hook_action = [&] { h.connect(teller, 0, probe, 0); };
-        teller.send(c.message);
-        EXPECT_EQ(take(), c.calls) << c.message;
+    for (bool further_on : {false, true}) {
+        for (const Case& c : cases) {
+            Box teller = h.make("teller");
+            Box hook = h.make("hook");
+            Box probe = h.make("probe");
+            Box inner_teller = h.make("teller");
+            Box inner_hook = h.make("hook");
+            h.connect(teller, 0, hook, 0);
+            h.connect(inner_teller, 0, inner_hook, 0);
+            take();
+            auto connect = [&] { h.connect(teller, 0, probe, 0); };
+            std::vector<std::string> expected = c.calls;
+            if (further_on) {
+                // The hook's own send goes on to a second hook, which connects.
+                hook_action = [&] {
+                    hook_action = connect;
+                    inner_teller.send(c.message);
+                };
+                expected.insert(expected.begin(), c.calls[0]);
+            } else {
+                hook_action = connect;
+            }
+            teller.send(c.message);
+            EXPECT_EQ(take(), expected) << c.message << (further_on ? " connected further on" : "");
+        }
     }
 }
 

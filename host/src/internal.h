@@ -277,23 +277,27 @@ namespace sprung {
 
 // Makes a kernel the one outlets send through while one of its entry points
 // runs (anything that may run a handler), and the one before it again after.
+// Once no delivery is under way, no send can be owed the cords connected
+// during one.
 class SendingThrough {
 public:
-    explicit SendingThrough(Kernel::Impl& kernel) : outer_(std::exchange(sending_kernel, &kernel)) {}
-    ~SendingThrough() { sending_kernel = outer_; }
+    explicit SendingThrough(Kernel::Impl& kernel) : kernel_(kernel), outer_(std::exchange(sending_kernel, &kernel)) {}
+    ~SendingThrough();
     SendingThrough(const SendingThrough&) = delete;
     SendingThrough& operator=(const SendingThrough&) = delete;
 
 private:
+    Kernel::Impl& kernel_;
     Kernel::Impl* outer_;
 };
 
-// A delivery under way: the object whose handler runs, and the number sent,
-// read again only when the handler connects more cords to the outlet it
-// was sent from.
+// A delivery under way: the object whose handler runs, and for a send along
+// an outlet's one cord the outlet and the number sent, read again only when
+// a handler connects more cords while deliveries are under way.
 struct Nesting {
     const t_object_info* receiver = nullptr;
     double number = 0;
+    Outlet* outlet = nullptr;
 };
 
 // Thrown by a send once the message budget is spent, through the handlers
@@ -346,6 +350,12 @@ struct Kernel::Impl {
     Nesting* nesting_limit = nestings.data() + kNestingsChecked;
     int max_depth = INT_MAX;
     int depth() const { return static_cast<int>(innermost - nestings.data()); }
+    // Set when a cord is connected while deliveries are under way: a send
+    // along an outlet's one cord then looks, once its handler returns,
+    // whether its outlet has gained cords, which take the message too. A
+    // flag rather than a look at the outlet after every handler, so that
+    // the common send keeps nothing across its handler.
+    bool cords_added_while_sending = false;
     // Whose handler runs now, for console lines.
     const t_object_info* receiver() const { return innermost->receiver; }
     // The limit at a depth, within the depth limit.
@@ -449,7 +459,7 @@ struct Kernel::Impl {
     template <Message::Kind kind>
     void deliver_alone(Outlet* out, t_object_info* to, method call, Nesting* nesting, PlainMessage message);
     template <Message::Kind kind>
-    void send_along_added_cords(Outlet* out);
+    void send_along_added_cords();
     template <Message::Kind kind, class Carried>
     void send_along_every_cord(Outlet* out, Passed<Carried> message);
     template <Message::Kind kind>
@@ -604,26 +614,21 @@ template <Message::Kind kind, class Carried>
 // outlets send a bang or a number along one cord straight to what the class
 // or the floats inlet calls for it, within the nesting limit: that way is
 // inline in the outlet operation, and every other send goes the whole way,
-// out of line, so that the common one keeps a frame of one register.
+// out of line, so that the common one keeps no register across its handler.
 template <Message::Kind kind, class Carried>
 [[gnu::always_inline]] inline void Kernel::Impl::send_along_cords(Outlet* out, Passed<Carried> message) {
     if constexpr (kind != Message::Kind::anything) {
         constexpr bool number = kind != Message::Kind::bang;
-        // A copy the compiler cannot see through, so that the register the
-        // outlet is kept in across the handler is taken only here: a send
-        // along no cord returns before any frame is made.
-        Outlet* sending = out;
-        asm("" : "+r"(sending));
-        Cord& cord = sending->cords.front();
+        Cord& cord = out->cords.front();
         t_object_info* to = cord.target;
         Nesting* nesting = innermost + 1;
-        if (sending->cords.size() == 1 && nesting <= nesting_limit) [[likely]] {
+        if (out->cords.size() == 1 && nesting <= nesting_limit) [[likely]] {
             // A number goes the same way into a left inlet and a floats inlet,
             // with the handler chosen rather than branched to.
             if (number ? cord.route <= Cord::Route::floats : cord.route == Cord::Route::dispatch) [[likely]] {
                 method call = direct_call<kind>(class_of(to));
                 if (number && cord.route == Cord::Route::floats) call = cord.float_handler;
-                return deliver_alone<kind>(sending, to, call, nesting, message);
+                return deliver_alone<kind>(out, to, call, nesting, message);
             }
         }
         return send_the_whole_way<kind>(out, message);
@@ -639,26 +644,29 @@ template <Message::Kind kind>
 }
 
 // The kernel is read again after the handler, rather than kept, so that
-// the frame keeps one register: a handler leaves the sending kernel as it
-// found it.
+// nothing is kept across the handler: a handler leaves the sending kernel
+// as it found it.
 template <Message::Kind kind>
 [[gnu::always_inline]] inline void Kernel::Impl::deliver_alone(Outlet* out, t_object_info* to, method call,
                                                                Nesting* nesting, PlainMessage message) {
     nesting->receiver = to;
     if constexpr (kind != Message::Kind::bang) nesting->number = message.number;
+    nesting->outlet = out;
     innermost = nesting;
     call_direct<kind>(call, record_in_block(to), message);
     Kernel::Impl& kernel = *sending_kernel;
-    if (out->cords.size() > 1) [[unlikely]]
-        return kernel.send_along_added_cords<kind>(out);
+    if (kernel.cords_added_while_sending) [[unlikely]]
+        return kernel.send_along_added_cords<kind>();
     --kernel.innermost;
 }
 
 // A handler may connect more cords to the outlet it is sent from: they
 // take the message too, as they would from a send along several.
 template <Message::Kind kind>
-[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_along_added_cords(Outlet* out) {
-    if (!aborted) deliver_along_cords_from<kind, PlainMessage>(out, PlainMessage{innermost->number}, 1);
+[[gnu::noinline, gnu::cold]] void Kernel::Impl::send_along_added_cords() {
+    Outlet* out = innermost->outlet;
+    if (out->cords.size() > 1 && !aborted)
+        deliver_along_cords_from<kind, PlainMessage>(out, PlainMessage{innermost->number}, 1);
     --innermost;
 }
 

@@ -12,6 +12,11 @@ namespace sprung {
 
 Kernel::Impl* sending_kernel = nullptr;
 
+SendingThrough::~SendingThrough() {
+    if (kernel_.depth() == 0) kernel_.cords_added_while_sending = false;
+    sending_kernel = outer_;
+}
+
 namespace {
 
 // The kernels alive, in the order made. The current one is the last, which
@@ -330,6 +335,7 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
                           std::to_string(inlet_count(to)) + ")");
     Outlet* source = from->outlet(outlet);
     source->cords.push_back(impl_->memory, cord_to(to, inlet));
+    if (impl_->depth() > 0) impl_->cords_added_while_sending = true;
     if (std::find(to->incoming.begin(), to->incoming.end(), source) == to->incoming.end())
         to->incoming.push_back(impl_->cold_memory, source);
 }
