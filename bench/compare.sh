@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target sprung network_bench make_network sprung_plugins >/dev/null
+cmake --build "$build" -j "$(nproc)" --target sprung network_bench delivery_bench make_network sprung_plugins >/dev/null
 if ! command -v pd >/dev/null; then
     if [[ $(id -u) == 0 ]]; then
         apt-get install -y puredata-core >/dev/null
@@ -64,8 +64,9 @@ string1000=$(per_step BM_StringStep/1000)
 string100000=$(per_step BM_StringStep/100000)
 
 # The feedback loop, N rounds at load time; start-up cancels out between
-# two round counts.
-small=1000000 large=30000000
+# two round counts. Enough rounds that a run takes well over the clock's
+# 10 ms steps of processor time on either side.
+small=1000000 large=100000000
 loop_patch() {
     cat <<JSON
 {"patcher":{"boxes":[
@@ -110,6 +111,10 @@ pd_small() { seconds_once pd -nogui -nosound -batch -open "$work/loop-$small.pd"
 pd_large() { seconds_once pd -nogui -nosound -batch -open "$work/loop-$large.pd"; }
 least_in_turn ours_small ours_large pd_small pd_large >"$work/loop.txt"
 { read -r ours_small; read -r ours_large; read -r pd_small; read -r pd_large; } <"$work/loop.txt"
+# The round's arithmetic alone, with no messages, for what bounds the round.
+"$build/bench/delivery_bench" --benchmark_format=csv --benchmark_repetitions="$repeats" \
+    --benchmark_filter='^BM_CounterArithmeticAlone$' 2>/dev/null >"$work/arithmetic.csv"
+arithmetic=$(awk -F, '$1 == "\"BM_CounterArithmeticAlone\"" { print $4 }' "$work/arithmetic.csv" | sort -g | head -1)
 
 # Loading a 100 000-mass string: the whole run with no steps.
 "$build/examples/make_network" string 100000 >"$work/string-100000.maxpat"
@@ -129,6 +134,9 @@ echo "$(nproc) processors; processor time, the least of $repeats runs; every fig
 row "100x100 grid step, against the plain loop" "$(calc 'g / p' g="$grid" p="$plain")" "x" "<=" 3
 row "uzi -> f <-> + 1 round, Pd's time against ours" \
     "$(calc '(pl - ps) / (ol - os)' pl="$pd_large" ps="$pd_small" ol="$ours_large" os="$ours_small")" "x" ">=" 1
+printf '  a round: %.2f ns here, %.2f ns in Pd, %.2f ns for its arithmetic alone in a plain loop\n' \
+    "$(calc '(l - s) * 1e9 / n' l="$ours_large" s="$ours_small" n=$((large - small)))" \
+    "$(calc '(l - s) * 1e9 / n' l="$pd_large" s="$pd_small" n=$((large - small)))" "$arithmetic"
 row "100-mass string, steps per second against 44 100" "$(calc '1e9 / s / 44100' s="$string100")" "x" ">=" 10
 row "loading a 100 000-mass string, seconds" "$load_seconds" "s" "<=" 1
 row "loading a 100 000-mass string, peak memory a mass" "$(calc 'kb / 100000' kb="$load_kb")" "KB" "<=" 1

@@ -1,5 +1,6 @@
 // One message from an outlet to a handler through a cord: a bang, a float,
-// and a named message of three floats, as plug-ins send them.
+// and a named message of three floats, as plug-ins send them; and, for the
+// counter loop of compare.sh, its arithmetic alone.
 #include "sprung/kernel.h"
 
 #include <benchmark/benchmark.h>
@@ -86,6 +87,31 @@ void BM_DeliverNamedThreeFloats(benchmark::State& state) {
     benchmark::DoNotOptimize(pair.receiver->sum);
 }
 BENCHMARK(BM_DeliverNamedThreeFloats);
+
+// Barriers that leave a value in its register, so that the compiler fuses
+// no two conversions, as none can be fused across the objects' handlers.
+void in_register(double& value) { asm volatile("" : "+x"(value)); }
+void in_register(long& value) { asm volatile("" : "+r"(value)); }
+
+// A round of the counter loop (uzi -> f <-> + 1) without messages: the
+// float that f keeps in its record, made a double as f sends it, truncated
+// and added to by the int + 1, made a double for f's float inlet and kept
+// as a float again. Each round waits on the last, as in the patch.
+void BM_CounterArithmeticAlone(benchmark::State& state) {
+    volatile float kept = 0;
+    int32_t operand = 1;
+    benchmark::DoNotOptimize(operand);
+    for (auto _ : state) {
+        double sent = kept;
+        in_register(sent);
+        long added = static_cast<int32_t>(sent) + operand;
+        in_register(added);
+        auto arrived = static_cast<double>(added);
+        in_register(arrived);
+        kept = static_cast<float>(arrived);
+    }
+}
+BENCHMARK(BM_CounterArithmeticAlone);
 
 }  // namespace
 
