@@ -8,17 +8,13 @@
 #   bash bench/compare.sh            (BUILD_DIR may name the build folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The build's packages and Debian's Pd, installed as root when missing, so
+# that the script sets up a fresh machine by itself.
+. scripts/deps.sh
+sprung_require_packages puredata-core
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target sprung network_bench delivery_bench make_network sprung_plugins >/dev/null
-if ! command -v pd >/dev/null; then
-    if [[ $(id -u) == 0 ]]; then
-        apt-get install -y puredata-core >/dev/null
-    else
-        echo "compare.sh: Pd is missing; run: apt-get install puredata-core" >&2
-        exit 2
-    fi
-fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sprung=$build/command/sprung
