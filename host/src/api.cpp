@@ -210,9 +210,9 @@ void* add_inlet(void* object, Inlet::Kind kind, long number, int32_t* slot) {
     const Inlet made{t_object{inlet_marker_class(kind), owner}, number};
     Inlet* inlet = kind == Inlet::Kind::proxy ? kernel.make<ProxyInlet>(made, slot) : kernel.make<Inlet>(made);
     // A new inlet goes left of the inlets made before it, right of the leftmost.
-    owner->ports.insert(kernel.cold_memory, owner->inlets().data(), Port{.inlet = inlet});
+    owner->details->ports.insert(kernel.cold_memory, owner->inlets().data(), Port{.inlet = inlet});
     // Cords keep their inlet numbers, so they now enter by the inlets there.
-    for (Outlet* source : owner->incoming)
+    for (Outlet* source : owner->details->incoming)
         for (Cord& cord : source->cords)
             if (cord.target == owner && cord.inlet > 0) cord = cord_to(owner, cord.inlet);
     return inlet;
@@ -236,8 +236,8 @@ void* outlet_new(void* object, const char*) {
     // outlet_number).
     Kernel::Impl& kernel = kernel_of(owner);
     auto* outlet = kernel.make<Outlet>(kernel.object_number(owner));
-    owner->ports.insert(kernel.cold_memory, owner->inlets().data(), Port{.outlet = outlet});
-    ++owner->outlets_made;
+    owner->details->ports.insert(kernel.cold_memory, owner->inlets().data(), Port{.outlet = outlet});
+    ++owner->details->outlets_made;
     return outlet;
 }
 

@@ -226,7 +226,7 @@ inline const CommonSymbols& common_symbols() {
     return symbols;
 }
 
-// How a label's block starts (see host_object_info::label).
+// How a label's block starts (see ObjectDetails::label).
 using LabelLength = std::uint32_t;
 
 // Reads a type code list ended by 0; false when the kernel cannot call it.
@@ -246,27 +246,39 @@ t_symbol* symbol_from_handle(uint32_t handle);
 
 }  // namespace sprung
 
-// Made in one block with the object's record right after it (see
-// record_in_block). The class is the record's, and the kernel the class's.
-// Kept within 48 bytes, since a physical network has many objects with
-// small records.
-struct host_object_info {
-    char* label = nullptr;  // once set, a block of the kernel's pool: a LabelLength, then the text
+namespace sprung {
+
+// What a step never reads of an object, in the kernel's cold pool, so that
+// the records a step walks lie closer together.
+struct ObjectDetails {
+    char* label = nullptr;  // once set, a block of the cold pool: a LabelLength, then the text
     // Its outlets in the order made (the rightmost first), then its extra
     // inlets from inlet 1 on: one list, since most objects have few of each.
-    sprung::PooledList<sprung::Port> ports;
-    sprung::PooledList<sprung::Outlet*> incoming;  // outlets with cords to this object
+    PooledList<Port> ports;
+    PooledList<Outlet*> incoming;  // outlets with cords to this object
     std::uint32_t outlets_made = 0;
     std::uint32_t index = UINT32_MAX;  // the embedding program's number for it, if below UINT32_MAX
-    long current_proxy = 0;
-    std::span<sprung::Port> outlets() const { return {ports.begin(), outlets_made}; }
-    std::span<sprung::Port> inlets() const { return {ports.begin() + outlets_made, ports.end()}; }
+};
+
+}  // namespace sprung
+
+// Made in one block with the object's record right after it (see
+// record_in_block). The class is the record's, and the kernel the class's.
+// Only what a delivery may read lies here, since a physical network has
+// many objects with small records.
+struct host_object_info {
+    sprung::ObjectDetails* details;
+    long current_proxy = 0;  // while a proxy delivers: its inlet number
+    std::span<sprung::Port> outlets() const { return {details->ports.begin(), details->outlets_made}; }
+    std::span<sprung::Port> inlets() const {
+        return {details->ports.begin() + details->outlets_made, details->ports.end()};
+    }
     // By its number from the left; outlets are kept rightmost first.
     sprung::Outlet* outlet(int number) const {
-        return outlets()[outlets_made - 1 - static_cast<std::size_t>(number)].outlet;
+        return outlets()[details->outlets_made - 1 - static_cast<std::size_t>(number)].outlet;
     }
 };
-static_assert(sizeof(host_object_info) <= 48);
+static_assert(sizeof(host_object_info) <= 16);
 
 namespace sprung {
 
@@ -477,14 +489,14 @@ struct Kernel::Impl {
     // Objects, proxies, outlets and cords, those made one after another
     // lying one after another.
     BlockPool memory;
-    // What a step does not read: objects' lists of ports and of incoming
-    // outlets, the inlets whose cords keep what they call, and labels. Kept
-    // apart, so that the records and outlets a step walks lie closer
-    // together.
+    // What a step does not read: objects' details (labels, lists of ports
+    // and of incoming outlets) and the inlets whose cords keep what they
+    // call. Kept apart, so that the records and outlets a step walks lie
+    // closer together.
     BlockPool cold_memory;
     template <class T>
     BlockPool& pool_for() {
-        return std::is_same_v<T, Inlet> ? cold_memory : memory;
+        return std::is_same_v<T, Inlet> || std::is_same_v<T, ObjectDetails> ? cold_memory : memory;
     }
     template <class T, class... Args>
     T* make(Args&&... args) {

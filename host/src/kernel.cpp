@@ -247,11 +247,12 @@ void Kernel::destroy(t_object_info* object) {
     impl_->clocks.forget_owner(record);
     impl_->receivers.forget(record);
     impl_->forget_object(object);
-    for (Outlet* source : object->incoming) erase_cords_to(impl_->memory, source, object);
+    for (Outlet* source : object->details->incoming) erase_cords_to(impl_->memory, source, object);
     for (Port port : object->outlets()) {
         Outlet* outlet = port.outlet;
         for (const Cord& cord : outlet->cords)
-            cord.target->incoming.erase_if(impl_->cold_memory, [&](const Outlet* source) { return source == outlet; });
+            cord.target->details->incoming.erase_if(impl_->cold_memory,
+                                                    [&](const Outlet* source) { return source == outlet; });
         outlet->cords.release(impl_->memory);
         impl_->dispose(outlet);
     }
@@ -262,7 +263,7 @@ void Kernel::destroy(t_object_info* object) {
 t_object_info* Kernel::Impl::make_object(host_class* cls) {
     void* block = memory.allocate(record_offset + cls->size, alignof(std::max_align_t));
     std::memset(block, 0, record_offset + cls->size);
-    auto* info = new (block) host_object_info;
+    auto* info = new (block) host_object_info{make<ObjectDetails>()};
     t_object* record = record_in_block(info);
     record->o_class = cls;
     record->o_info = info;
@@ -288,16 +289,17 @@ void Kernel::Impl::forget_object(const t_object_info* object) {
 }
 
 void Kernel::Impl::forget_label(t_object_info* object) {
-    if (!object->label) return;
-    cold_memory.deallocate(object->label, sizeof(LabelLength) + label(object).size(), alignof(LabelLength));
-    object->label = nullptr;
+    if (!object->details->label) return;
+    cold_memory.deallocate(object->details->label, sizeof(LabelLength) + label(object).size(), alignof(LabelLength));
+    object->details->label = nullptr;
 }
 
 void Kernel::Impl::free_object(t_object_info* object) {
     size_t size = record_offset + class_of(object).size;
     forget_label(object);
-    object->ports.release(cold_memory);
-    object->incoming.release(cold_memory);
+    object->details->ports.release(cold_memory);
+    object->details->incoming.release(cold_memory);
+    dispose(object->details);
     object->~host_object_info();
     memory.deallocate(object, size, alignof(std::max_align_t));
 }
@@ -336,8 +338,8 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
     Outlet* source = from->outlet(outlet);
     source->cords.push_back(impl_->memory, cord_to(to, inlet));
     if (impl_->depth() > 0) impl_->cords_added_while_sending = true;
-    if (std::find(to->incoming.begin(), to->incoming.end(), source) == to->incoming.end())
-        to->incoming.push_back(impl_->cold_memory, source);
+    if (std::find(to->details->incoming.begin(), to->details->incoming.end(), source) == to->details->incoming.end())
+        to->details->incoming.push_back(impl_->cold_memory, source);
 }
 
 std::vector<std::pair<t_object_info*, int>> Kernel::cords_from(const t_object_info* from, int outlet) const {
@@ -660,12 +662,12 @@ void Kernel::Impl::remove_inlet(Inlet* inlet) {
     auto found = std::find_if(inlets.begin(), inlets.end(), [&](Port port) { return port.inlet == inlet; });
     if (found == inlets.end()) return;
     int index = static_cast<int>(found - inlets.begin()) + 1;
-    for (Outlet* source : owner->incoming) {
+    for (Outlet* source : owner->details->incoming) {
         source->cords.erase_if(memory, [&](const Cord& c) { return c.target == owner && c.inlet == index; });
         for (Cord& c : source->cords)
             if (c.target == owner && c.inlet > index) --c.inlet;
     }
-    owner->ports.erase(cold_memory, &*found);
+    owner->details->ports.erase(cold_memory, &*found);
     dispose_inlet(inlet);
 }
 
@@ -679,12 +681,12 @@ void Kernel::Impl::dispose_inlet(Inlet* inlet) {
 const std::string& class_name(const t_object_info* object) { return class_of(object).name; }
 t_object* record(const t_object_info* object) { return record_in_block(object); }
 int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets().size()); }
-int outlet_count(const t_object_info* object) { return static_cast<int>(object->outlets_made); }
+int outlet_count(const t_object_info* object) { return static_cast<int>(object->details->outlets_made); }
 std::string_view label(const t_object_info* object) {
-    if (!object->label) return class_of(object).name;
+    if (!object->details->label) return class_of(object).name;
     LabelLength length;
-    std::memcpy(&length, object->label, sizeof length);
-    return {object->label + sizeof length, length};
+    std::memcpy(&length, object->details->label, sizeof length);
+    return {object->details->label + sizeof length, length};
 }
 void set_label(t_object_info* object, std::string_view text) {
     if (text.size() > UINT32_MAX)
@@ -693,16 +695,20 @@ void set_label(t_object_info* object, std::string_view text) {
     Kernel::Impl& kernel = kernel_of(object);
     kernel.forget_label(object);
     auto length = static_cast<LabelLength>(text.size());
-    object->label = static_cast<char*>(kernel.cold_memory.allocate(sizeof length + length, alignof(LabelLength)));
-    std::memcpy(object->label, &length, sizeof length);
-    std::memcpy(object->label + sizeof length, text.data(), length);
+    object->details->label =
+        static_cast<char*>(kernel.cold_memory.allocate(sizeof length + length, alignof(LabelLength)));
+    std::memcpy(object->details->label, &length, sizeof length);
+    std::memcpy(object->details->label + sizeof length, text.data(), length);
 }
-std::size_t index(const t_object_info* object) { return object->index == UINT32_MAX ? SIZE_MAX : object->index; }
+std::size_t index(const t_object_info* object) {
+    const std::uint32_t kept = object->details->index;
+    return kept == UINT32_MAX ? SIZE_MAX : kept;
+}
 void set_index(t_object_info* object, std::size_t index) {
     if (index != SIZE_MAX && index >= UINT32_MAX)
         throw KernelError(std::string(label(object)) + ": index " + std::to_string(index) + " is beyond the largest an object keeps, " +
                           std::to_string(UINT32_MAX - 1));
-    object->index = index == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(index);
+    object->details->index = index == SIZE_MAX ? UINT32_MAX : static_cast<std::uint32_t>(index);
 }
 
 }  // namespace sprung
