@@ -289,9 +289,10 @@ void Kernel::Impl::forget_object(const t_object_info* object) {
 }
 
 void Kernel::Impl::forget_label(t_object_info* object) {
-    if (!object->details->label) return;
-    cold_memory.deallocate(object->details->label, sizeof(LabelLength) + label(object).size(), alignof(LabelLength));
-    object->details->label = nullptr;
+    char*& kept = object->details->label;
+    if (!kept) return;
+    cold_memory.deallocate(kept, sizeof(LabelLength) + label(object).size(), alignof(LabelLength));
+    kept = nullptr;
 }
 
 void Kernel::Impl::free_object(t_object_info* object) {
@@ -338,8 +339,9 @@ void Kernel::connect(t_object_info* from, int outlet, t_object_info* to, int inl
     Outlet* source = from->outlet(outlet);
     source->cords.push_back(impl_->memory, cord_to(to, inlet));
     if (impl_->depth() > 0) impl_->cords_added_while_sending = true;
-    if (std::find(to->details->incoming.begin(), to->details->incoming.end(), source) == to->details->incoming.end())
-        to->details->incoming.push_back(impl_->cold_memory, source);
+    auto& incoming = to->details->incoming;
+    if (std::find(incoming.begin(), incoming.end(), source) == incoming.end())
+        incoming.push_back(impl_->cold_memory, source);
 }
 
 std::vector<std::pair<t_object_info*, int>> Kernel::cords_from(const t_object_info* from, int outlet) const {
@@ -683,10 +685,11 @@ t_object* record(const t_object_info* object) { return record_in_block(object); 
 int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets().size()); }
 int outlet_count(const t_object_info* object) { return static_cast<int>(object->details->outlets_made); }
 std::string_view label(const t_object_info* object) {
-    if (!object->details->label) return class_of(object).name;
+    const char* kept = object->details->label;
+    if (!kept) return class_of(object).name;
     LabelLength length;
-    std::memcpy(&length, object->details->label, sizeof length);
-    return {object->details->label + sizeof length, length};
+    std::memcpy(&length, kept, sizeof length);
+    return {kept + sizeof length, length};
 }
 void set_label(t_object_info* object, std::string_view text) {
     if (text.size() > UINT32_MAX)
@@ -695,10 +698,10 @@ void set_label(t_object_info* object, std::string_view text) {
     Kernel::Impl& kernel = kernel_of(object);
     kernel.forget_label(object);
     auto length = static_cast<LabelLength>(text.size());
-    object->details->label =
-        static_cast<char*>(kernel.cold_memory.allocate(sizeof length + length, alignof(LabelLength)));
-    std::memcpy(object->details->label, &length, sizeof length);
-    std::memcpy(object->details->label + sizeof length, text.data(), length);
+    char* kept = static_cast<char*>(kernel.cold_memory.allocate(sizeof length + length, alignof(LabelLength)));
+    std::memcpy(kept, &length, sizeof length);
+    std::memcpy(kept + sizeof length, text.data(), length);
+    object->details->label = kept;
 }
 std::size_t index(const t_object_info* object) {
     const std::uint32_t kept = object->details->index;
