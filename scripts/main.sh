@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 . scripts/deps.sh
 sprung_require_packages
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)" --target sprung
+# The command, its plug-ins and everything else `cmake --install build` installs.
+cmake --build build -j "$(nproc)" --target sprung_installed
 sprung=build/command/sprung
 patch=examples/curtain.maxpat
 page=build/curtain.html

@@ -1,30 +1,54 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix, builds a user's project against the
-# installed package (a plug-in and a program embedding the runner) and runs
-# it, makes the Debian package, and runs the installed `sprung` on an example
-# with the source and build trees out of reach.
-# Usage: run.sh BUILD_DIR SOURCE_DIR [CXX_FLAGS]
+# From a copy of the source tree in which only the main job has run: installs
+# into a fresh prefix, moves the prefix, builds the installed starting
+# project against it (a plug-in and a program embedding the runner) and runs
+# it, makes the Debian package and checks what it holds, and runs the
+# installed `sprung` on an example with the source and build trees out of
+# reach.
+# Usage: run.sh SOURCE_DIR
 set -euo pipefail
-build=$1 source=$2 flags=${3:-}
+source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# The tree as a fresh clone has it (with changes not yet committed), then the
+# main job alone.
+tree=$work/tree
+mkdir "$tree"
+(cd "$source" && git ls-files -z --cached --others --exclude-standard | tar -c --null -T - -f -) \
+    | tar -x -C "$tree" -f -
+bash "$tree/scripts/main.sh" >"$work/main.log" 2>&1 || { cat "$work/main.log" >&2; exit 1; }
+build=$tree/build
+
+cmake --install "$build" --prefix "$work/first" >/dev/null
 prefix=$work/prefix
+mv "$work/first" "$prefix"
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
-
-cmake -S "$source/tests/install/project" -B "$work/user" -DCMAKE_PREFIX_PATH="$prefix" \
-      -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+cmake -S "$prefix/share/sprung/template" -B "$work/user" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/user" >/dev/null
 embedded=$("$work/user/embed" "$work/user/plugins")
 [ "$embedded" = "doubled: 2.5" ] || { echo "embedded run printed: $embedded" >&2; exit 1; }
 
-# The Debian package holds the same files.
+# The Debian package holds the same files, its programs and libraries
+# stripped, with the copyright file and the manual page.
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
-contents=$(dpkg-deb -c "$work"/sprung_*.deb)
+deb=$(echo "$work"/sprung_*.deb)
+contents=$(dpkg-deb -c "$deb")
 for file in bin/sprung lib/libMaxAPI.so lib/sprung/plugins/body2D.so include/sprung/runner.h \
-            lib/cmake/sprung/sprungConfig.cmake share/sprung/examples/cloth.maxpat; do
+            lib/cmake/sprung/sprungConfig.cmake share/sprung/examples/cloth.maxpat \
+            share/sprung/examples/curtain.maxpat share/sprung/template/CMakeLists.txt \
+            share/doc/sprung/copyright share/man/man1/sprung.1.gz; do
     grep -q "$file\$" <<<"$contents" || { echo "the package lacks $file" >&2; exit 1; }
 done
+dpkg-deb -x "$deb" "$work/unpacked"
+for binary in usr/bin/sprung usr/lib/libMaxAPI.so usr/lib/sprung/plugins/body2D.so; do
+    if readelf -S "$work/unpacked/$binary" | grep -q '\.debug_info\|\.symtab'; then
+        echo "the package's $binary is not stripped" >&2
+        exit 1
+    fi
+done
+zcat "$work/unpacked/usr/share/man/man1/sprung.1.gz" | grep -q -- '--steps' \
+    || { echo "the manual page does not describe the command's options" >&2; exit 1; }
 
 # The installed command, with the trees it was built in hidden where this
 # machine allows it (a mount namespace needs root).
@@ -32,13 +56,13 @@ check_installed='
     set -euo pipefail
     classes=$("$0/bin/sprung" classes | wc -l)
     [ "$classes" -ge 26 ] || { echo "installed sprung lists $classes classes" >&2; exit 1; }
-    "$0/bin/sprung" run "$0/share/sprung/examples/cloth.maxpat" --steps 100 --quiet --trace "$1/cloth.jsonl"
-    [ -s "$1/cloth.jsonl" ]'
+    "$0/bin/sprung" run "$0/share/sprung/examples/curtain.maxpat" --steps 100 --quiet --trace "$1/curtain.jsonl"
+    [ -s "$1/curtain.jsonl" ]'
 if unshare --mount true 2>/dev/null; then
-    unshare --mount bash -c "mount -t tmpfs none '$source' && mount -t tmpfs none '$(realpath "$build")' 2>/dev/null; $check_installed" \
+    unshare --mount bash -c "mount -t tmpfs none '$source' && mount -t tmpfs none '$tree'; $check_installed" \
         "$prefix" "$work"
 else
     echo "note: cannot hide the build tree here (no mount namespace); running the installed command beside it" >&2
     bash -c "$check_installed" "$prefix" "$work"
 fi
-echo "installed into $prefix: the command, the package and a user's project work"
+echo "installed into a prefix and moved it: the command, the package and the starting project work"
