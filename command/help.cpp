@@ -129,8 +129,8 @@ void append_html_class(std::string& out, const ClassReference& page, const refer
 }
 
 // The class's listing for a class that has no page.
-int no_page(const std::string& name) {
-    for (const ClassSummary& summary : list_classes(default_plugin_dirs())) {
+int no_page(const std::string& name, const std::vector<std::filesystem::path>& plugin_dirs) {
+    for (const ClassSummary& summary : list_classes(default_plugin_dirs(plugin_dirs))) {
         if (summary.name != name) continue;
         std::cout << class_line(summary, nullptr) << '\n'
                   << name << " has no reference page here.\n";
@@ -243,6 +243,11 @@ CLI::App* add_help_command(CLI::App& app, HelpArguments& args) {
     command->add_option("--html", args.html, "Instead, write one HTML page of every class to FILE")
         ->type_name("FILE")
         ->excludes(name);
+    command->add_option("--plugins", args.plugin_dirs,
+                        "Look for plug-ins, and their pages (CLASS.maxref.xml beside them), in DIR first (repeatable)")
+        ->type_name("DIR")
+        ->allow_extra_args(false)
+        ->check(CLI::ExistingDirectory);
     return command;
 }
 
@@ -256,16 +261,25 @@ int help(const HelpArguments& args) {
         std::cerr << "sprung: help: \"" << args.class_name << "\" is not a class name\n";
         return usage_error;
     }
-    const std::filesystem::path file =
-        reference::reference_folder() / (args.class_name + std::string(reference::page_suffix));
-    if (!std::filesystem::exists(file)) return no_page(args.class_name);
+    // A user's plug-in may have its page and help patch beside it.
+    const std::vector<std::filesystem::path> plugin_dirs(args.plugin_dirs.begin(), args.plugin_dirs.end());
+    std::filesystem::path file;
+    std::filesystem::path patch = reference::help_patch(args.class_name);
+    for (const std::filesystem::path& dir : plugin_dirs) {
+        const std::filesystem::path beside = dir / (args.class_name + std::string(reference::page_suffix));
+        if (!std::filesystem::exists(beside)) continue;
+        file = beside;
+        patch = dir / (args.class_name + ".maxhelp");
+        break;
+    }
+    if (file.empty()) file = reference::reference_folder() / (args.class_name + std::string(reference::page_suffix));
+    if (!std::filesystem::exists(file)) return no_page(args.class_name, plugin_dirs);
     try {
         std::cout << reference_text(reference::read_reference(file));
     } catch (const reference::ReferenceError& e) {
         std::cerr << "sprung: " << e.what() << '\n';
         return unreadable_page;
     }
-    const std::filesystem::path patch = reference::help_patch(args.class_name);
     if (std::filesystem::exists(patch))
         std::cout << "\nThe help patch shows it at work:\n  sprung run " << patch.string() << '\n';
     return 0;

@@ -8,12 +8,14 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
 
 namespace sprung::command {
 
 struct HelpArguments {
     std::string class_name;
     std::string html;  // the file of the page of all classes
+    std::vector<std::string> plugin_dirs;
 };
 
 CLI::App* add_help_command(CLI::App& app, HelpArguments& args);

@@ -204,6 +204,24 @@ TEST_F(SprungHelp, AClassWithoutAPageIsListedAndSaysSo) {
     EXPECT_TRUE(result.out.ends_with("\nmetro has no reference page here.\n")) << result.out;
 }
 
+TEST_F(SprungHelp, FindsAUsersPluginAndThePageBesideIt) {
+    const std::filesystem::path plugins = dir / "plugins";
+    std::filesystem::create_directory(plugins);
+    std::filesystem::copy_file(std::filesystem::path(SPRUNG_USER_PLUGIN_DIR) / "double.so", plugins / "double.so");
+    CommandResult listed = sprung({"help", "double", "--plugins", plugins.string()});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.out, "double (1 inlet, 1 outlet): float\ndouble has no reference page here.\n");
+    EXPECT_EQ(sprung({"help", "double"}).status, 2);
+
+    std::filesystem::copy_file(std::filesystem::path(SPRUNG_TEMPLATE_DIR) / "double.maxref.xml",
+                               plugins / "double.maxref.xml");
+    CommandResult page = sprung({"help", "double", "--plugins", plugins.string()});
+    EXPECT_EQ(page.status, 0) << page.err;
+    EXPECT_EQ(page.out.rfind("double - Sends twice each float it gets\n", 0), 0u) << page.out;
+    EXPECT_NE(page.out.find("\n  float value:float\n"), std::string::npos) << page.out;
+    EXPECT_EQ(page.out.find("help patch"), std::string::npos) << page.out;
+}
+
 TEST_F(SprungHelp, RefusesWhatIsNoClass) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"help"}, {"help", "nosuchclass"}, {"help", "../mass"}, {"help", "mass", "--html", "x.html"}}) {
