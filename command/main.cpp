@@ -4,6 +4,7 @@
 #include "console.h"
 #include "run_outputs.h"
 #include "run_sends.h"
+#include "usage_hints.h"
 #include "sprung/runner.h"
 
 #include <CLI/CLI.hpp>
@@ -49,6 +50,8 @@ int run(const RunArguments& args) {
         std::cerr << "sprung: " << e.what() << '\n';
         return usage_error;
     }
+    for (const std::string& warning : sprung::view::mismatched_output_names(args.outputs))
+        std::cerr << "sprung: warning: " << warning << '\n';
     std::optional<double> duration;
     if (!args.duration.empty()) {
         duration = sprung::command::parse_duration(args.duration);
@@ -159,6 +162,7 @@ int list(const std::vector<std::string>& plugin_dirs) {
 int main(int argc, char** argv) {
     CLI::App app{"Runs patches of physical-modelling objects (.maxpat files) without the host.", "sprung"};
     app.set_version_flag("--version", "sprung " SPRUNG_VERSION);
+    app.set_help_all_flag("--help-all", "Print the help of every command, with its options");
     app.require_subcommand(1);
     app.footer("Exit status: 0 on success, 1 when a run fails, 2 on usage or patch errors.");
 
@@ -252,6 +256,8 @@ int main(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
+        if (const std::string hint = sprung::command::usage_hint(app, argc, argv); !hint.empty())
+            std::cerr << "sprung: " << hint << '\n';
         return usage_error;
     }
     if (*run_command) return run(args);

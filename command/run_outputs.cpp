@@ -4,6 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <stdexcept>
 
 namespace sprung::view {
@@ -67,6 +70,31 @@ void check_distinct_outputs(const std::string& trace, const OutputOptions& optio
                 throw std::invalid_argument(std::string(first->first) + " " + *first->second + " and " +
                                             second->first + " " + *second->second +
                                             " name one file: give each output a file of its own");
+}
+
+std::vector<std::string> mismatched_output_names(const OutputOptions& options) {
+    struct Expected {
+        const char* option;
+        const std::string* path;
+        const char* what;
+        std::initializer_list<std::string_view> extensions;
+    };
+    const Expected outputs[] = {{"--view", &options.page, "an HTML page", {".html", ".htm"}},
+                                {"--svg", &options.picture, "an SVG picture", {".svg"}},
+                                {"--wav", &options.sound, "a WAV sound file", {".wav"}}};
+    std::vector<std::string> warnings;
+    for (const Expected& output : outputs) {
+        const std::filesystem::path path(*output.path);
+        std::string extension = path.extension().string();
+        for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+        // Devices and descriptors (/dev/stdout) have no name to match.
+        if (extension.empty() || output.path->starts_with("/dev/") || output.path->starts_with("/proc/")) continue;
+        if (std::find(output.extensions.begin(), output.extensions.end(), extension) != output.extensions.end())
+            continue;
+        warnings.push_back(std::string(output.option) + " writes " + output.what + ", but " + *output.path +
+                           " is named as if it were not (expected " + std::string(*output.extensions.begin()) + ")");
+    }
+    return warnings;
 }
 
 RunOutputs::RunOutputs(Runner& runner, const OutputOptions& options, std::string title, RunPlan plan)

@@ -33,6 +33,10 @@ void add_output_options(CLI::App& run_command, OutputOptions& options);
 // one file: one would replace the other.
 void check_distinct_outputs(const std::string& trace, const OutputOptions& options);
 
+// A warning for each output whose file name says another kind of file
+// (`--view run.svg`): the file is written all the same.
+std::vector<std::string> mismatched_output_names(const OutputOptions& options);
+
 class RunOutputs {
 public:
     // Checks the options against the loaded patch, makes the output files'

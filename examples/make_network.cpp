@@ -28,8 +28,12 @@ bool read_count(const char* text, int& value) {
     return ec == std::errc() && end == s.data() + s.size() && value >= 2;
 }
 
+constexpr const char* usage_line =
+    "usage: make_network string N | cloth N M | curtain N M | grid N M | lattice N M L   (counts of at least 2)\n"
+    "Writes the network as a patch file to standard output; run it with sprung run.\n";
+
 int usage() {
-    std::cerr << "usage: make_network string N | cloth N M | curtain N M | grid N M | lattice N M L   (counts of at least 2)\n";
+    std::cerr << usage_line;
     return 2;
 }
 
@@ -37,6 +41,10 @@ int usage() {
 
 int main(int argc, char** argv) {
     using namespace sprung::networks;
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << usage_line;
+        return 0;
+    }
     if (argc < 3) return usage();
     std::string_view kind = argv[1];
     int n = 0, m = 0, l = 0;

@@ -55,6 +55,45 @@ TEST_F(SprungCommand, HelpAndVersion) {
     EXPECT_EQ(version.out, "sprung " SPRUNG_VERSION "\n");
 }
 
+// A mistyped command line ends with one line saying what was most likely
+// meant, after CLI11's own; a line that fits nothing gets none.
+TEST_F(SprungCommand, UsageErrorsSuggestWhatWasMeant) {
+    write_text(dir / "p.maxpat", formats_patch().text());
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"run", "p.maxpat", "--step", "5"}, "sprung: --step: did you mean --steps?\n"},
+        {{"run", "p.maxpat", "--trace-boxes=m"}, "sprung: --trace-boxes: did you mean --trace-box?\n"},
+        {{"classes", "--plugin", "."}, "sprung: --plugin: did you mean --plugins?\n"},
+        {{"p.maxpat"}, "sprung: to run a patch, add run: sprung run p.maxpat\n"},
+        {{"run", "p.maxpat", "--colour", "red"}, ""},
+        {{"walk"}, ""},
+    };
+    for (const auto& [args, hint] : cases) {
+        CommandResult result = sprung(args);
+        EXPECT_EQ(result.status, 2) << args[0];
+        const std::size_t last_line = result.err.rfind('\n', result.err.size() - 2);
+        const std::string last = result.err.substr(last_line + 1);
+        if (hint.empty())
+            EXPECT_FALSE(last.starts_with("sprung: ")) << result.err;
+        else
+            EXPECT_EQ(last, hint) << result.err;
+    }
+}
+
+// An output whose name says another kind of file is written all the same,
+// with a warning; a device is never warned about.
+TEST_F(SprungCommand, WarnsOfOutputsNamedAsAnotherKindOfFile) {
+    write_text(dir / "p.maxpat", formats_patch().text());
+    CommandResult result = sprung({"run", "p.maxpat", "--steps", "2", "--quiet", "--view", "run.svg", "--svg",
+                                   "run.html", "--wav", "run.json", "--sample", "m"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+              "sprung: warning: --view writes an HTML page, but run.svg is named as if it were not (expected .html)\n"
+              "sprung: warning: --svg writes an SVG picture, but run.html is named as if it were not (expected .svg)\n"
+              "sprung: warning: --wav writes a WAV sound file, but run.json is named as if it were not (expected .wav)\n");
+    EXPECT_EQ(files(), (std::vector<std::string>{"p.maxpat", "run.html", "run.json", "run.svg"}));
+    EXPECT_EQ(sprung({"run", "p.maxpat", "--steps", "2", "--quiet", "--view", "RUN.HTM", "--svg", "/dev/null"}).err, "");
+}
+
 TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
     write_text(dir / "p.maxpat", formats_patch().text());
     const std::vector<std::vector<std::string>> cases = {
