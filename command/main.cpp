@@ -2,6 +2,7 @@
 // classes it can load.
 #include "help.h"
 #include "console.h"
+#include "creation_arguments.h"
 #include "run_outputs.h"
 #include "run_sends.h"
 #include "usage_hints.h"
@@ -76,6 +77,9 @@ int run(const RunArguments& args) {
         std::cerr << "sprung: " << e.what() << '\n';
         return usage_error;
     }
+    for (const std::string& warning :
+         sprung::command::creation_argument_warnings(*runner, sprung::command::read_shelf()))
+        std::cerr << "sprung: warning: " << warning << '\n';
 
     std::unordered_set<std::size_t> traced;
     for (const std::string& id : args.trace_boxes) {

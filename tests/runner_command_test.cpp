@@ -94,6 +94,22 @@ TEST_F(SprungCommand, WarnsOfOutputsNamedAsAnotherKindOfFile) {
     EXPECT_EQ(sprung({"run", "p.maxpat", "--steps", "2", "--quiet", "--view", "RUN.HTM", "--svg", "/dev/null"}).err, "");
 }
 
+// The object is made as before; one line names the box, the class and the
+// argument. What an abstraction fills in, and attributes, are not judged.
+TEST_F(SprungCommand, WarnsOfCreationArgumentsTheClassDoesNotTake) {
+    PatchText patch;
+    patch.object("word", "link stiff 0.1", 0, 0)
+        .object("many", "link 1. 0.1 0.01 0 5 6 7", 100, 0)
+        .object("fine", "mass a 1 0", 200, 0)
+        .object("later", "mass a #1 0 @setX 1", 300, 0);
+    write_text(dir / "p.maxpat", patch.text());
+    CommandResult result = sprung({"run", "p.maxpat", "--steps", "1"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+              "sprung: warning: box word: link: creation argument 1 (L) is a number, not \"stiff\": it counts as 0\n"
+              "sprung: warning: box many: link: 7 creation arguments, but it takes at most 4: the last 3 are ignored\n");
+}
+
 TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
     write_text(dir / "p.maxpat", formats_patch().text());
     const std::vector<std::vector<std::string>> cases = {
