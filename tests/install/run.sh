@@ -29,6 +29,9 @@ cmake --build "$work/user" >/dev/null
 embedded=$("$work/user/embed" "$work/user/plugins")
 [ "$embedded" = "doubled: 2.5" ] || { echo "embedded run printed: $embedded" >&2; exit 1; }
 
+# The plug-in guide's example, built against the prefix as its reader would.
+bash "$source/tests/docs_examples.sh" "$source/docs/writing-plugins.md" "$prefix/bin/sprung" "$prefix" >/dev/null
+
 # The Debian package holds the same files, its programs and libraries
 # stripped, with the copyright file and the manual page.
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
