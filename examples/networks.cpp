@@ -154,7 +154,7 @@ json cloth_patch(int columns, int rows) {
 json curtain_patch(int columns, int rows) {
     Patch patch;
     const double top = rows, radius = 1.;
-    std::string field = patch.object("pushField2D gravity 0. -0.001", 20, 20, 1, 1);
+    std::string field = patch.object("pushField2D gravity 0. -0.002", 20, 20, 1, 1);
     std::string load = patch.object("loadbang", 260, 20, 1, 1);
     std::string kick = patch.box("message", "force2D 0.05 0.", 260, 60, 2, 1);
     // The ball stops at its right bound, two units past the curtain.
@@ -187,7 +187,7 @@ json curtain_patch(int columns, int rows) {
             patch.cord(ring, 0, masses.back(), 0);
         }
     }
-    const double stiffness = 0.2, shear = 0.01, damping = 0.05, diagonal = 1.4142135623730951;
+    const double stiffness = 0.2, shear = 0.05, damping = 0.05, diagonal = 1.4142135623730951;
     auto spring = [&](const std::string& a, const std::string& b, double length, double k, double x, double y) {
         std::string id = patch.object("spring2D s " + number(length) + " " + number(k) + " " + number(damping) +
                                           " 0.",

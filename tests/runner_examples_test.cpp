@@ -2,6 +2,8 @@
 #include "runner_support.h"
 
 #include <cmath>
+#include <cstdio>
+#include <tuple>
 #include <map>
 
 using namespace sprung;
@@ -108,6 +110,44 @@ TEST(RunnerExamples, TheClothFallsAndEndsAtRestOnTheWall) {
               (std::vector<double>{0, 1}));
     EXPECT_EQ(positions[std::string(runner->boxes()[box_with_text(*runner, "body2D p5_0 ")].id())].back(),
               (std::vector<double>{5, 1}));
+}
+
+// Struck by the ring, the curtain swings and comes to rest hanging from
+// its corners, without folding over itself: no two neighbours (across a
+// row, a column or a diagonal) end closer than a quarter of their spacing.
+TEST(RunnerExamples, TheCurtainIsStruckSwingsAndSettlesWithoutFolding) {
+    auto runner = open_example("curtain.maxpat");
+    Track positions, velocities;
+    track(*runner, "body2D", "position2D", positions);
+    track(*runner, "body2D", "velocity2D", velocities);
+    runner->load();
+    for (int i = 0; i < 1000; ++i) runner->step();
+    std::map<std::pair<int, int>, std::vector<double>> last;  // by column and row
+    for (const PatchBox& box : runner->boxes()) {
+        int column = 0, row = 0;
+        if (std::sscanf(std::string(box.text()).c_str(), "body2D c%d_%d ", &column, &row) == 2)
+            last[{column, row}] = positions[std::string(box.id())].back();
+    }
+    ASSERT_EQ(last.size(), 12u * 9u);
+    for (const auto& [at, p] : last)
+        for (auto [dc, dr, spacing] : {std::tuple{1, 0, 1.}, {0, 1, 1.}, {1, 1, std::sqrt(2.)}, {-1, 1, std::sqrt(2.)}}) {
+            auto other = last.find({at.first + dc, at.second + dr});
+            if (other == last.end()) continue;
+            EXPECT_GE(std::hypot(p[0] - other->second[0], p[1] - other->second[1]), spacing / 4)
+                << "c" << at.first << "_" << at.second << " and its neighbour " << dc << "," << dr;
+        }
+    // The fastest any mass of the curtain went before its last 100 steps,
+    // and within them.
+    double struck = 0, settled = 0;
+    for (const auto& [id, track] : velocities) {
+        if (runner->boxes()[runner->find_box(id)].text().starts_with("body2D ball")) continue;
+        for (std::size_t step = 0; step < track.size(); ++step) {
+            double& fastest = step + 100 < track.size() ? struck : settled;
+            fastest = std::max(fastest, track[step][2]);
+        }
+    }
+    EXPECT_GT(struck, 0.02);
+    EXPECT_LT(settled, struck / 5);
 }
 
 TEST(RunnerExamples, TheSpatialBodyBouncesInsideTheShell) {
