@@ -32,6 +32,8 @@
     return table;
   }
   const shapeOutlines = data.shapes.map(outlineTable);
+  // A run by steps keeps logical time at 0: its status shows steps alone.
+  const timed = frameCount > 0 && data.times[frameCount - 1] !== data.times[0];
   const probeOutlines = data.probes.map(outlineTable);
 
   function position(mass, frame) {
@@ -75,7 +77,7 @@
       return [w / 2 + state.panX + (p[0] - scene.centre[0]) * scale,
               h / 2 + state.panY - (p[1] - scene.centre[1]) * scale];
     }
-    const scale = state.zoom * (Math.min(w, h) / 2 - margin) / scene.radius;
+    const scale = state.zoom * (Math.min(w, h) / 2 - margin) / data.view.radius;
     const t = turn(p);
     return [w / 2 + state.panX + t[0] * scale, h / 2 + state.panY - t[1] * scale];
   }
@@ -164,6 +166,11 @@
   // Planar view: rulers along the bottom and the left edge, in world units.
   function drawRulers() {
     const w = state.width, h = state.height;
+    // Drawn over the network, on a band of their own, so that no shape
+    // covers their labels.
+    ctx.fillStyle = data.colours.background;
+    ctx.fillRect(0, h - margin, w, margin);
+    ctx.fillRect(0, 0, margin, h);
     const origin = project([scene.centre[0], scene.centre[1], 0], 0);
     const unit = project([scene.centre[0] + 1, scene.centre[1], 0], 0)[0] - origin[0];
     if (!(unit > 0)) return;
@@ -194,7 +201,7 @@
 
   // Spatial view: a scale bar of a round length in world units.
   function drawScaleBar() {
-    const scale = state.zoom * (Math.min(state.width, state.height) / 2 - margin) / scene.radius;
+    const scale = state.zoom * (Math.min(state.width, state.height) / 2 - margin) / data.view.radius;
     const length = niceStep(120 / scale, 1);
     const x = state.width - margin - length * scale, y = state.height - margin;
     ctx.strokeStyle = data.colours.axis;
@@ -266,21 +273,25 @@
     ctx.globalAlpha = 1;
   }
 
+  // The axes as the view turns them, each in a colour of its own.
   function drawGizmo() {
-    const origin = [margin + 10, state.height - margin - 10];
-    const axes = [['x', [1, 0, 0]], ['y', [0, 1, 0]], ['z', [0, 0, 1]]];
-    ctx.strokeStyle = data.colours.axis;
-    ctx.fillStyle = data.colours.axis;
-    ctx.font = '11px sans-serif';
-    for (const [name, v] of axes) {
+    const reach = 34;
+    const origin = [margin + reach + 6, state.height - margin - reach - 6];
+    const axes = [['x', [1, 0, 0], '#c0392b'], ['y', [0, 1, 0], '#2e8b57'], ['z', [0, 0, 1], '#1f4e9c']];
+    ctx.font = 'bold 12px sans-serif';
+    ctx.lineWidth = 2;
+    for (const [name, v, colour] of axes) {
       const t = turn([v[0] + scene.centre[0], v[1] + scene.centre[1], v[2] + scene.centre[2]]);
-      const end = [origin[0] + t[0] * 22, origin[1] - t[1] * 22];
+      const end = [origin[0] + t[0] * reach, origin[1] - t[1] * reach];
+      ctx.strokeStyle = colour;
+      ctx.fillStyle = colour;
       ctx.beginPath();
       ctx.moveTo(origin[0], origin[1]);
       ctx.lineTo(end[0], end[1]);
       ctx.stroke();
-      ctx.fillText(name, end[0] + 2, end[1] - 2);
+      ctx.fillText(name, origin[0] + t[0] * (reach + 9) - 4, origin[1] - t[1] * (reach + 9) + 4);
     }
+    ctx.lineWidth = 1;
   }
 
   function draw() {
@@ -291,8 +302,10 @@
     if (!frameCount) return;
     const frame = state.frame, step = data.steps[frame];
     if (dims === 1) drawPlot();
-    if (dims === 2) drawRulers();
-    data.shapes.forEach((zone, i) => drawOutline(shapeOutlines[i][frame], data.colours.shape, 0.1, false));
+    // A field acts everywhere in its box, often around the whole scene: its
+    // outline alone, so that it does not tint the view.
+    data.shapes.forEach((zone, i) => drawOutline(shapeOutlines[i][frame], data.colours.shape,
+                                                 zone.class.startsWith('pushField') ? 0 : 0.1, false));
     data.probes.forEach((zone, i) => {
       const lit = zone.lit[frame] === '1';
       drawOutline(probeOutlines[i][frame], data.colours.probe, lit ? 0.3 : 0, true);
@@ -319,14 +332,23 @@
     }
     ctx.fillStyle = data.colours.mass;
     for (const m of order) {
+      // In space, a nearer mass is drawn larger and darker than a farther one.
+      let radius = massRadius;
+      if (dims === 3) {
+        const near = Math.max(-1, Math.min(1, turn(position(m, frame))[2] / data.view.radius));
+        radius = massRadius * (1 + 0.4 * near);
+        ctx.globalAlpha = 0.7 + 0.3 * near;
+      }
       ctx.beginPath();
-      ctx.arc(screen[m][0], screen[m][1], massRadius, 0, 2 * Math.PI);
+      ctx.arc(screen[m][0], screen[m][1], radius, 0, 2 * Math.PI);
       ctx.fill();
     }
+    ctx.globalAlpha = 1;
+    if (dims === 2) drawRulers();
     if (dims === 3) { drawGizmo(); drawScaleBar(); }
     scrub.value = String(frame);
-    where.textContent = 'step ' + step + ' \u00b7 ' + data.times[frame] + ' ms \u00b7 frame ' +
-      (frame + 1) + '/' + frameCount;
+    where.textContent = 'step ' + step + (timed ? ' \u00b7 ' + data.times[frame] + ' ms' : '') +
+      ' \u00b7 frame ' + (frame + 1) + '/' + frameCount;
   }
 
   function seek(frame) {

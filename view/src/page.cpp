@@ -121,7 +121,10 @@ std::string page_data(const Recording& recording) {
            "\",\"probe\":\"" + colour::probe + "\",\"axis\":\"" + colour::axis + "\",\"compressed\":\"" +
            colour::compressed + "\",\"stretched\":\"" + colour::stretched + "\"}";
     out += ",\"fullStrain\":" + std::to_string(full_strain);
-    out += ",\"view\":{\"yaw\":" + std::to_string(default_yaw) + ",\"pitch\":" + std::to_string(default_pitch) + '}';
+    out += ",\"view\":{\"yaw\":" + std::to_string(default_yaw) + ",\"pitch\":" + std::to_string(default_pitch) +
+           ",\"radius\":";
+    append_number(out, static_cast<float>(dims == 3 ? view_radius(recording, scene) : scene.radius));
+    out += '}';
     out += ",\"scene\":{\"min\":[";
     append_point(out, scene.min, 3);
     out += "],\"max\":[";

@@ -253,6 +253,32 @@ Scene scene_of(const Recording& recording) {
 
 Outline outline(const Region& region, const Scene& scene) { return std::visit(Outliner{scene}, region); }
 
+double view_radius(const Recording& recording, const Scene& scene) {
+    double reach = 0;
+    auto cover = [&](const Point& p) {
+        const Point t = turn(p, scene, default_yaw, default_pitch);
+        reach = std::max(reach, std::hypot(double(t[0]), double(t[1])));
+    };
+    for (const Frame& frame : recording.frames)
+        for (const Point& p : frame.positions)
+            if (is_known(p)) cover(p);
+    // The zones as they last stood; a plane or a field that reaches far is
+    // cut, so that the network stays large enough to see.
+    if (!recording.frames.empty()) {
+        const Frame& last = recording.frames.back();
+        for (const auto* regions : {&last.shapes, &last.probes})
+            for (const std::optional<Region>& region : *regions) {
+                if (!region) continue;
+                const Outline shape = outline(*region, scene);
+                for (const auto* curves : {&shape.areas, &shape.edges})
+                    for (const Curve& curve : *curves)
+                        for (const Point& p : curve_points(curve)) cover(p);
+            }
+    }
+    reach = std::min(reach, 3 * scene.radius);
+    return reach > 1e-6 ? reach : scene.radius;
+}
+
 Point turn(const Point& p, const Scene& scene, double yaw, double pitch) {
     const Vec q = vec(p) - vec(scene.centre);
     const double x1 = q[0] * std::cos(yaw) - q[1] * std::sin(yaw);

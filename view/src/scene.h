@@ -42,6 +42,11 @@ struct Outline {
 
 Outline outline(const Region& region, const Scene& scene);
 
+// How far from the scene's centre a spatial view must reach, seen as it
+// opens, to hold every mass wherever it went and every shape and probe as it
+// last stood (up to three scene radii).
+double view_radius(const Recording& recording, const Scene& scene);
+
 // The default turn of a spatial view, in radians: about the vertical z axis,
 // then the tilt towards the viewer.
 inline constexpr double default_yaw = -0.6;

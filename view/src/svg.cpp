@@ -57,7 +57,7 @@ Mapping mapping_of(const Recording& recording, const Scene& scene) {
         m.cx = scene.centre[0];
         m.cy = scene.centre[1];
     } else {
-        m.scale = (std::min(width, height) / 2 - margin) / scene.radius;
+        m.scale = (std::min(width, height) / 2 - margin) / view_radius(recording, scene);
     }
     return m;
 }
