@@ -332,18 +332,16 @@
     }
     ctx.fillStyle = data.colours.mass;
     for (const m of order) {
-      // In space, a nearer mass is drawn larger and darker than a farther one.
+      // In space, a nearer mass is drawn larger than a farther one.
       let radius = massRadius;
       if (dims === 3) {
         const near = Math.max(-1, Math.min(1, turn(position(m, frame))[2] / data.view.radius));
         radius = massRadius * (1 + 0.4 * near);
-        ctx.globalAlpha = 0.7 + 0.3 * near;
       }
       ctx.beginPath();
       ctx.arc(screen[m][0], screen[m][1], radius, 0, 2 * Math.PI);
       ctx.fill();
     }
-    ctx.globalAlpha = 1;
     if (dims === 2) drawRulers();
     if (dims === 3) { drawGizmo(); drawScaleBar(); }
     scrub.value = String(frame);
