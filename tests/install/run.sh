@@ -50,7 +50,7 @@ for binary in usr/bin/sprung usr/lib/libMaxAPI.so usr/lib/sprung/plugins/body2D.
         exit 1
     fi
 done
-zcat "$work/unpacked/usr/share/man/man1/sprung.1.gz" | grep -q -- '--steps' \
+zcat "$work/unpacked/usr/share/man/man1/sprung.1.gz" | grep -qF -- '\-\-steps' \
     || { echo "the manual page does not describe the command's options" >&2; exit 1; }
 
 # The installed command, with the trees it was built in hidden where this
