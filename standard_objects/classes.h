@@ -42,6 +42,7 @@ std::span<const ClassEntry> distribution_classes();  // listfunnel, funnel, spra
 std::span<const ClassEntry> character_classes();   // itoa, atoi, spell
 std::span<const ClassEntry> beat_classes();        // tempo, clocker, timepoint, translate
 std::span<const ClassEntry> vexpr_classes();       // vexpr
+std::span<const ClassEntry> sequencer_classes();   // seq
 std::span<const ClassEntry> quiet_box_classes();   // live.step, live.arrows, bgcolor, pcontrol, serial, hi...
 
 }  // namespace sprung::objects

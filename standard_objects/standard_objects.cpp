@@ -16,7 +16,7 @@ void register_standard_objects(Kernel& kernel) {
                          value_box_classes(), live_classes(), preset_classes(),
                          expr_classes(), table_classes(), note_bookkeeping_classes(), range_classes(),
                          distribution_classes(), character_classes(), beat_classes(), vexpr_classes(),
-                         quiet_box_classes()})
+                         sequencer_classes(), quiet_box_classes()})
         for (const ClassEntry& entry : classes) kernel.add_builtin_class(entry.name, entry.entry);
 }
 
