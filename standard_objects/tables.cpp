@@ -191,7 +191,7 @@ uint32_t bit_mask(long start, long n) {
 void table_getbits(t_table* x, double at, double start, double n) {
     uint32_t mask = bit_mask(to_long(start), to_long(n));
     auto value = static_cast<uint32_t>(value_at(x, at));
-    send_value(x, mask == 0 ? 0 : static_cast<long>((value & mask) >> to_long(start)));
+    send_value(x, mask == 0 ? 0 : static_cast<int32_t>((value & mask) >> to_long(start)));
 }
 
 void table_setbits(t_table* x, t_symbol*, long argc, t_atom* argv) {
