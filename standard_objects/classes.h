@@ -25,7 +25,7 @@ std::span<const ClassEntry> preset_classes();      // pattr, autopattr, pattrsto
 std::span<const ClassEntry> message_box_classes(); // message
 // A message box holding what its text says (commas, semicolons, `$n`).
 t_object_info* make_message_box(Kernel& kernel, std::string_view text);
-std::span<const ClassEntry> routing_classes();     // trigger, route, select, gate, switch, gswitch, send, ...
+std::span<const ClassEntry> routing_classes();     // trigger, route, routepass, select, gate, switch, gswitch, send, ...
 std::span<const ClassEntry> list_classes();        // pack, pak, unpack, prepend, append, join, iter, swap, ...
 std::span<const ClassEntry> zl_classes();          // zl and zl.MODE
 std::span<const ClassEntry> storage_classes();     // value/v, pv, coll
@@ -38,7 +38,7 @@ std::span<const ClassEntry> expr_classes();        // expr, if
 std::span<const ClassEntry> table_classes();       // table, itable
 std::span<const ClassEntry> note_bookkeeping_classes();  // midiinfo, poly, flush, sustain
 std::span<const ClassEntry> range_classes();       // pong, peak, trough, poltocar, cartopol, atan2
-std::span<const ClassEntry> distribution_classes();  // listfunnel, funnel, spray, cycle, decode, buddy, routepass...
+std::span<const ClassEntry> distribution_classes();  // listfunnel, funnel, spray, cycle, decode, buddy, thru...
 std::span<const ClassEntry> character_classes();   // itoa, atoi, spell
 std::span<const ClassEntry> beat_classes();        // tempo, clocker, timepoint, translate
 std::span<const ClassEntry> vexpr_classes();       // vexpr

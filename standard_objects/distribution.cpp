@@ -1,6 +1,6 @@
 // Objects that number messages by where they come from or choose where
-// they go: listfunnel, funnel, spray, cycle, decode, buddy, routepass, and
-// the plain passers thru and forward.
+// they go: listfunnel, funnel, spray, cycle, decode, buddy, and the plain
+// passers thru and forward.
 #include "standard_objects/classes.h"
 #include "standard_objects/object_tools.h"
 
@@ -64,14 +64,6 @@ struct t_buddy {
     int32_t count;
 };
 
-struct t_routepass {
-    t_object header;
-    void* proxy;
-    void** outlets;  // count + 1, leftmost first
-    t_atom* keys;
-    int32_t count;
-};
-
 struct t_thru {
     t_object header;
     void* outlet;
@@ -89,7 +81,6 @@ t_class* spray_class;
 t_class* cycle_class;
 t_class* decode_class;
 t_class* buddy_class;
-t_class* routepass_class;
 t_class* thru_class;
 t_class* forward_class;
 
@@ -340,55 +331,6 @@ int buddy_main() {
     return 0;
 }
 
-// ---- routepass: as route, but the message goes out whole, its first item
-// too. The right inlet replaces the first key.
-
-void routepass_any(t_object* object, const Incoming& in) {
-    auto* x = reinterpret_cast<t_routepass*>(object);
-    if (proxy_getinlet(object) == 1) {
-        if (item_count(in) > 0) x->keys[0] = item_at(in, 0);
-        return;
-    }
-    t_atom key;
-    if (item_count(in) > 0)
-        key = item_at(in, 0);
-    else
-        atom_setsym(&key, symbols().bang);
-    for (int32_t i = 0; i < x->count; ++i)
-        if (same_atom(x->keys[i], key)) return send_incoming(x->outlets[i], in);
-    send_incoming(x->outlets[x->count], in);
-}
-
-// Without arguments there is the one key 0.
-void* routepass_new(t_symbol*, long argc, t_atom* argv) {
-    auto* x = static_cast<t_routepass*>(newobject(routepass_class));
-    t_atom zero;
-    set_int_atom(&zero, 0);
-    if (argc == 0) {
-        argc = 1;
-        argv = &zero;
-    }
-    x->count = static_cast<int32_t>(argc);
-    x->keys = new t_atom[argc];
-    std::copy(argv, argv + argc, x->keys);
-    x->proxy = proxy_new(x, 1, nullptr);
-    x->outlets = make_outlets(x, argc + 1);
-    return x;
-}
-
-void routepass_free(t_routepass* x) {
-    freeobject(x->proxy);
-    delete[] x->keys;
-    delete[] x->outlets;
-}
-
-int routepass_main() {
-    setup(&routepass_class, (creator_fn)routepass_new, (method)routepass_free, sizeof(t_routepass), nullptr, A_GIMME,
-          0);
-    add_every_message<routepass_any>();
-    return 0;
-}
-
 // ---- thru: every message out as it came.
 
 void thru_any(t_object* object, const Incoming& in) { send_incoming(reinterpret_cast<t_thru*>(object)->outlet, in); }
@@ -433,7 +375,7 @@ int forward_main() {
 const ClassEntry entries[] = {
     {"listfunnel", listfunnel_main}, {"funnel", funnel_main}, {"spray", spray_main},
     {"cycle", cycle_main},           {"decode", decode_main}, {"buddy", buddy_main},
-    {"routepass", routepass_main},   {"thru", thru_main},     {"forward", forward_main},
+    {"thru", thru_main},             {"forward", forward_main},
 };
 
 }  // namespace
