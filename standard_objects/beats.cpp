@@ -337,16 +337,28 @@ std::optional<double> message_in_ticks(const t_translate* x, const Incoming& in)
     return amount;
 }
 
+// The note values 1n … 128n, plain, dotted and triplet, as symbols.
+constexpr int kNoteValues = 8 * 3;
+t_symbol* note_value_symbols[kNoteValues];
+double note_value_ticks[kNoteValues];
+
+void look_up_note_values() {
+    const char* suffixes[] = {"", "d", "t"};
+    const double factors[] = {1, 1.5, 2.0 / 3};
+    for (int power = 0, whole = 1; power < 8; ++power, whole *= 2)
+        for (int kind = 0; kind < 3; ++kind) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%dn%s", whole, suffixes[kind]);
+            note_value_symbols[power * 3 + kind] = gensym(text);
+            note_value_ticks[power * 3 + kind] = kTicksPerBar / whole * factors[kind];
+        }
+}
+
 // The note value of a number of ticks, when there is one exactly.
-bool note_value_name(double amount, char (&text)[16]) {
-    for (int whole = 1; whole <= 128; whole *= 2) {
-        double plain = kTicksPerBar / whole;
-        const char* suffixes[] = {"", "d", "t"};
-        double lengths[] = {plain, plain * 1.5, plain * 2 / 3};
-        for (int k = 0; k < 3; ++k)
-            if (std::fabs(lengths[k] - amount) < 1e-9) return std::snprintf(text, sizeof text, "%dn%s", whole, suffixes[k]), true;
-    }
-    return false;
+t_symbol* note_value_name(double amount) {
+    for (int i = 0; i < kNoteValues; ++i)
+        if (std::fabs(note_value_ticks[i] - amount) < 1e-9) return note_value_symbols[i];
+    return nullptr;
 }
 
 void translate_send(t_translate* x, double amount) {
@@ -366,9 +378,9 @@ void translate_send(t_translate* x, double amount) {
         return outlet_list(x->outlet, symbols().list, 3, out);
     }
     case notevalues: {
-        char name[16];
-        if (!note_value_name(amount, name)) return outlet_float(x->outlet, amount);
-        atom_setsym(&out[0], gensym(name));
+        t_symbol* name = note_value_name(amount);
+        if (!name) return outlet_float(x->outlet, amount);
+        atom_setsym(&out[0], name);
         return outlet_anything(x->outlet, symbols().symbol, 1, out);
     }
     case clock_time: {
@@ -446,6 +458,7 @@ int translate_main() {
     for (std::size_t i = 0; i < std::size(kUnitNames); ++i) unit_symbols[i] = gensym(kUnitNames[i]);
     bars_beats_units_symbol = gensym("bars.beats.units");
     position_symbol = gensym("position");
+    look_up_note_values();
     setup(&translate_class, (creator_fn)translate_new, (method)translate_free, sizeof(t_translate), nullptr, A_GIMME,
           0);
     add_every_message<translate_any>();
