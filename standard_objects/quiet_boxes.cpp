@@ -2,7 +2,7 @@
 // something with the mouse (live.step, live.arrows, bgcolor); the others
 // need a device, a window or an application that a headless run does not
 // have (serial, hi, standalone, live.thisdevice, mira.frame), and the
-// first of each class in a run says so. pcontrol opens and closes patcher
+// first of each class in a run says so as the patch is loaded. pcontrol opens and closes patcher
 // windows, which do not exist here.
 #include "standard_objects/classes.h"
 #include "standard_objects/object_tools.h"
@@ -60,11 +60,16 @@ void* quiet_new(t_symbol*, long, t_atom*) {
     x->outlets_made = kind.outlets;
     x->proxies = make_proxies(x, kind.inlets);
     x->outlets = kind.outlets > 0 ? make_outlets(x, kind.outlets) : nullptr;
-    if (kind.needs && !told[Kind]) {
-        told[Kind] = true;
-        error("%s: needs %s, which a headless run does not have; the box does nothing", kind.name, kind.needs);
-    }
     return x;
+}
+
+// Said when the patch is loaded, so that the line names the box.
+template <long Kind>
+void quiet_loadbang(t_quiet*) {
+    const QuietKind& kind = kKinds[Kind];
+    if (told[Kind]) return;
+    told[Kind] = true;
+    error("%s: needs %s, which a headless run does not have; the box does nothing", kind.name, kind.needs);
 }
 
 void quiet_free(t_quiet* x) {
@@ -77,6 +82,7 @@ int quiet_main() {
     told[Kind] = false;
     setup(&quiet_classes[Kind], (creator_fn)quiet_new<Kind>, (method)quiet_free, sizeof(t_quiet), nullptr, A_GIMME, 0);
     add_every_message<quiet_any>();
+    if (kKinds[Kind].needs) addmess((method)quiet_loadbang<Kind>, "loadbang", 0);
     return 0;
 }
 

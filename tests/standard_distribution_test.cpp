@@ -77,6 +77,7 @@ TEST_F(Distribution, ABoxThatNeedsADeviceSaysSoOnceARun) {
     Box first = h.make("serial a 9600");
     Box second = h.make("serial b");
     Box hi = h.make("hi");
+    for (Box* box : {&first, &second, &hi}) box->send("loadbang");
     first.send("print");
     second.bang();
     hi.bang();
