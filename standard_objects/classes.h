@@ -19,21 +19,30 @@ std::span<const ClassEntry> control_classes();     // loadbang, loadmess, closeb
 std::span<const ClassEntry> midi_classes();        // makenote, stripnote, midiparse, midiformat, notein...
 std::span<const ClassEntry> interface_classes();   // button, toggle, led, number, flonum, textbutton, ubutton
 std::span<const ClassEntry> slider_classes();      // slider, dial, kslider, nslider, multislider
-std::span<const ClassEntry> value_box_classes();   // umenu, radiogroup, matrixctrl, function
+std::span<const ClassEntry> value_box_classes();   // umenu, radiogroup, matrixctrl, function, attrui
 std::span<const ClassEntry> live_classes();        // live.numbox, live.dial, live.toggle, live.menu, ...
 std::span<const ClassEntry> preset_classes();      // pattr, autopattr, pattrstorage, preset
 std::span<const ClassEntry> message_box_classes(); // message
 // A message box holding what its text says (commas, semicolons, `$n`).
 t_object_info* make_message_box(Kernel& kernel, std::string_view text);
-std::span<const ClassEntry> routing_classes();     // trigger, route, select, gate, switch, gswitch, send, ...
+std::span<const ClassEntry> routing_classes();     // trigger, route, routepass, select, gate, switch, gswitch, send, ...
 std::span<const ClassEntry> list_classes();        // pack, pak, unpack, prepend, append, join, iter, swap, ...
 std::span<const ClassEntry> zl_classes();          // zl and zl.MODE
 std::span<const ClassEntry> storage_classes();     // value/v, pv, coll
 std::span<const ClassEntry> text_classes();        // sprintf, tosymbol, fromsymbol, regexp
-std::span<const ClassEntry> counting_classes();    // uzi, counter
+std::span<const ClassEntry> counting_classes();    // uzi (and Uzi), counter
 std::span<const ClassEntry> number_classes();      // int, float, + - * / !- !/ %, comparisons, && ||
 std::span<const ClassEntry> math_classes();        // scale, change, abs, clip, split, accum, round, ...
 std::span<const ClassEntry> random_classes();      // random, drunk, decide
 std::span<const ClassEntry> expr_classes();        // expr, if
+std::span<const ClassEntry> table_classes();       // table, itable
+std::span<const ClassEntry> note_bookkeeping_classes();  // midiinfo, poly, flush, sustain
+std::span<const ClassEntry> range_classes();       // pong, peak, trough, poltocar, cartopol, atan2
+std::span<const ClassEntry> distribution_classes();  // listfunnel, funnel, spray, cycle, decode, buddy, thru...
+std::span<const ClassEntry> character_classes();   // itoa, atoi, spell
+std::span<const ClassEntry> beat_classes();        // tempo, clocker, timepoint, translate
+std::span<const ClassEntry> vexpr_classes();       // vexpr
+std::span<const ClassEntry> sequencer_classes();   // seq
+std::span<const ClassEntry> quiet_box_classes();   // live.step, live.arrows, bgcolor, pcontrol, serial, hi...
 
 }  // namespace sprung::objects

@@ -43,6 +43,7 @@ enum UziState : int16_t { idle, running, paused };
 enum Direction : int16_t { up, down, up_down };
 
 t_class* uzi_class;
+t_class* Uzi_class;  // the name old patches use
 t_class* counter_class;
 
 // count, direction, next count, jump and send, maximum
@@ -84,8 +85,9 @@ void uzi_resume(t_uzi* x) {
     if (x->state == paused) uzi_run(x, x->next);
 }
 
+template <t_class** Slot>
 void* uzi_new(t_symbol*, long argc, t_atom* argv) {
-    auto* x = static_cast<t_uzi*>(newobject(uzi_class));
+    auto* x = static_cast<t_uzi*>(newobject(*Slot));
     floatin(x, 1);
     x->index_outlet = outlet_new(x, "int");
     x->done_outlet = outlet_new(x, "bang");
@@ -95,8 +97,9 @@ void* uzi_new(t_symbol*, long argc, t_atom* argv) {
     return x;
 }
 
+template <t_class** Slot>
 int uzi_main() {
-    setup(&uzi_class, (creator_fn)uzi_new, nullptr, sizeof(t_uzi), nullptr, A_GIMME, 0);
+    setup(Slot, (creator_fn)uzi_new<Slot>, nullptr, sizeof(t_uzi), nullptr, A_GIMME, 0);
     addbang((method)uzi_bang);
     addfloat((method)uzi_float);
     addftx((method)uzi_times, 1);
@@ -275,7 +278,8 @@ int counter_main() {
     return 0;
 }
 
-const ClassEntry entries[] = {{"uzi", uzi_main}, {"counter", counter_main}};
+const ClassEntry entries[] = {
+    {"uzi", uzi_main<&uzi_class>}, {"Uzi", uzi_main<&Uzi_class>}, {"counter", counter_main}};
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Objects that draw random numbers: random, drunk and decide. They draw from
+// Objects that draw random numbers: random, drunk, decide and urn. They draw from
 // the run's one generator (seeded by seed_random_draws, so that a run can be
 // repeated) until an object is given a seed of its own, by its seed argument
 // or a `seed N` message; `seed 0` sends it back to the run's generator.
@@ -211,10 +211,82 @@ int decide_main() {
     return 0;
 }
 
+// urn: a bang draws a number in 0 … limit-1 not drawn since the last
+// clear; once all have been, a bang out of the right outlet instead. With a
+// seed of its own, `clear` starts that seed's sequence again.
+#pragma pack(push, 2)
+struct t_urn {
+    t_object header;
+    void* number_outlet;
+    void* done_outlet;
+    RandomSource source;
+    int32_t* pool;  // the numbers not drawn are pool[0] … pool[left-1]
+    int32_t limit;
+    int32_t left;
+    int32_t seed;  // its own seed, 0 for none
+};
+#pragma pack(pop)
+
+t_class* urn_class;
+
+constexpr long kMostUrnNumbers = 4096;
+
+void urn_clear(t_urn* x) {
+    for (int32_t i = 0; i < x->limit; ++i) x->pool[i] = i;
+    x->left = x->limit;
+    if (x->seed != 0) reseed(x->source, x->seed);
+}
+
+void urn_bang(t_urn* x) {
+    if (x->left == 0) return outlet_bang(x->done_outlet);
+    auto drawn = static_cast<int32_t>(draw_below(x->source, static_cast<uint32_t>(x->left)));
+    int32_t number = x->pool[drawn];
+    x->pool[drawn] = x->pool[--x->left];
+    x->pool[x->left] = number;
+    outlet_int(x->number_outlet, number);
+}
+
+void urn_limit(t_urn* x, double limit) {
+    x->limit = static_cast<int32_t>(std::clamp<long>(to_long(limit), 1, kMostUrnNumbers));
+    urn_clear(x);
+}
+
+void urn_seed(t_urn* x, long seed) {
+    x->seed = static_cast<int32_t>(seed);
+    reseed(x->source, seed);
+}
+
+// urn LIMIT SEED
+void* urn_new(t_symbol*, long argc, t_atom* argv) {
+    auto* x = static_cast<t_urn*>(newobject(urn_class));
+    floatin(x, 1);
+    x->done_outlet = outlet_new(x, "bang");
+    x->number_outlet = outlet_new(x, "int");
+    x->pool = new int32_t[kMostUrnNumbers];
+    if (argc > 1) urn_seed(x, atom_getlong(&argv[1]));
+    urn_limit(x, argc > 0 ? atom_getfloat(&argv[0]) : 1);
+    return x;
+}
+
+void urn_free(t_urn* x) {
+    release(x->source);
+    delete[] x->pool;
+}
+
+int urn_main() {
+    setup(&urn_class, (creator_fn)urn_new, (method)urn_free, sizeof(t_urn), nullptr, A_GIMME, 0);
+    addbang((method)urn_bang);
+    addmess((method)urn_clear, "clear", 0);
+    addmess((method)urn_seed, "seed", A_LONG, 0);
+    addftx((method)urn_limit, 1);
+    return 0;
+}
+
 const ClassEntry entries[] = {
     {"random", random_main},
     {"drunk", drunk_main},
     {"decide", decide_main},
+    {"urn", urn_main},
 };
 
 }  // namespace

@@ -202,6 +202,14 @@ int trigger_main() {
     return 0;
 }
 
+// The item a message is routed by: its first, or the symbol bang.
+t_atom key_of(const Incoming& in) {
+    t_atom key;
+    if (item_count(in) > 0) return item_at(in, 0);
+    atom_setsym(&key, symbols().bang);
+    return key;
+}
+
 long find_key(const t_keyed* x, const t_atom& key) {
     for (long i = 0; i < x->count; ++i)
         if (same_atom(x->keys[i], key)) return i;
@@ -253,12 +261,7 @@ void keyed_free(t_keyed* x) {
 void route_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_keyed*>(object);
     if (proxy_getinlet(object) == 1) return replace_first_key(x, in);
-    t_atom key;
-    if (item_count(in) > 0)
-        key = item_at(in, 0);
-    else
-        atom_setsym(&key, symbols().bang);
-    long found = find_key(x, key);
+    long found = find_key(x, key_of(in));
     if (found < 0) return send_incoming(x->outlets[x->count], in);
     // The items after the key are atoms of the message: all of them when the
     // selector was the key.
@@ -509,6 +512,24 @@ int print_main() {
     return 0;
 }
 
+// routepass: as route, but the message goes out whole, its key too.
+t_class* routepass_class;
+
+void routepass_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_keyed*>(object);
+    if (proxy_getinlet(object) == 1) return replace_first_key(x, in);
+    long found = find_key(x, key_of(in));
+    send_incoming(x->outlets[found < 0 ? x->count : found], in);
+}
+
+void* routepass_new(t_symbol*, long argc, t_atom* argv) { return keyed_new(routepass_class, argc, argv); }
+
+int routepass_main() {
+    setup(&routepass_class, (creator_fn)routepass_new, (method)keyed_free, sizeof(t_keyed), nullptr, A_GIMME, 0);
+    add_every_message<routepass_any>();
+    return 0;
+}
+
 const ClassEntry entries[] = {
     {"trigger", trigger_main<&trigger_class>}, {"t", trigger_main<&t_short_class>},
     {"route", route_main},                     {"select", select_main<&select_class>},
@@ -520,6 +541,7 @@ const ClassEntry entries[] = {
     {"send", send_main<&send_class>},          {"s", send_main<&s_class>},
     {"receive", receive_main<&receive_class>}, {"r", receive_main<&r_class>},
     {"print", print_main},
+    {"routepass", routepass_main},
 };
 
 }  // namespace

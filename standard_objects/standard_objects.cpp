@@ -14,7 +14,9 @@ void register_standard_objects(Kernel& kernel) {
                          message_box_classes(), routing_classes(), list_classes(), counting_classes(), number_classes(), math_classes(),
                          random_classes(), zl_classes(), storage_classes(), text_classes(), slider_classes(),
                          value_box_classes(), live_classes(), preset_classes(),
-                         expr_classes()})
+                         expr_classes(), table_classes(), note_bookkeeping_classes(), range_classes(),
+                         distribution_classes(), character_classes(), beat_classes(), vexpr_classes(),
+                         sequencer_classes(), quiet_box_classes()})
         for (const ClassEntry& entry : classes) kernel.add_builtin_class(entry.name, entry.entry);
 }
 
@@ -24,7 +26,8 @@ constexpr auto kBoxClasses = std::to_array<std::string_view>({
     "message", "button", "toggle", "number", "flonum", "led", "textbutton", "ubutton", "slider", "uslider",
     "hslider", "dial", "rslider", "kslider", "nslider", "multislider", "umenu", "ubumenu", "tab", "radiogroup",
     "matrixctrl", "function", "gswitch", "gswitch2", "preset", "live.numbox", "live.dial", "live.slider",
-    "live.toggle", "live.button", "live.text", "live.menu", "live.tab"});
+    "live.toggle", "live.button", "live.text", "live.menu", "live.tab", "attrui", "itable", "live.step",
+    "live.arrows", "bgcolor", "mira.frame"});
 
 // Boxes that only show something, or send only what the mouse does there.
 constexpr auto kDisplayBoxes = std::to_array<std::string_view>({

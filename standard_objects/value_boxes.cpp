@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace sprung::objects {
 namespace {
@@ -485,6 +486,61 @@ int function_main() {
     return 0;
 }
 
+// ---- attrui: sets the attribute it names (`attr`) on the objects below
+// it: whatever it is given goes out as `NAME value...`, and a bang sends
+// the last value again. Until it names an attribute it sends nothing.
+
+#pragma pack(push, 2)
+struct t_attrui {
+    t_object header;
+    void* outlet;
+    t_symbol* attribute;
+    std::vector<t_atom>* value;  // the last value, none before the first
+};
+#pragma pack(pop)
+
+t_class* attrui_class;
+
+void attrui_send(t_attrui* x) {
+    if (!x->attribute || x->value->empty()) return;
+    outlet_anything(x->outlet, x->attribute, static_cast<short>(x->value->size()), x->value->data());
+}
+
+void attrui_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_attrui*>(object);
+    if (in.selector == symbols().bang) return attrui_send(x);
+    long count = item_count(in);
+    if (!fits_one_message(count)) return;
+    x->value->resize(static_cast<std::size_t>(count));
+    for (long i = 0; i < count; ++i) (*x->value)[static_cast<std::size_t>(i)] = item_at(in, i);
+    attrui_send(x);
+}
+
+void attrui_attr(t_attrui* x, t_symbol* attribute) {
+    x->attribute = attribute == symbols().empty ? nullptr : attribute;
+}
+
+// How it shows the value, and what a preset keeps of it.
+void attrui_display_only(t_attrui*, t_symbol*, long, t_atom*) {}
+
+void* attrui_new() {
+    auto* x = static_cast<t_attrui*>(newobject(attrui_class));
+    x->outlet = outlet_new(x, nullptr);
+    x->value = new std::vector<t_atom>();
+    return x;
+}
+
+void attrui_free(t_attrui* x) { delete x->value; }
+
+int attrui_main() {
+    setup(&attrui_class, (creator_fn)attrui_new, (method)attrui_free, sizeof(t_attrui), nullptr, 0);
+    add_every_message<attrui_any>();
+    addmess((method)attrui_attr, "attr", A_DEFSYM, 0);
+    for (const char* name : {"displaymode", "lock", "attrfilter", "storeinpreset", "attr_display"})
+        addmess((method)attrui_display_only, name, A_GIMME, 0);
+    return 0;
+}
+
 const ClassEntry entries[] = {
     {"umenu", umenu_main<&umenu_class>},
     {"ubumenu", umenu_main<&ubumenu_class>},
@@ -492,6 +548,7 @@ const ClassEntry entries[] = {
     {"radiogroup", radiogroup_main},
     {"matrixctrl", matrixctrl_main},
     {"function", function_main},
+    {"attrui", attrui_main},
 };
 
 }  // namespace

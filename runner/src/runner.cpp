@@ -275,11 +275,14 @@ void Runner::Impl::send_saved_settings(
 
 // A coll named NAME reads the file NAME beside the patch, as the host reads
 // it from its search path at load, unless a second argument other than 0
-// says not to or the patch keeps its contents (embed).
+// says not to or the patch keeps its contents (embed). A `seq FILE` reads
+// its file the same way.
 void Runner::Impl::read_coll_file(t_object_info* object, const BoxContent& box) {
-    if (folder.empty() || class_name(object) != "coll") return;
+    bool is_seq = class_name(object) == "seq";
+    if (folder.empty() || (class_name(object) != "coll" && !is_seq)) return;
     std::vector<t_atom> atoms = parse_atoms(box.text);
-    if (atoms.size() < 2 || atoms[1].a_type != A_SYM || (atoms.size() > 2 && atom_getfloat(&atoms[2]) != 0)) return;
+    if (atoms.size() < 2 || atoms[1].a_type != A_SYM) return;
+    if (!is_seq && atoms.size() > 2 && atom_getfloat(&atoms[2]) != 0) return;
     for (const patch::SavedSetting& setting : box.settings)
         if (setting.name == "store" ||
             (setting.name == "embed" && !setting.values.empty() && setting.values[0] != patch::SavedSetting::Value(0LL)))

@@ -1,0 +1,344 @@
+{
+	"patcher": {
+		"fileversion": 1,
+		"appversion": {
+			"major": 8,
+			"minor": 5,
+			"revision": 6,
+			"architecture": "x64",
+			"modernui": 1
+		},
+		"rect": [
+			100.0,
+			100.0,
+			640.0,
+			480.0
+		],
+		"boxes": [
+			{
+				"box": {
+					"id": "lb",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						20.0,
+						10.0,
+						100.0,
+						22.0
+					],
+					"text": "loadbang"
+				}
+			},
+			{
+				"box": {
+					"id": "seq",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 5,
+					"patching_rect": [
+						20.0,
+						40.0,
+						100.0,
+						22.0
+					],
+					"text": "t b b b b b"
+				}
+			},
+			{
+				"box": {
+					"id": "a",
+					"maxclass": "attrui",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						40.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"attr": "interval",
+					"displaymode": 0,
+					"parameter_enable": 0
+				}
+			},
+			{
+				"box": {
+					"id": "b",
+					"maxclass": "attrui",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						190.0,
+						200.0,
+						100.0,
+						22.0
+					]
+				}
+			},
+			{
+				"box": {
+					"id": "m1",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						20.0,
+						100.0,
+						100.0,
+						22.0
+					],
+					"text": "250"
+				}
+			},
+			{
+				"box": {
+					"id": "m2",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						50.0,
+						104.0,
+						100.0,
+						22.0
+					],
+					"text": "4n"
+				}
+			},
+			{
+				"box": {
+					"id": "m3",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						80.0,
+						108.0,
+						100.0,
+						22.0
+					],
+					"text": "bang"
+				}
+			},
+			{
+				"box": {
+					"id": "m4",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						110.0,
+						112.0,
+						100.0,
+						22.0
+					],
+					"text": "list 1 2"
+				}
+			},
+			{
+				"box": {
+					"id": "m5",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						140.0,
+						116.0,
+						100.0,
+						22.0
+					],
+					"text": "5"
+				}
+			},
+			{
+				"box": {
+					"id": "p1",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						20.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print a"
+				}
+			},
+			{
+				"box": {
+					"id": "p2",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						120.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print b"
+				}
+			}
+		],
+		"lines": [
+			{
+				"patchline": {
+					"destination": [
+						"seq",
+						0
+					],
+					"source": [
+						"lb",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m1",
+						0
+					],
+					"source": [
+						"seq",
+						4
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"a",
+						0
+					],
+					"source": [
+						"m1",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m2",
+						0
+					],
+					"source": [
+						"seq",
+						3
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"a",
+						0
+					],
+					"source": [
+						"m2",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m3",
+						0
+					],
+					"source": [
+						"seq",
+						2
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"a",
+						0
+					],
+					"source": [
+						"m3",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m4",
+						0
+					],
+					"source": [
+						"seq",
+						1
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"a",
+						0
+					],
+					"source": [
+						"m4",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m5",
+						0
+					],
+					"source": [
+						"seq",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"b",
+						0
+					],
+					"source": [
+						"m5",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p1",
+						0
+					],
+					"source": [
+						"a",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p2",
+						0
+					],
+					"source": [
+						"b",
+						0
+					]
+				}
+			}
+		]
+	}
+}

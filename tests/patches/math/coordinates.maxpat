@@ -1,0 +1,595 @@
+{
+	"patcher": {
+		"fileversion": 1,
+		"appversion": {
+			"major": 8,
+			"minor": 5,
+			"revision": 6,
+			"architecture": "x64",
+			"modernui": 1
+		},
+		"rect": [
+			100.0,
+			100.0,
+			640.0,
+			480.0
+		],
+		"boxes": [
+			{
+				"box": {
+					"id": "lb",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						20.0,
+						10.0,
+						100.0,
+						22.0
+					],
+					"text": "loadbang"
+				}
+			},
+			{
+				"box": {
+					"id": "seq",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 9,
+					"patching_rect": [
+						20.0,
+						40.0,
+						100.0,
+						22.0
+					],
+					"text": "t b b b b b b b b b"
+				}
+			},
+			{
+				"box": {
+					"id": "pc",
+					"maxclass": "newobj",
+					"numinlets": 2,
+					"numoutlets": 2,
+					"patching_rect": [
+						40.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"text": "poltocar"
+				}
+			},
+			{
+				"box": {
+					"id": "cp",
+					"maxclass": "newobj",
+					"numinlets": 2,
+					"numoutlets": 2,
+					"patching_rect": [
+						190.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"text": "cartopol"
+				}
+			},
+			{
+				"box": {
+					"id": "at",
+					"maxclass": "newobj",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						340.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"text": "atan2 1"
+				}
+			},
+			{
+				"box": {
+					"id": "m1",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						20.0,
+						100.0,
+						100.0,
+						22.0
+					],
+					"text": "0"
+				}
+			},
+			{
+				"box": {
+					"id": "m2",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						50.0,
+						104.0,
+						100.0,
+						22.0
+					],
+					"text": "2"
+				}
+			},
+			{
+				"box": {
+					"id": "m3",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						80.0,
+						108.0,
+						100.0,
+						22.0
+					],
+					"text": "4"
+				}
+			},
+			{
+				"box": {
+					"id": "m4",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						110.0,
+						112.0,
+						100.0,
+						22.0
+					],
+					"text": "3"
+				}
+			},
+			{
+				"box": {
+					"id": "m5",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						140.0,
+						116.0,
+						100.0,
+						22.0
+					],
+					"text": "bang"
+				}
+			},
+			{
+				"box": {
+					"id": "m6",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						170.0,
+						120.0,
+						100.0,
+						22.0
+					],
+					"text": "0"
+				}
+			},
+			{
+				"box": {
+					"id": "m7",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						200.0,
+						124.0,
+						100.0,
+						22.0
+					],
+					"text": "-1"
+				}
+			},
+			{
+				"box": {
+					"id": "m8",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						230.0,
+						128.0,
+						100.0,
+						22.0
+					],
+					"text": "bang"
+				}
+			},
+			{
+				"box": {
+					"id": "m9",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						260.0,
+						132.0,
+						100.0,
+						22.0
+					],
+					"text": "1"
+				}
+			},
+			{
+				"box": {
+					"id": "p1",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						20.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print real"
+				}
+			},
+			{
+				"box": {
+					"id": "p2",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						120.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print imag"
+				}
+			},
+			{
+				"box": {
+					"id": "p3",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						220.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print dist"
+				}
+			},
+			{
+				"box": {
+					"id": "p4",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						320.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print angle"
+				}
+			},
+			{
+				"box": {
+					"id": "p5",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						420.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print atan2"
+				}
+			}
+		],
+		"lines": [
+			{
+				"patchline": {
+					"destination": [
+						"seq",
+						0
+					],
+					"source": [
+						"lb",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m1",
+						0
+					],
+					"source": [
+						"seq",
+						8
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"pc",
+						1
+					],
+					"source": [
+						"m1",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m2",
+						0
+					],
+					"source": [
+						"seq",
+						7
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"pc",
+						0
+					],
+					"source": [
+						"m2",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m3",
+						0
+					],
+					"source": [
+						"seq",
+						6
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"cp",
+						1
+					],
+					"source": [
+						"m3",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m4",
+						0
+					],
+					"source": [
+						"seq",
+						5
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"cp",
+						0
+					],
+					"source": [
+						"m4",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m5",
+						0
+					],
+					"source": [
+						"seq",
+						4
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"cp",
+						0
+					],
+					"source": [
+						"m5",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m6",
+						0
+					],
+					"source": [
+						"seq",
+						3
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"at",
+						0
+					],
+					"source": [
+						"m6",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m7",
+						0
+					],
+					"source": [
+						"seq",
+						2
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"at",
+						1
+					],
+					"source": [
+						"m7",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m8",
+						0
+					],
+					"source": [
+						"seq",
+						1
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"at",
+						0
+					],
+					"source": [
+						"m8",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m9",
+						0
+					],
+					"source": [
+						"seq",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"at",
+						0
+					],
+					"source": [
+						"m9",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p1",
+						0
+					],
+					"source": [
+						"pc",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p2",
+						0
+					],
+					"source": [
+						"pc",
+						1
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p3",
+						0
+					],
+					"source": [
+						"cp",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p4",
+						0
+					],
+					"source": [
+						"cp",
+						1
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p5",
+						0
+					],
+					"source": [
+						"at",
+						0
+					]
+				}
+			}
+		]
+	}
+}

@@ -1,0 +1,280 @@
+{
+	"patcher": {
+		"fileversion": 1,
+		"appversion": {
+			"major": 8,
+			"minor": 5,
+			"revision": 6,
+			"architecture": "x64",
+			"modernui": 1
+		},
+		"rect": [
+			100.0,
+			100.0,
+			640.0,
+			480.0
+		],
+		"boxes": [
+			{
+				"box": {
+					"id": "lb",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						20.0,
+						10.0,
+						100.0,
+						22.0
+					],
+					"text": "loadbang"
+				}
+			},
+			{
+				"box": {
+					"id": "seq",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 2,
+					"patching_rect": [
+						20.0,
+						40.0,
+						100.0,
+						22.0
+					],
+					"text": "t b b"
+				}
+			},
+			{
+				"box": {
+					"id": "s",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 3,
+					"patching_rect": [
+						40.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"text": "seq notes.mid"
+				}
+			},
+			{
+				"box": {
+					"id": "c",
+					"maxclass": "newobj",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						190.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"text": "clocker 500"
+				}
+			},
+			{
+				"box": {
+					"id": "m1",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						20.0,
+						100.0,
+						100.0,
+						22.0
+					],
+					"text": "bang"
+				}
+			},
+			{
+				"box": {
+					"id": "m2",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						50.0,
+						104.0,
+						100.0,
+						22.0
+					],
+					"text": "bang"
+				}
+			},
+			{
+				"box": {
+					"id": "p1",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						20.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print byte"
+				}
+			},
+			{
+				"box": {
+					"id": "p2",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						120.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print end"
+				}
+			},
+			{
+				"box": {
+					"id": "p3",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						220.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print meta"
+				}
+			},
+			{
+				"box": {
+					"id": "p4",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						320.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print ms"
+				}
+			}
+		],
+		"lines": [
+			{
+				"patchline": {
+					"destination": [
+						"seq",
+						0
+					],
+					"source": [
+						"lb",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m1",
+						0
+					],
+					"source": [
+						"seq",
+						1
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"c",
+						0
+					],
+					"source": [
+						"m1",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m2",
+						0
+					],
+					"source": [
+						"seq",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"s",
+						0
+					],
+					"source": [
+						"m2",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p1",
+						0
+					],
+					"source": [
+						"s",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p2",
+						0
+					],
+					"source": [
+						"s",
+						1
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p3",
+						0
+					],
+					"source": [
+						"s",
+						2
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p4",
+						0
+					],
+					"source": [
+						"c",
+						0
+					]
+				}
+			}
+		]
+	}
+}

@@ -1,0 +1,706 @@
+{
+	"patcher": {
+		"fileversion": 1,
+		"appversion": {
+			"major": 8,
+			"minor": 5,
+			"revision": 6,
+			"architecture": "x64",
+			"modernui": 1
+		},
+		"rect": [
+			100.0,
+			100.0,
+			640.0,
+			480.0
+		],
+		"boxes": [
+			{
+				"box": {
+					"id": "lb",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						20.0,
+						10.0,
+						100.0,
+						22.0
+					],
+					"text": "loadbang"
+				}
+			},
+			{
+				"box": {
+					"id": "seq",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 10,
+					"patching_rect": [
+						20.0,
+						40.0,
+						100.0,
+						22.0
+					],
+					"text": "t b b b b b b b b b b"
+				}
+			},
+			{
+				"box": {
+					"id": "a",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						40.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"text": "translate ms ticks"
+				}
+			},
+			{
+				"box": {
+					"id": "b",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						190.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"text": "translate notevalues ms"
+				}
+			},
+			{
+				"box": {
+					"id": "c",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						340.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"text": "translate ticks bbu"
+				}
+			},
+			{
+				"box": {
+					"id": "d",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						490.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"text": "translate ms notevalues"
+				}
+			},
+			{
+				"box": {
+					"id": "e",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						640.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"text": "translate ticks ms @listmode 1"
+				}
+			},
+			{
+				"box": {
+					"id": "f",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 1,
+					"patching_rect": [
+						790.0,
+						200.0,
+						100.0,
+						22.0
+					],
+					"text": "translate bbu ms @mode position"
+				}
+			},
+			{
+				"box": {
+					"id": "m1",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						20.0,
+						100.0,
+						100.0,
+						22.0
+					],
+					"text": "500"
+				}
+			},
+			{
+				"box": {
+					"id": "m2",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						50.0,
+						104.0,
+						100.0,
+						22.0
+					],
+					"text": "bang"
+				}
+			},
+			{
+				"box": {
+					"id": "m3",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						80.0,
+						108.0,
+						100.0,
+						22.0
+					],
+					"text": "4n"
+				}
+			},
+			{
+				"box": {
+					"id": "m4",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						110.0,
+						112.0,
+						100.0,
+						22.0
+					],
+					"text": "8nd"
+				}
+			},
+			{
+				"box": {
+					"id": "m5",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						140.0,
+						116.0,
+						100.0,
+						22.0
+					],
+					"text": "2400"
+				}
+			},
+			{
+				"box": {
+					"id": "m6",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						170.0,
+						120.0,
+						100.0,
+						22.0
+					],
+					"text": "250"
+				}
+			},
+			{
+				"box": {
+					"id": "m7",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						200.0,
+						124.0,
+						100.0,
+						22.0
+					],
+					"text": "300"
+				}
+			},
+			{
+				"box": {
+					"id": "m8",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						230.0,
+						128.0,
+						100.0,
+						22.0
+					],
+					"text": "480 240 120"
+				}
+			},
+			{
+				"box": {
+					"id": "m9",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						260.0,
+						132.0,
+						100.0,
+						22.0
+					],
+					"text": "2.1.0"
+				}
+			},
+			{
+				"box": {
+					"id": "m10",
+					"maxclass": "message",
+					"numinlets": 2,
+					"numoutlets": 1,
+					"patching_rect": [
+						290.0,
+						136.0,
+						100.0,
+						22.0
+					],
+					"text": "1.1.0"
+				}
+			},
+			{
+				"box": {
+					"id": "p1",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						20.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print a"
+				}
+			},
+			{
+				"box": {
+					"id": "p2",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						120.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print b"
+				}
+			},
+			{
+				"box": {
+					"id": "p3",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						220.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print c"
+				}
+			},
+			{
+				"box": {
+					"id": "p4",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						320.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print d"
+				}
+			},
+			{
+				"box": {
+					"id": "p5",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						420.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print e"
+				}
+			},
+			{
+				"box": {
+					"id": "p6",
+					"maxclass": "newobj",
+					"numinlets": 1,
+					"numoutlets": 0,
+					"patching_rect": [
+						520.0,
+						300.0,
+						100.0,
+						22.0
+					],
+					"text": "print f"
+				}
+			}
+		],
+		"lines": [
+			{
+				"patchline": {
+					"destination": [
+						"seq",
+						0
+					],
+					"source": [
+						"lb",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m1",
+						0
+					],
+					"source": [
+						"seq",
+						9
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"a",
+						0
+					],
+					"source": [
+						"m1",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m2",
+						0
+					],
+					"source": [
+						"seq",
+						8
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"a",
+						0
+					],
+					"source": [
+						"m2",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m3",
+						0
+					],
+					"source": [
+						"seq",
+						7
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"b",
+						0
+					],
+					"source": [
+						"m3",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m4",
+						0
+					],
+					"source": [
+						"seq",
+						6
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"b",
+						0
+					],
+					"source": [
+						"m4",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m5",
+						0
+					],
+					"source": [
+						"seq",
+						5
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"c",
+						0
+					],
+					"source": [
+						"m5",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m6",
+						0
+					],
+					"source": [
+						"seq",
+						4
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"d",
+						0
+					],
+					"source": [
+						"m6",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m7",
+						0
+					],
+					"source": [
+						"seq",
+						3
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"d",
+						0
+					],
+					"source": [
+						"m7",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m8",
+						0
+					],
+					"source": [
+						"seq",
+						2
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"e",
+						0
+					],
+					"source": [
+						"m8",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m9",
+						0
+					],
+					"source": [
+						"seq",
+						1
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"f",
+						0
+					],
+					"source": [
+						"m9",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"m10",
+						0
+					],
+					"source": [
+						"seq",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"f",
+						0
+					],
+					"source": [
+						"m10",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p1",
+						0
+					],
+					"source": [
+						"a",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p2",
+						0
+					],
+					"source": [
+						"b",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p3",
+						0
+					],
+					"source": [
+						"c",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p4",
+						0
+					],
+					"source": [
+						"d",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p5",
+						0
+					],
+					"source": [
+						"e",
+						0
+					]
+				}
+			},
+			{
+				"patchline": {
+					"destination": [
+						"p6",
+						0
+					],
+					"source": [
+						"f",
+						0
+					]
+				}
+			}
+		]
+	}
+}
