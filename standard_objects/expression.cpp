@@ -129,12 +129,8 @@ public:
     }
 
 private:
-    // The text is quoted in full unless it is long, then its start.
     [[noreturn]] void fail(const std::string& what) const {
-        constexpr std::size_t kQuoted = 80;
-        std::string quoted(text_.substr(0, kQuoted));
-        if (text_.size() > kQuoted) quoted += "...";
-        throw std::invalid_argument(what + " in \"" + quoted + "\"");
+        throw std::invalid_argument(what + " in \"" + text_start(text_) + "\"");
     }
 
     // One level deeper into parentheses or a call, refused past kMostNesting.
