@@ -87,6 +87,36 @@ TEST_F(StandardLists, ZlModes) {
     });
 }
 
+// Sizes past what a list holds, and the 32-bit ends whose negation is not an
+// int, are held to the list's maximum size (a window never grows past it).
+TEST_F(StandardLists, ZlSizesAreHeldToTheMaximumSize) {
+    Sends full_window = {int_out(1, 0), int_out(1, 0), int_out(1, 1), list_out(0, {1, 2, 3})};
+    Sends reversed_window = {int_out(1, 0), int_out(1, 0), int_out(1, 1), list_out(0, {3, 2, 1})};
+    std::vector<Input> one_by_one = {{"int", {1}}, {"int", {2}}, {"int", {3}}};
+    auto then = [](std::vector<Input> first, const std::vector<Input>& rest) {
+        first.insert(first.end(), rest.begin(), rest.end());
+        return first;
+    };
+    run({
+        {"zl 3 stream -2147483648", one_by_one, reversed_window},
+        {"zl 3 stream 2147483648", one_by_one, full_window},
+        {"zl 3 stream 2147483647", one_by_one, full_window},
+        {"zl 3 stream -9223372036854775808", one_by_one, reversed_window},
+        {"zl 3 stream", then({{"float", {-2147483648.0}, 1}}, one_by_one), reversed_window},
+        {"zl 3 stream", then({{"float", {1e300}, 1}}, one_by_one), full_window},
+        {"zl 3 stream 1", then({{"zlmaxsize", {2}}, {"int", {-5}, 1}, {"zlmaxsize", {3}}}, {{"list", {1, 2, 3}}}),
+         {int_out(1, 1), list_out(0, {3, 2})}},
+        {"zl 3 group 2147483648", {{"list", {1, 2}}, {"list", {3, 4}}}, {list_out(0, {1, 2, 3})}},
+        {"zl 3 group", {{"float", {-2147483648.0}, 1}, {"list", {1, 2}}}, {int_out(0, 1), int_out(0, 2)}},
+        {"zl 3 iter -2147483648", {{"list", {1, 2}}}, {int_out(0, 1), int_out(0, 2)}},
+        {"zl nth -2147483648", {{"list", {1, 2}}}, {list_out(1, {1, 2})}},
+        {"zl mth 2147483648", {{"list", {1, 2}}}, {list_out(1, {1, 2})}},
+        {"zl rot -2147483648", {{"list", {1, 2, 3}}}, {list_out(0, {3, 1, 2})}},
+        {"zl slice -2147483648", {{"list", {1, 2}}}, {list_out(1, {1, 2})}},
+        {"zl ecils -2147483648", {{"list", {1, 2}}}, {list_out(0, {1, 2})}},
+    });
+}
+
 TEST_F(StandardLists, ZlScrambleKeepsEveryItem) {
     Box zl = h.make("zl scramble");
     zl.send("list", {1, 2, 3, 4, 5, 6, 7, 8});
