@@ -232,16 +232,25 @@ TEST(RunnerDeletion, CordsAndNamesGoWithTheObject) {
     EXPECT_TRUE(h.send_to_name("left", "bang"));
 }
 
+namespace {
+
+// The trace lines of what the runner's boxes send from now on, into `lines`.
+void trace_into(Runner& runner, std::vector<std::string>& lines) {
+    runner.observe_sends([&runner, &lines](const BoxSend& send) {
+        std::string line;
+        append_trace_line(line, runner, send);
+        lines.push_back(line);
+    });
+}
+
+}  // namespace
+
 // The same patch loaded again in the same program runs the same.
 TEST(RunnerReload, ASecondLoadRunsAsTheFirst) {
     auto trace_of = [](const std::string& text) {
         auto runner = Runner::from_text(text, "again.maxpat", {default_plugin_dirs(), {}, 1000});
         std::vector<std::string> lines;
-        runner->observe_sends([&](const BoxSend& send) {
-            std::string line;
-            append_trace_line(line, *runner, send);
-            lines.push_back(line);
-        });
+        trace_into(*runner, lines);
         runner->load();
         for (int i = 0; i < 20; ++i) runner->step();
         return lines;
@@ -284,11 +293,7 @@ TEST(RunnerTrace, StringsAreAlwaysValidUtf8) {
         patch.cord("go", 0, "bytes", 0).cord("bytes", 0, "text", 0);
         auto runner = load(patch);
         std::vector<std::string> lines;
-        runner->observe_sends([&](const BoxSend& send) {
-            std::string line;
-            append_trace_line(line, *runner, send);
-            lines.push_back(line);
-        });
+        trace_into(*runner, lines);
         runner->load();
         ASSERT_EQ(lines.size(), 3u);
         json line = json::parse(lines[2]);
