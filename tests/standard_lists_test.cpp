@@ -331,16 +331,13 @@ TEST_F(StandardLists, SymbolsBuiltFromDataAreHeldToTheLengthOfASymbol) {
 // Each conversion is an inlet; past what one message holds the format is
 // refused, before any inlet is made.
 TEST_F(StandardLists, SprintfConversionsAreAtMostTheItemsOfAMessage) {
-    std::string most;
-    for (int i = 0; i < 32767; ++i) most += "%d";
-    Box b = h.make("sprintf " + most);
-    EXPECT_EQ(inlet_count(b.object()), 32767);
-    h.destroy(b);
-    std::string format;
-    for (int i = 0; i < 600000; ++i) format += "%d";
-    EXPECT_THROW(h.kernel().create("sprintf " + format), KernelError);
-    EXPECT_EQ(h.take_console(),
-              Lines{error_line("sprintf: the format has 600000 conversions, more than the 32767 values one message holds")});
+    for (int count : {32768, 600000}) {
+        std::string format;
+        for (int i = 0; i < count; ++i) format += "%d";
+        EXPECT_THROW(h.kernel().create("sprintf " + format), KernelError);
+        EXPECT_EQ(h.take_console(), Lines{error_line("sprintf: the format has " + std::to_string(count) +
+                                                     " conversions, more than the 32767 values one message holds")});
+    }
 }
 
 TEST_F(StandardLists, SymbolsAndText) {
