@@ -56,6 +56,7 @@ struct t_regexp {
     pcre2_match_data* match;
     pcre2_match_context* limits;
     std::vector<Piece>* substitution;  // none: no substitution
+    int16_t as_symbols;  // the tosymbol attribute: 1 the left outlet, 2 every outlet
 };
 #pragma pack(pop)
 
@@ -401,16 +402,35 @@ bool find_matches(t_regexp* x, const std::string& subject, Matches& found) {
     return true;
 }
 
+// A text out of an outlet: as atoms, or as one symbol when the tosymbol
+// attribute says so for that outlet.
+void regexp_send(const t_regexp* x, void* outlet, const std::string& text) {
+    bool as_symbol = x->as_symbols == 2 || (x->as_symbols == 1 && outlet == x->substituted_outlet);
+    if (as_symbol) return send_symbol("regexp", outlet, text);
+    send_parsed("regexp", outlet, text);
+}
+
 void regexp_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_regexp*>(object);
     std::string subject = text_of(in, " ");
     Matches found;
     if (x->pattern && !find_matches(x, subject, found)) return;
-    if (found.count == 0) return send_parsed("regexp", x->unmatched_outlet, subject);
-    send_parsed("regexp", x->matched_outlet, found.parts);
-    if (pcre2_get_ovector_count(x->match) > 1) send_parsed("regexp", x->groups_outlet, found.groups);
-    if (x->substitution) send_parsed("regexp", x->substituted_outlet, found.substituted);
+    if (found.count == 0) return regexp_send(x, x->unmatched_outlet, subject);
+    regexp_send(x, x->matched_outlet, found.parts);
+    if (pcre2_get_ovector_count(x->match) > 1) regexp_send(x, x->groups_outlet, found.groups);
+    if (x->substitution) regexp_send(x, x->substituted_outlet, found.substituted);
 }
+
+// "tosymbol 0|1|2"
+void regexp_tosymbol(t_regexp* x, long mode) {
+    if (mode < 0 || mode > 2)
+        return error("regexp: tosymbol is 0 (atoms), 1 (the left outlet a symbol) or 2 (every outlet symbols), not %ld",
+                     mode);
+    x->as_symbols = static_cast<int16_t>(mode);
+}
+
+// The order of the outlets for older patches: one order is kept here.
+void regexp_legacy_order(t_regexp*, long) {}
 
 void* regexp_new(t_symbol*, long argc, t_atom* argv) {
     pcre2_code* pattern = nullptr;
@@ -440,6 +460,8 @@ int regexp_main() {
     add_every_message<regexp_any>();
     addmess((method)regexp_re, "re", A_GIMME, 0);
     addmess((method)regexp_substitute, "substitute", A_GIMME, 0);
+    addmess((method)regexp_tosymbol, "tosymbol", A_LONG, 0);
+    addmess((method)regexp_legacy_order, "legacyoutputorder", A_LONG, 0);
     return 0;
 }
 

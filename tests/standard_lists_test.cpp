@@ -367,6 +367,13 @@ TEST_F(StandardLists, RegexpFindsEveryMatch) {
         {"regexp (\\\\d+) %%1=%1", {{"symbol", {"v7"}}}, {int_out(2, 7), int_out(1, 7), {0, "v%1=7", {}}}},
         {"regexp x", {{"substitute"}, {"symbol", {"axb"}}}, {{2, "x", {}}}},
         {"regexp", {{"symbol", {"any"}}}, {{3, "any", {}}}},
+        // tosymbol: 0 atoms (`01` reads as 1), 1 the left outlet one symbol,
+        // 2 every outlet symbols.
+        {"regexp (\\\\d+) x", {{"symbol", {"a01 b"}}}, {int_out(2, 1), int_out(1, 1), {0, "ax", {"b"}}}},
+        {"regexp (\\\\d+) x", {{"tosymbol", {1}}, {"symbol", {"a01 b"}}}, {int_out(2, 1), int_out(1, 1), symbol_out(0, "ax b")}},
+        {"regexp (\\\\d+) x", {{"tosymbol", {2}}, {"symbol", {"a01 b"}}, {"symbol", {"c"}}},
+         {symbol_out(2, "01"), symbol_out(1, "01"), symbol_out(0, "ax b"), symbol_out(3, "c")}},
+        {"regexp b", {{"legacyoutputorder", {1}}, {"symbol", {"b"}}}, {{2, "b", {}}}},
     });
 }
 
