@@ -377,26 +377,32 @@ bool find_matches(t_regexp* x, const std::string& subject, Matches& found) {
                   subject.size(), pcre2_message(groups).c_str());
             return false;
         }
+        // A group the expression does not have (%9 of two groups) is empty.
         auto part = [&](int n) {
-            return offsets[2 * n] == PCRE2_UNSET ? std::string_view{}
-                                                 : std::string_view(subject).substr(offsets[2 * n], offsets[2 * n + 1] - offsets[2 * n]);
+            bool set = static_cast<uint32_t>(n) < pcre2_get_ovector_count(x->match) && offsets[2 * n] != PCRE2_UNSET &&
+                       offsets[2 * n] <= offsets[2 * n + 1];
+            return set ? std::string_view(subject).substr(offsets[2 * n], offsets[2 * n + 1] - offsets[2 * n])
+                       : std::string_view{};
         };
         ++found.count;
         append(found.parts, part(0));
         // Groups past the last that took part are unset: empty.
         for (uint32_t n = 1; n < pcre2_get_ovector_count(x->match); ++n) append(found.groups, part(static_cast<int>(n)));
         if (x->substitution) {
-            found.substituted.append(subject, copied, offsets[0] - copied);
+            if (offsets[0] > copied) found.substituted.append(subject, copied, offsets[0] - copied);
             for (const Piece& piece : *x->substitution) found.substituted += piece.group < 0 ? piece.text : std::string(part(piece.group));
-            copied = offsets[1];
+            copied = std::max(copied, offsets[1]);
             if (found.substituted.size() > kMostSubstitutedLength) {
                 error("regexp: the substitution makes a text of more than %zu characters; the message is dropped",
                       kMostSubstitutedLength);
                 return false;
             }
         }
-        at = offsets[1];
-        options = offsets[0] == offsets[1] ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0;
+        // After an empty match (or one that ends where the search began)
+        // the next must not be empty at the same place.
+        bool empty = offsets[0] == offsets[1] || offsets[1] <= at;
+        at = std::max(at, offsets[1]);
+        options = empty ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0;
     }
     if (x->substitution) found.substituted.append(subject, copied);
     return true;

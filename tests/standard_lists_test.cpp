@@ -366,6 +366,8 @@ TEST_F(StandardLists, RegexpFindsEveryMatch) {
         {"regexp é .", {{"symbol", {"café"}}}, {{2, "é", {}}, {0, "caf.", {}}}},
         {"regexp (\\\\d+) %%1=%1", {{"symbol", {"v7"}}}, {int_out(2, 7), int_out(1, 7), {0, "v%1=7", {}}}},
         {"regexp x", {{"substitute"}, {"symbol", {"axb"}}}, {{2, "x", {}}}},
+        // A group the expression lacks is empty.
+        {"regexp (a) %9-%1", {{"symbol", {"a"}}}, {{2, "a", {}}, {1, "a", {}}, {0, "-a", {}}}},
         {"regexp", {{"symbol", {"any"}}}, {{3, "any", {}}}},
         // tosymbol: 0 atoms (`01` reads as 1), 1 the left outlet one symbol,
         // 2 every outlet symbols.
