@@ -3,7 +3,7 @@
 # prints the one command that does and stops.
 sprung_packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev
                  nlohmann-json3-dev libsndfile1-dev libcli11-dev libexpat1-dev dpkg-dev
-                 libfmt-dev robin-map-dev help2man)
+                 libfmt-dev robin-map-dev help2man libpcre2-dev pkg-config)
 # What the fuzz targets need: clang and its sanitizer and libFuzzer runtimes.
 sprung_fuzz_packages=(clang libclang-rt-14-dev)
 # What only the tests need: the browser that plays the pages back.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and
-# UndefinedBehaviorSanitizer) in build-fuzz, runs every seed and reproducer
-# of fuzz/corpus once, then each target for SECONDS (default 20) on a copy
-# of its seeds. Further arguments go to libFuzzer (-jobs=12 -workers=12 for
-# a long run on several cores). A crash stops it with the reproducer
-# written to build-fuzz/findings.
+# UndefinedBehaviorSanitizer, abs() not taken as a builtin) in build-fuzz,
+# runs every seed and reproducer of fuzz/corpus once, then each target for
+# SECONDS (default 20) on a copy of its seeds, the text targets with the
+# words of fuzz/text.dict. Further arguments go to libFuzzer (-jobs=12
+# -workers=12 for a long run on several cores). A crash stops it with the
+# reproducer written to build-fuzz/findings.
 # Usage: bash scripts/fuzz.sh [SECONDS] [LIBFUZZER OPTION]...
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +31,11 @@ for target in $targets; do
     box_text_fuzz) seeds=(box_text) ;;
     *) seeds=(messages) ;;
     esac
+    # The words of the text grammars, for the targets that read box text.
+    case $target in
+    box_text_fuzz | messages_standard_fuzz) dict=(-dict="$root/fuzz/text.dict") ;;
+    *) dict=() ;;
+    esac
     binary=$root/$build/fuzz/$target
     # Every seed once, the large reproducers included.
     for seed in "${seeds[@]}"; do
@@ -39,7 +45,7 @@ for target in $targets; do
     cp "$corpus/${seeds[0]}"/* "$work/$target"/ 2>/dev/null || true
     echo "fuzzing $target for ${seconds}s" >&2
     "$binary" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
-        -artifact_prefix="$findings/$target-" -print_final_stats=1 "$@" "$work/$target" \
+        -artifact_prefix="$findings/$target-" -print_final_stats=1 "${dict[@]}" "$@" "$work/$target" \
         >"$work/$target.log" 2>&1 || { tail -40 "$work/$target.log"; exit 1; }
     grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$work/$target.log" | tail -1 >&2 || true
 done

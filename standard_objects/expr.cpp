@@ -52,12 +52,19 @@ t_symbol* then_word;
 t_symbol* else_word;
 t_symbol* out2_word;
 t_symbol* send_word;
+t_symbol* set_word;
 
 // A message into an inlet: a number or symbol is stored; at the left a list
-// fills the inlets in order. True when the left inlet should evaluate.
+// fills the inlets in order; `set …` fills them from its inlet on and never
+// evaluates. True when the left inlet should evaluate.
 bool take_input(t_object* object, ExprInputs& inputs, const Incoming& in) {
     long inlet = proxy_getinlet(object);
     if (in.selector == symbols().bang) return inlet == 0;
+    if (in.selector == set_word) {
+        for (long i = 0; i < in.argc && inlet + i < kMostInputs; ++i)
+            inputs.store(static_cast<int>(inlet + i), in.argv[i]);
+        return false;
+    }
     if (is_number_message(in)) {
         if (inlet < inputs.count) inputs.store_number(static_cast<int>(inlet), in.number);
         return inlet == 0;
@@ -126,21 +133,27 @@ void* expr_new(t_symbol*, long argc, t_atom* argv) {
 }
 
 int expr_main() {
+    set_word = gensym("set");
     setup(&expr_class, (creator_fn)expr_new, (method)expr_free, sizeof(t_expr), nullptr, A_GIMME, 0);
     add_every_message<expr_any>();
     return 0;
 }
 
-// `$i2` and the like as (input, kind); input -1 for any other atom.
-std::pair<int, InputKind> placeholder(const t_atom& atom) {
-    if (atom.a_type != A_SYM) return {-1, InputKind::none};
+// A word that starts as `$i2` and the like: its input, its kind, and whether
+// it is nothing more (then the value replaces it). Input -1 for any other.
+struct Placeholder {
+    int index = -1;
+    InputKind kind = InputKind::none;
+    bool whole = false;
+};
+Placeholder placeholder(const t_atom& atom) {
+    if (atom.a_type != A_SYM) return {};
     const char* text = atom_getsym(&atom)->s_name;
-    if (text[0] != '$' || !std::strchr("ifs", text[1]) || text[1] == '\0' || text[2] < '1' || text[2] > '9' ||
-        text[3] != '\0')
-        return {-1, InputKind::none};
+    if (text[0] != '$' || text[1] == '\0' || !std::strchr("ifs", text[1]) || text[2] < '1' || text[2] > '9')
+        return {};
     InputKind kind = text[1] == 'i' ? InputKind::int_number : text[1] == 'f' ? InputKind::float_number
                                                                              : InputKind::symbol;
-    return {text[2] - '1', kind};
+    return {text[2] - '1', kind, text[3] == '\0'};
 }
 
 // A branch from its atoms: `out2` or `send NAME` first, then the message.
@@ -159,10 +172,12 @@ Branch make_branch(long argc, t_atom* argv, ExprInputs& inputs) {
     branch.atoms = new t_atom[std::max(argc, 1L)];
     branch.replaced_by = new int8_t[std::max(argc, 1L)];
     branch.replaced_as = new InputKind[std::max(argc, 1L)];
+    // A word such as `$i3.` makes its inlet too, as the host does, and goes
+    // out as it is written.
     for (long i = 0; i < argc; ++i) {
-        auto [index, kind] = placeholder(argv[i]);
+        auto [index, kind, whole] = placeholder(argv[i]);
         branch.atoms[i] = argv[i];
-        branch.replaced_by[i] = static_cast<int8_t>(index);
+        branch.replaced_by[i] = static_cast<int8_t>(whole ? index : -1);
         branch.replaced_as[i] = kind;
         if (index < 0) continue;
         if (inputs.kinds[index] == InputKind::none) inputs.kinds[index] = kind;
@@ -250,6 +265,7 @@ int if_main() {
     else_word = gensym("else");
     out2_word = gensym("out2");
     send_word = gensym("send");
+    set_word = gensym("set");
     setup(&if_class, (creator_fn)if_new, (method)if_free, sizeof(t_if), nullptr, A_GIMME, 0);
     add_every_message<if_any>();
     return 0;

@@ -5,6 +5,7 @@
 #include "sprung/kernel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -66,6 +67,11 @@ constexpr BinaryName kLevels[][4] = {
 };
 constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 
+// Parentheses and function calls nest at most this deep: the parser goes
+// down a level of the stack for each, and no hand-written expression needs
+// more than a few dozen.
+constexpr int kMostNesting = 256;
+
 ExprValue int_value(int64_t v) { return ExprValue::of_int(v); }
 
 // Int arithmetic wraps (in 64 bits; a 32-bit outlet keeps the low half).
@@ -124,7 +130,13 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what) const {
-        throw std::invalid_argument(what + " in \"" + std::string(text_) + "\"");
+        throw std::invalid_argument(what + " in \"" + text_start(text_) + "\"");
+    }
+
+    // One level deeper into parentheses or a call, refused past kMostNesting.
+    void enter() {
+        if (++nesting_ > kMostNesting)
+            fail("parentheses and calls nest more than " + std::to_string(kMostNesting) + " deep; write it flatter");
     }
 
     void skip_space() {
@@ -163,12 +175,22 @@ private:
         }
     }
 
+    // Signs in a row are read in a loop, then applied innermost first.
     int32_t prefix() {
-        if (take("-")) return add({unary, negate, prefix(), -1, {}});
-        if (take("+")) return prefix();
-        if (take("!")) return add({unary, logical_not, prefix(), -1, {}});
-        if (take("~")) return add({unary, bit_not, prefix(), -1, {}});
-        return primary();
+        std::vector<Op> signs;
+        for (;;) {
+            if (take("-"))
+                signs.push_back(negate);
+            else if (take("!"))
+                signs.push_back(logical_not);
+            else if (take("~"))
+                signs.push_back(bit_not);
+            else if (!take("+"))
+                break;
+        }
+        int32_t operand = primary();
+        for (auto sign = signs.rbegin(); sign != signs.rend(); ++sign) operand = add({unary, *sign, operand, -1, {}});
+        return operand;
     }
 
     int32_t primary() {
@@ -176,8 +198,10 @@ private:
         if (at_ == text_.size()) fail("an operand is missing");
         char c = text_[at_];
         if (take("(")) {
+            enter();
             int32_t inner = level(0);
             if (!take(")")) fail("a \")\" is missing");
+            --nesting_;
             return inner;
         }
         if (c == '$') return dollar();
@@ -237,6 +261,7 @@ private:
             if (name == f.name) found = &f;
         if (!found) fail("no function \"" + name + "\"");
         if (!take("(")) fail("\"" + name + "\" needs its arguments in parentheses");
+        enter();
         int32_t first = level(0);
         int32_t second = -1;
         if (found->arity == 2) {
@@ -244,20 +269,21 @@ private:
             second = level(0);
         }
         if (!take(")")) fail("\"" + name + "\" takes " + (found->arity == 2 ? "two arguments" : "one argument"));
+        --nesting_;
         return add({call, found->function, first, second, {}});
     }
 
     std::string_view text_;
     size_t at_ = 0;
+    int nesting_ = 0;
     Expression& out_;
     ExprInputs& inputs_;
 };
 
 Expression::Expression(std::string_view text, ExprInputs& inputs) {
     root_ = ExpressionParser(text, *this, inputs).parse_all();
+    values_.resize(nodes_.size());
 }
-
-ExprValue Expression::evaluate(const ExprInputs& inputs) const { return eval(root_, inputs); }
 
 namespace {
 
@@ -343,21 +369,27 @@ ExprValue call_result(Function f, ExprValue a, ExprValue b) {
 
 }  // namespace
 
-ExprValue Expression::eval(int32_t index, const ExprInputs& inputs) const {
-    const Node& node = nodes_[index];
-    switch (node.kind) {
-    case constant: return node.constant;
-    case input:
-        // A symbol inlet names a table: as a number it is 0.
-        return inputs.kinds[node.a] == InputKind::symbol ? int_value(0) : inputs.values[node.a];
-    case unary: return unary_result(static_cast<Op>(node.op), eval(node.a, inputs));
-    case binary: return binary_result(static_cast<Op>(node.op), eval(node.a, inputs), eval(node.b, inputs));
-    default: {
-        ExprValue a = eval(node.a, inputs);
-        ExprValue b = node.b >= 0 ? eval(node.b, inputs) : ExprValue{};
-        return call_result(static_cast<Function>(node.op), a, b);
+// The parser adds a node after its operands, so one pass in the order of
+// the nodes meets every operand before the node that uses it (and the calls
+// of random in the order of the text), however deep the tree.
+ExprValue Expression::evaluate(const ExprInputs& inputs) const {
+    ExprValue* values = values_.data();
+    for (std::size_t index = 0; index < nodes_.size(); ++index) {
+        const Node& node = nodes_[index];
+        ExprValue& value = values[index];
+        switch (node.kind) {
+        case constant: value = node.constant; break;
+        case input:
+            // A symbol inlet names a table: as a number it is 0.
+            value = inputs.kinds[node.a] == InputKind::symbol ? int_value(0) : inputs.values[node.a];
+            break;
+        case unary: value = unary_result(static_cast<Op>(node.op), values[node.a]); break;
+        case binary: value = binary_result(static_cast<Op>(node.op), values[node.a], values[node.b]); break;
+        default:
+            value = call_result(static_cast<Function>(node.op), values[node.a], node.b >= 0 ? values[node.b] : ExprValue{});
+        }
     }
-    }
+    return values[root_];
 }
 
 std::string expression_text(long argc, const t_atom* argv) {
@@ -365,6 +397,13 @@ std::string expression_text(long argc, const t_atom* argv) {
     for (long i = 0; i < argc; ++i) {
         if (i > 0) text += ' ';
         std::string word = atom_text(argv[i]);
+        // The box reads `+0.75` as the number 0.75: right after an operand it
+        // can only have been a plus and a number.
+        bool number = argv[i].a_type == A_LONG || argv[i].a_type == A_FLOAT;
+        std::size_t last = text.find_last_not_of(' ');
+        if (number && word[0] != '-' && last != std::string::npos &&
+            (std::isalnum(static_cast<unsigned char>(text[last])) || text[last] == '.' || text[last] == ')'))
+            text += '+';
         if (argv[i].a_type == A_FLOAT && word.find_first_of(".eEn") == std::string::npos) word += '.';
         for (char c : word)
             if (c != '\\') text += c;

@@ -1,7 +1,8 @@
 // The C-like expressions of expr and if: `$i1/2 + pow($f2, 2)`. An int
 // constant or `$iN` is an int, a float constant (`2.`) or `$fN` a float; an
 // operation on two ints stays int (so `$i1/2` drops the remainder), one with
-// a float is float. Compiled once into a tree; evaluating allocates nothing.
+// a float is float. Compiled once into a tree; evaluating allocates nothing and
+// takes no stack for the depth of the tree.
 #pragma once
 
 #include "host_api.h"
@@ -58,11 +59,10 @@ private:
         ExprValue constant;
     };
 
-    ExprValue eval(int32_t node, const ExprInputs& inputs) const;
-
     friend class ExpressionParser;
-    std::vector<Node> nodes_;
+    std::vector<Node> nodes_;  // each after its operands
     int32_t root_ = -1;
+    mutable std::vector<ExprValue> values_;  // one per node, while evaluating
 };
 
 // The text of box arguments for a parser: atoms joined by spaces, a float

@@ -1,5 +1,9 @@
 #include "standard_objects/object_tools.h"
 
+#include "sprung/kernel.h"
+
+#include <algorithm>
+
 namespace sprung::objects {
 
 Incoming incoming(t_symbol* selector, long argc, t_atom* argv) {
@@ -34,6 +38,58 @@ bool fits_in_message(const char* object, long count) {
     if (count <= kMostAtoms) return true;
     error("%s: a message holds %ld items at the most, not %ld; the message is dropped", object, kMostAtoms, count);
     return false;
+}
+
+namespace {
+
+bool refuse_long_text(const char* object, const char* what, std::size_t length) {
+    error("%s: %s is %zu characters long, more than the %zu a symbol holds; it is dropped", object, what, length,
+          kMostSymbolLength);
+    return false;
+}
+
+// The longest word that parse_atoms would make of `text`: a run of
+// characters between spaces, or a quoted word to its closing quote.
+std::size_t longest_word(std::string_view text) {
+    std::size_t longest = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (is_word_space(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t start = at;
+        if (text[at] == '"')
+            for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\' && at + 1 < text.size();
+        else
+            while (at < text.size() && !is_word_space(text[at])) ++at;
+        longest = std::max(longest, at - start);
+        at += at < text.size() && text[at] == '"';
+    }
+    return longest;
+}
+
+}  // namespace
+
+t_symbol* symbol_from_data(const char* object, std::string_view text) {
+    if (text.size() > kMostSymbolLength) [[unlikely]] {
+        refuse_long_text(object, "the text", text.size());
+        return nullptr;
+    }
+    return gensym(std::string(text).c_str());
+}
+
+bool atoms_from_data(const char* object, std::string_view text, std::vector<t_atom>& atoms) {
+    if (text.size() > kMostSymbolLength) [[unlikely]]
+        if (std::size_t longest = longest_word(text); longest > kMostSymbolLength)
+            return refuse_long_text(object, "a word of the text", longest);
+    atoms = parse_atoms(text);
+    return fits_in_message(object, static_cast<long>(atoms.size()));
+}
+
+std::string text_start(std::string_view text) {
+    constexpr std::size_t kShown = 80;
+    if (text.size() <= kShown) return std::string(text);
+    return std::string(text.substr(0, kShown)) + "...";
 }
 
 void send_list_items(void* outlet, long count, t_atom* items) {

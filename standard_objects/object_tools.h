@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sprung::objects {
 
@@ -183,6 +186,21 @@ constexpr long kMostAtoms = 32767;
 // False, with an error naming the object, when `count` atoms are more than
 // one message holds.
 bool fits_in_message(const char* object, long count);
+
+// The most characters a symbol of the host holds. Symbols are kept for the
+// whole run, so objects that build them from the data they are sent (a
+// formatted text, a message's text) keep to it rather than fill the memory.
+constexpr std::size_t kMostSymbolLength = 2048;
+// The symbol of `text`; null, with an error line naming `object`, when the
+// text is longer than a symbol holds.
+t_symbol* symbol_from_data(const char* object, std::string_view text);
+// `atoms` set to what `text` reads as (as parse_atoms reads it); false, with
+// an error line naming `object` and nothing made, when a word of it is longer
+// than a symbol holds or the atoms are more than one message holds.
+bool atoms_from_data(const char* object, std::string_view text, std::vector<t_atom>& atoms);
+
+// The start of a long text for an error line: all of it when it is short.
+std::string text_start(std::string_view text);
 
 // Items sent as the host sends a list's pieces: one symbol as `symbol X`,
 // anything else as send_items does.

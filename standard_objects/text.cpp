@@ -8,10 +8,11 @@
 #include <fmt/args.h>
 #include <fmt/printf.h>
 
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
 #include <algorithm>
 #include <cstring>
-#include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@ namespace {
 
 enum class Code : int16_t { integer, real, text };
 
-constexpr std::size_t kMostSymbolLength = 2048;
+// A piece of a regexp substitution: literal text, or the text of a group.
+struct Piece {
+    std::string text;
+    int group = -1;
+};
 
 #pragma pack(push, 2)
 struct t_sprintf {
@@ -47,8 +52,11 @@ struct t_regexp {
     void* matched_outlet;
     void* unmatched_outlet;
     void* info_outlet;
-    std::regex* pattern;
-    std::string* substitution;  // none: no substitution
+    pcre2_code* pattern;  // none: nothing matches
+    pcre2_match_data* match;
+    pcre2_match_context* limits;
+    std::vector<Piece>* substitution;  // none: no substitution
+    int16_t as_symbols;  // the tosymbol attribute: 1 the left outlet, 2 every outlet
 };
 #pragma pack(pop)
 
@@ -77,17 +85,18 @@ std::string text_of(const Incoming& in, std::string_view separator) {
     return text_of(count, items.data(), separator);
 }
 
-void send_symbol(void* outlet, const std::string& text) {
+void send_symbol(const char* object, void* outlet, const std::string& text) {
     t_atom symbol;
-    atom_setsym(&symbol, gensym(text.c_str()));
+    t_symbol* made = symbol_from_data(object, text);
+    if (!made) return;
+    atom_setsym(&symbol, made);
     outlet_anything(outlet, symbols().symbol, 1, &symbol);
 }
 
 // Text read as a message, as a message box would read it.
 void send_parsed(const char* object, void* outlet, const std::string& text) {
-    std::vector<t_atom> atoms = parse_atoms(text);
-    if (fits_in_message(object, static_cast<long>(atoms.size())))
-        send_items(outlet, static_cast<long>(atoms.size()), atoms.data());
+    std::vector<t_atom> atoms;
+    if (atoms_from_data(object, text, atoms)) send_items(outlet, static_cast<long>(atoms.size()), atoms.data());
 }
 
 // The conversions of a C format, one per value it reads; false with the
@@ -155,7 +164,7 @@ void sprintf_send(t_sprintf* x) {
     } catch (const fmt::format_error& problem) {
         return error("sprintf: cannot format \"%s\": %s", x->format->c_str(), problem.what());
     }
-    if (x->symbol_out) return send_symbol(x->outlet, text);
+    if (x->symbol_out) return send_symbol("sprintf", x->outlet, text);
     send_parsed("sprintf", x->outlet, text);
 }
 
@@ -182,6 +191,13 @@ void* sprintf_new(t_symbol*, long argc, t_atom* argv) {
     std::string problem;
     if (!read_codes(format, codes, problem)) {
         error("sprintf: %s", problem.c_str());
+        return nullptr;
+    }
+    // Every inlet past the most items a message holds could never be filled
+    // by a list, and each costs more to make than the one before.
+    if (codes.size() > static_cast<std::size_t>(kMostAtoms)) {
+        error("sprintf: the format has %zu conversions, more than the %ld values one message holds", codes.size(),
+              kMostAtoms);
         return nullptr;
     }
     auto* x = static_cast<t_sprintf*>(newobject(sprintf_class));
@@ -225,11 +241,7 @@ void separator_set(t_tosymbol* x, t_symbol*, long argc, t_atom* argv) {
 // tosymbol: any message becomes one symbol of its text.
 void tosymbol_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_tosymbol*>(object);
-    std::string text = text_of(in, x->separator->s_name);
-    if (text.size() > kMostSymbolLength)
-        return error("tosymbol: the text is %zu characters long, more than the %zu a symbol holds; it is dropped",
-                     text.size(), kMostSymbolLength);
-    send_symbol(x->outlet, text);
+    send_symbol("tosymbol", x->outlet, text_of(in, x->separator->s_name));
 }
 
 // fromsymbol: a symbol becomes the message its text reads as; numbers and
@@ -263,9 +275,16 @@ int tosymbol_main() {
     return 0;
 }
 
-// regexp: a message's text searched for the expression. Right to left: the
-// text when nothing matches, else the first match, its groups, and with a
-// substitution the text with every match replaced.
+// regexp: a message's text searched for the expression (Perl-compatible,
+// UTF-8). Right to left: the text when nothing matches, else every match,
+// the groups of every match, and with a substitution the text with every
+// match replaced. Matching is bounded, so that an expression that
+// backtracks without end, or a long text, is refused rather than hangs.
+constexpr uint32_t kMostMatchSteps = 1000000;
+constexpr uint32_t kMostMatchMemoryKiB = 65536;
+// What a substitution may grow a text to.
+constexpr std::size_t kMostSubstitutedLength = 1 << 20;
+
 std::string box_text_expression(long argc, const t_atom* argv) {
     // The box text doubles backslashes.
     std::string text = text_of(argc, argv, " ");
@@ -273,61 +292,172 @@ std::string box_text_expression(long argc, const t_atom* argv) {
     return text;
 }
 
-// %1…%9 in a substitution are the groups.
-std::string substitution_format(std::string text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == '%' && std::isdigit(static_cast<unsigned char>(text[i + 1]))) text[i] = '$';
-    return text;
+// %1…%9 in a substitution are the groups, %% a percent sign.
+std::vector<Piece> substitution_pieces(const std::string& text) {
+    std::vector<Piece> pieces(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next >= '1' && next <= '9') {
+            pieces.push_back({"", next - '0'});
+            pieces.emplace_back();
+            ++i;
+            continue;
+        }
+        if (text[i] == '%' && next == '%') ++i;
+        pieces.back().text += text[i];
+    }
+    return pieces;
+}
+
+std::string pcre2_message(int code) {
+    PCRE2_UCHAR buffer[256];
+    int length = pcre2_get_error_message(code, buffer, sizeof buffer);
+    return length < 0 ? "error " + std::to_string(code) : std::string(reinterpret_cast<char*>(buffer), length);
 }
 
 // The expression compiled, or none with an error.
-std::optional<std::regex> compiled(const std::string& expression) {
-    try {
-        return std::regex(expression);
-    } catch (const std::regex_error& problem) {
-        error("regexp: \"%s\" is not a regular expression: %s", expression.c_str(), problem.what());
-        return std::nullopt;
-    }
+pcre2_code* compiled(const std::string& expression) {
+    int code = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* pattern = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(expression.data()), expression.size(),
+                                        PCRE2_UTF | PCRE2_MATCH_INVALID_UTF, &code, &offset, nullptr);
+    if (!pattern)
+        error("regexp: \"%s\" is not a regular expression: %s (at character %zu)", text_start(expression).c_str(),
+              pcre2_message(code).c_str(), static_cast<std::size_t>(offset));
+    return pattern;
+}
+
+void regexp_set_pattern(t_regexp* x, pcre2_code* pattern) {
+    if (x->match) pcre2_match_data_free(x->match);
+    if (x->pattern) pcre2_code_free(x->pattern);
+    x->pattern = pattern;
+    x->match = pattern ? pcre2_match_data_create_from_pattern(pattern, nullptr) : nullptr;
 }
 
 void regexp_re(t_regexp* x, t_symbol*, long argc, t_atom* argv) {
-    if (auto pattern = compiled(box_text_expression(argc, argv))) *x->pattern = std::move(*pattern);
+    if (pcre2_code* pattern = compiled(box_text_expression(argc, argv))) regexp_set_pattern(x, pattern);
 }
 
 void regexp_substitute(t_regexp* x, t_symbol*, long argc, t_atom* argv) {
     delete x->substitution;
-    x->substitution = new std::string(substitution_format(text_of(argc, argv, " ")));
+    x->substitution = argc > 0 ? new std::vector<Piece>(substitution_pieces(text_of(argc, argv, " "))) : nullptr;
+}
+
+// What the matches of one subject make: every part matched, every group,
+// and the substituted text.
+struct Matches {
+    int count = 0;
+    std::string parts, groups, substituted;
+};
+
+// Every match in `subject`, left to right; false with an error line when
+// matching went past a limit, so that nothing is sent.
+bool find_matches(t_regexp* x, const std::string& subject, Matches& found) {
+    auto* text = reinterpret_cast<PCRE2_SPTR>(subject.data());
+    PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(x->match);
+    PCRE2_SIZE at = 0, copied = 0;
+    uint32_t options = 0;
+    auto append = [](std::string& to, std::string_view piece) {
+        if (!to.empty()) to += ' ';
+        to += piece;
+    };
+    while (at <= subject.size()) {
+        int groups = pcre2_match(x->pattern, text, subject.size(), at, options, x->match, x->limits);
+        if (groups == PCRE2_ERROR_NOMATCH) {
+            // After an empty match, try again one character on.
+            if (options == 0) break;
+            options = 0;
+            ++at;
+            while (at < subject.size() && (subject[at] & 0xC0) == 0x80) ++at;
+            continue;
+        }
+        if (groups < 0) {
+            error("regexp: matching a text of %zu characters went past the limit of its work (%s); the message is "
+                  "dropped",
+                  subject.size(), pcre2_message(groups).c_str());
+            return false;
+        }
+        // A group the expression does not have (%9 of two groups) is empty.
+        auto part = [&](int n) {
+            bool set = static_cast<uint32_t>(n) < pcre2_get_ovector_count(x->match) && offsets[2 * n] != PCRE2_UNSET &&
+                       offsets[2 * n] <= offsets[2 * n + 1];
+            return set ? std::string_view(subject).substr(offsets[2 * n], offsets[2 * n + 1] - offsets[2 * n])
+                       : std::string_view{};
+        };
+        ++found.count;
+        append(found.parts, part(0));
+        // Groups past the last that took part are unset: empty.
+        for (uint32_t n = 1; n < pcre2_get_ovector_count(x->match); ++n) append(found.groups, part(static_cast<int>(n)));
+        if (x->substitution) {
+            if (offsets[0] > copied) found.substituted.append(subject, copied, offsets[0] - copied);
+            for (const Piece& piece : *x->substitution) found.substituted += piece.group < 0 ? piece.text : std::string(part(piece.group));
+            copied = std::max(copied, offsets[1]);
+            if (found.substituted.size() > kMostSubstitutedLength) {
+                error("regexp: the substitution makes a text of more than %zu characters; the message is dropped",
+                      kMostSubstitutedLength);
+                return false;
+            }
+        }
+        // After an empty match (or one that ends where the search began)
+        // the next must not be empty at the same place.
+        bool empty = offsets[0] == offsets[1] || offsets[1] <= at;
+        at = std::max(at, offsets[1]);
+        options = empty ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0;
+    }
+    if (x->substitution) found.substituted.append(subject, copied);
+    return true;
+}
+
+// A text out of an outlet: as atoms, or as one symbol when the tosymbol
+// attribute says so for that outlet.
+void regexp_send(const t_regexp* x, void* outlet, const std::string& text) {
+    bool as_symbol = x->as_symbols == 2 || (x->as_symbols == 1 && outlet == x->substituted_outlet);
+    if (as_symbol) return send_symbol("regexp", outlet, text);
+    send_parsed("regexp", outlet, text);
 }
 
 void regexp_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_regexp*>(object);
     std::string subject = text_of(in, " ");
-    std::smatch match;
-    if (!std::regex_search(subject, match, *x->pattern)) return send_parsed("regexp", x->unmatched_outlet, subject);
-    std::string groups;
-    for (std::size_t i = 1; i < match.size(); ++i) groups += (i > 1 ? " " : "") + match[i].str();
-    std::string matched = match[0].str();
-    send_parsed("regexp", x->matched_outlet, matched);
-    if (match.size() > 1) send_parsed("regexp", x->groups_outlet, groups);
-    if (x->substitution) send_parsed("regexp", x->substituted_outlet, std::regex_replace(subject, *x->pattern, *x->substitution));
+    Matches found;
+    if (x->pattern && !find_matches(x, subject, found)) return;
+    if (found.count == 0) return regexp_send(x, x->unmatched_outlet, subject);
+    regexp_send(x, x->matched_outlet, found.parts);
+    if (pcre2_get_ovector_count(x->match) > 1) regexp_send(x, x->groups_outlet, found.groups);
+    if (x->substitution) regexp_send(x, x->substituted_outlet, found.substituted);
 }
 
+// "tosymbol 0|1|2"
+void regexp_tosymbol(t_regexp* x, long mode) {
+    if (mode < 0 || mode > 2)
+        return error("regexp: tosymbol is 0 (atoms), 1 (the left outlet a symbol) or 2 (every outlet symbols), not %ld",
+                     mode);
+    x->as_symbols = static_cast<int16_t>(mode);
+}
+
+// The order of the outlets for older patches: one order is kept here.
+void regexp_legacy_order(t_regexp*, long) {}
+
 void* regexp_new(t_symbol*, long argc, t_atom* argv) {
-    std::optional<std::regex> pattern = argc > 0 ? compiled(box_text_expression(1, argv)) : std::regex();
-    if (!pattern) return nullptr;
+    pcre2_code* pattern = nullptr;
+    if (argc > 0 && !(pattern = compiled(box_text_expression(1, argv)))) return nullptr;
     auto* x = static_cast<t_regexp*>(newobject(regexp_class));
     x->info_outlet = outlet_new(x, nullptr);
     x->unmatched_outlet = outlet_new(x, nullptr);
     x->matched_outlet = outlet_new(x, nullptr);
     x->groups_outlet = outlet_new(x, nullptr);
     x->substituted_outlet = outlet_new(x, nullptr);
-    x->pattern = new std::regex(std::move(*pattern));
-    if (argc > 1) x->substitution = new std::string(substitution_format(text_of(argc - 1, argv + 1, " ")));
+    x->limits = pcre2_match_context_create(nullptr);
+    pcre2_set_match_limit(x->limits, kMostMatchSteps);
+    pcre2_set_heap_limit(x->limits, kMostMatchMemoryKiB);
+    regexp_set_pattern(x, pattern);
+    if (argc > 1) x->substitution = new std::vector<Piece>(substitution_pieces(text_of(argc - 1, argv + 1, " ")));
     return x;
 }
 
 void regexp_free(t_regexp* x) {
-    delete x->pattern;
+    regexp_set_pattern(x, nullptr);
+    if (x->limits) pcre2_match_context_free(x->limits);
     delete x->substitution;
 }
 
@@ -336,6 +466,8 @@ int regexp_main() {
     add_every_message<regexp_any>();
     addmess((method)regexp_re, "re", A_GIMME, 0);
     addmess((method)regexp_substitute, "substitute", A_GIMME, 0);
+    addmess((method)regexp_tosymbol, "tosymbol", A_LONG, 0);
+    addmess((method)regexp_legacy_order, "legacyoutputorder", A_LONG, 0);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -198,6 +199,14 @@ void stop_waiting(TransportWait& wait) {
 
 void wait_fired(TransportWait& wait) { unlink(wait); }
 
+TimeValue at_least(const TimeValue& time, double shortest_ms, double shortest_ticks) {
+    // Written so that a time that is not a number takes the floor.
+    double shortest = time.in_ticks ? std::max(shortest_ticks, ms_in_ticks(shortest_ms).value_or(0)) : shortest_ms;
+    return {time.amount >= shortest ? time.amount : shortest, time.in_ticks};
+}
+
+bool tempo_in_range(double tempo) { return tempo >= kSlowestTempo && tempo <= kFastestTempo; }
+
 void start_transport() {
     if (transport_now.running) return;
     mark_position();
@@ -214,7 +223,7 @@ void stop_transport() {
 
 void set_tempo(double tempo) {
     mark_position();
-    transport_now.tempo = tempo;
+    transport_now.tempo = std::isnan(tempo) ? 120 : std::clamp(tempo, kSlowestTempo, kFastestTempo);
     set_every_clock_to_due();
 }
 

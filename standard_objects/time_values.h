@@ -57,9 +57,21 @@ void stop_waiting(TransportWait& wait);
 // To be called first by the clock's callback: the wait is over.
 void wait_fired(TransportWait& wait);
 
+// `time`, or the shortest time when it is shorter: `shortest_ms`, and for a
+// tempo-relative time also `shortest_ticks`, whatever the tempo, so that a
+// repeating clock keeps its floor in logical time.
+TimeValue at_least(const TimeValue& time, double shortest_ms, double shortest_ticks);
+
+// The tempos the transport takes, in quarter notes a minute: past them a
+// tick is too short or too long for the arithmetic of positions.
+constexpr double kSlowestTempo = 1e-3;
+constexpr double kFastestTempo = 1e6;
+// True for a tempo in that range.
+bool tempo_in_range(double tempo);
+
 void start_transport();
 void stop_transport();
-void set_tempo(double tempo);  // quarter notes a minute, above 0
+void set_tempo(double tempo);  // quarter notes a minute, held to the range
 bool transport_running();
 double transport_tempo();
 // Ticks since the transport first started; they pass only while it runs.

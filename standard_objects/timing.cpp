@@ -103,7 +103,8 @@ t_class* line_class;
 t_class* timer_class;
 t_class* transport_class;
 
-// A metro faster than this would fire without end at one logical instant.
+// A metro faster than this would fire without end at one logical instant,
+// in milliseconds whatever the tempo of a tempo-relative interval.
 constexpr double kShortestInterval = 1;
 constexpr double kDefaultInterval = 5;
 constexpr double kDefaultGrain = 20;
@@ -153,8 +154,7 @@ void ticker_interval(t_ticker* x, t_symbol*, long argc, t_atom* argv) {
 void metro_tick(t_ticker* x) {
     wait_fired(x->wait);
     if (x->time.in_ticks && !transport_running()) return wait_for(x->wait, {0, true});
-    double shortest = x->time.in_ticks ? kShortestTicks : kShortestInterval;
-    wait_for(x->wait, {x->time.amount >= shortest ? x->time.amount : shortest, x->time.in_ticks});
+    wait_for(x->wait, at_least(x->time, kShortestInterval, kShortestTicks));
     outlet_bang(x->outlet);
 }
 
@@ -613,7 +613,9 @@ void transport_start(t_transport*) { start_transport(); }
 void transport_stop(t_transport*) { stop_transport(); }
 
 void transport_tempo_message(t_transport*, double tempo) {
-    if (!(tempo > 0)) return error("transport: a tempo is a number of quarter notes a minute above 0, not %g", tempo);
+    if (!tempo_in_range(tempo))
+        return error("transport: a tempo is a number of quarter notes a minute from %g to %g, not %g", kSlowestTempo,
+                     kFastestTempo, tempo);
     set_tempo(tempo);
 }
 

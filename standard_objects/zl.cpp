@@ -128,12 +128,20 @@ void send_list(void* outlet, const t_atom* items, long count) {
 
 void send_int(void* outlet, long value) { outlet_int(outlet, value); }
 
-// The number as the mode reads it: group, iter and stream sizes at least 1.
+// The number as the mode reads it: group, iter and stream sizes 1 to the
+// maximum size (a list never holds more, and a window or group never grows
+// past it; stream's negative for reversed, so that its negation is a size),
+// any other number within 32 bits.
 void set_number(t_zl* x, long number) {
-    x->number = static_cast<int32_t>(number);
     Mode mode = x->mode->mode;
-    if ((mode == Mode::group || mode == Mode::iter) && x->number < 1) x->number = 1;
-    if (mode == Mode::stream && x->number == 0) x->number = 1;
+    long most = x->max_size;
+    if (mode == Mode::group || mode == Mode::iter)
+        number = std::clamp(number, 1L, most);
+    else if (mode == Mode::stream)
+        number = number == 0 ? 1 : std::clamp(number, -most, most);
+    else
+        number = std::clamp<long>(number, INT32_MIN, INT32_MAX);
+    x->number = static_cast<int32_t>(number);
 }
 
 void set_mode(t_zl* x, const ModeInfo* mode, long argc, const t_atom* argv) {
@@ -471,7 +479,7 @@ void zl_any(t_object* object, const Incoming& in) {
     for (long i = 0; i < count; ++i) items.data()[i] = item_at(in, i);
     if (!right) return zl_list(x, items.data(), count);
     if (x->mode->parameter == Parameter::number && count > 0 && items.data()[0].a_type != A_SYM)
-        set_number(x, to_int(is_number_message(in) ? in.number : atom_getfloat(&items.data()[0])));
+        set_number(x, to_long(is_number_message(in) ? in.number : atom_getfloat(&items.data()[0])));
     if (x->mode->parameter == Parameter::list) x->stored->assign(items.data(), items.data() + count);
 }
 
@@ -499,7 +507,7 @@ void zl_max_size(t_zl* x, long size) {
     if (!valid_max_size(size)) return;
     bool number_is_max = x->mode->default_number < 0 && x->number == x->max_size;
     x->max_size = static_cast<int32_t>(size);
-    if (number_is_max) x->number = x->max_size;
+    set_number(x, number_is_max ? x->max_size : x->number);
 }
 
 // Comparisons here are exact: a tolerance is accepted and has no effect.

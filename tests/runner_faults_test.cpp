@@ -232,16 +232,25 @@ TEST(RunnerDeletion, CordsAndNamesGoWithTheObject) {
     EXPECT_TRUE(h.send_to_name("left", "bang"));
 }
 
+namespace {
+
+// The trace lines of what the runner's boxes send from now on, into `lines`.
+void trace_into(Runner& runner, std::vector<std::string>& lines) {
+    runner.observe_sends([&runner, &lines](const BoxSend& send) {
+        std::string line;
+        append_trace_line(line, runner, send);
+        lines.push_back(line);
+    });
+}
+
+}  // namespace
+
 // The same patch loaded again in the same program runs the same.
 TEST(RunnerReload, ASecondLoadRunsAsTheFirst) {
     auto trace_of = [](const std::string& text) {
         auto runner = Runner::from_text(text, "again.maxpat", {default_plugin_dirs(), {}, 1000});
         std::vector<std::string> lines;
-        runner->observe_sends([&](const BoxSend& send) {
-            std::string line;
-            append_trace_line(line, *runner, send);
-            lines.push_back(line);
-        });
+        trace_into(*runner, lines);
         runner->load();
         for (int i = 0; i < 20; ++i) runner->step();
         return lines;
@@ -250,4 +259,44 @@ TEST(RunnerReload, ASecondLoadRunsAsTheFirst) {
     const std::vector<std::string> first = trace_of(text);
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(trace_of(text), first);
+}
+
+// Text made from data may hold any bytes (`sprintf %c 200` is one byte); the
+// trace is always valid UTF-8, each byte that begins no well-formed sequence
+// written as U+FFFD, so that a strict JSON reader takes every line.
+TEST(RunnerTrace, StringsAreAlwaysValidUtf8) {
+    struct Case {
+        std::vector<int> bytes;
+        std::string written;
+    };
+    const std::string bad = "\xEF\xBF\xBD";
+    const std::vector<Case> cases = {
+        {{200}, bad},
+        {{0xC3, 0xA9}, "\xC3\xA9"},
+        {{0xF0, 0x9F, 0x98, 0x80}, "\xF0\x9F\x98\x80"},
+        {{0x41, 0xFF, 0x42}, "A" + bad + "B"},
+        {{0xE2, 0x82}, bad + bad},               // cut short
+        {{0xC0, 0x80}, bad + bad},               // overlong
+        {{0xED, 0xA0, 0x80}, bad + bad + bad},   // a surrogate
+        {{0xF4, 0x90, 0x80, 0x80}, bad + bad + bad + bad},  // past U+10FFFF
+        {{0x80, 0xC3, 0xA9}, bad + "\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        std::string format, list = "list";
+        for (int byte : c.bytes) {
+            format += "%c";
+            list += " " + std::to_string(byte);
+        }
+        SCOPED_TRACE(list);
+        PatchText patch;
+        patch.object("go", "loadbang").box("bytes", "message", list).object("text", "sprintf symout " + format);
+        patch.cord("go", 0, "bytes", 0).cord("bytes", 0, "text", 0);
+        auto runner = load(patch);
+        std::vector<std::string> lines;
+        trace_into(*runner, lines);
+        runner->load();
+        ASSERT_EQ(lines.size(), 3u);
+        json line = json::parse(lines[2]);
+        EXPECT_EQ(line["atoms"], json::array({c.written}));
+    }
 }

@@ -148,7 +148,94 @@ TEST_F(ExprObjects, ExpressionsThatCannotBeReadAreRefused) {
     EXPECT_EQ(refusal("expr pow(2)"), "expr: \"pow\" takes two arguments in \"pow(2)\"");
     EXPECT_EQ(refusal("expr $x1"), "expr: write an inlet as $i1 … $i9, $f1 … $f9 or $s1 … $s9 in \"$x1\"");
     EXPECT_EQ(refusal("expr size($s1)"), "expr: \"size\" works on a table, and sprung has no tables in \"size($s1)\"");
-    EXPECT_EQ(refusal("expr 1 2"), "expr: unexpected \"2\" in \"1 2\"");
+    EXPECT_EQ(refusal("expr 1 $i1"), "expr: unexpected \"$i1\" in \"1 $i1\"");
+}
+
+// The box reads `+0.75` as the number 0.75; after an operand it is a plus.
+TEST_F(ExprObjects, APlusSignWrittenOnANumberIsAnOperator) {
+    std::vector<Case> cases = {
+        {"expr 1 +0.75", {}, float_out(0, 1.75)},
+        {"expr $f1 +0.75", {1.5}, float_out(0, 2.25)},
+        {"expr $i1 +2", {3}, int_out(0, 5)},
+        {"expr pow(2\\, 3) +1", {}, int_out(0, 9)},
+        {"expr log10($f1/(440*(440/$f2)))/log10(2) +0.75", {440, 440}, float_out(0, 0.75)},
+        {"expr +0.75", {}, float_out(0, 0.75)},
+        {"expr 2 * +3", {}, int_out(0, 6)},
+        {"expr 1 -0.75", {}, float_out(0, 0.25)},
+        // Two numbers in a row read the same way: the box cannot tell them apart.
+        {"expr 1 2", {}, int_out(0, 3)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(evaluate(c.text, c.in), Sends{c.out}) << c.text;
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// Deep text neither overflows the stack in the parser nor in the
+// evaluation: nesting is bounded, long sums and runs of signs are not.
+TEST_F(ExprObjects, DeepExpressionsAreBoundedOrEvaluatedWithoutRecursion) {
+    std::string deepest = repeated("(", 256) + "7" + repeated(")", 256);
+    EXPECT_EQ(evaluate("expr " + deepest), Sends{int_out(0, 7)});
+    std::string quoted = repeated("(", 80) + "...";
+    std::string refused = "parentheses and calls nest more than 256 deep; write it flatter in \"" + quoted + "\"";
+    EXPECT_EQ(refusal("expr " + repeated("(", 257) + "7" + repeated(")", 257)), "expr: " + refused);
+    EXPECT_EQ(refusal("expr " + repeated("(", 10000) + "7" + repeated(")", 10000)), "expr: " + refused);
+    EXPECT_EQ(refusal("if " + repeated("(", 10000) + "1" + repeated(")", 10000) + " then bang"), "if: " + refused);
+    EXPECT_EQ(refusal("expr " + repeated("abs(", 10000) + "1" + repeated(")", 10000)),
+              "expr: parentheses and calls nest more than 256 deep; write it flatter in \"" +
+                  repeated("abs(", 20) + "...\"");
+
+    EXPECT_EQ(evaluate("expr 1" + repeated("+1", 49999)), Sends{int_out(0, 50000)});
+    EXPECT_EQ(evaluate("expr $i1" + repeated("*$i1", 49999), {1}), Sends{int_out(0, 1)});
+    EXPECT_EQ(evaluate("expr " + repeated("-", 40000) + "$i1", {3}), Sends{int_out(0, 3)});
+    EXPECT_EQ(evaluate("expr " + repeated("-", 40001) + "$i1", {3}), Sends{int_out(0, -3)});
+    EXPECT_EQ(evaluate("expr " + repeated("!", 40001) + "0"), Sends{int_out(0, 1)});
+    EXPECT_EQ(evaluate("expr " + repeated("-~", 20000) + "5"), Sends{int_out(0, 5 + 20000)});
+    EXPECT_EQ(evaluate("expr " + repeated("+-", 20001) + "2."), Sends{float_out(0, -2.0)});
+
+    Box test = h.make("if " + repeated("-", 40000) + "$i1 == 2 then yes");
+    test.send_int(2);
+    EXPECT_EQ(test.take(), (Sends{{0, "yes", {}}}));
+}
+
+// set stores without evaluating, from the inlet it comes to on.
+TEST_F(ExprObjects, SetStoresWithoutOutput) {
+    Box sum = h.make("expr $i1 + $i2 + $i3");
+    sum.send("set", {1, 2});
+    sum.send("set", {30}, 2);
+    EXPECT_EQ(sum.take(), Sends{});
+    sum.bang();
+    EXPECT_EQ(sum.take(), Sends{int_out(0, 33)});
+
+    Box test = h.make("if $i1 > 0 then $i2 else none");
+    test.send("set", {1, 5});
+    EXPECT_EQ(test.take(), Sends{});
+    test.bang();
+    test.send("set", {0});
+    test.bang();
+    EXPECT_EQ(test.take(), (Sends{int_out(0, 5), {0, "none", {}}}));
+    EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{});
+}
+
+// The host makes inlets up to the highest number written, also for a word
+// that only starts with one (`$i3.`), which goes out as it is written.
+TEST_F(ExprObjects, IfMakesInletsUpToTheHighestNumberWritten) {
+    Box gap = h.make("if $i2 then $f3 else 0");
+    EXPECT_EQ(inlet_count(gap.object()), 3);
+    gap.send_float(2.5, 2);
+    gap.send_int(1, 1);
+    gap.bang();
+    EXPECT_EQ(gap.take(), Sends{float_out(0, 2.5)});
+
+    Box word = h.make("if $i2 == 1. then $i3.");
+    EXPECT_EQ(inlet_count(word.object()), 3);
+    word.send_int(1, 1);
+    word.send_int(7, 2);
+    word.bang();
+    EXPECT_EQ(word.take(), (Sends{{0, "$i3.", {}}}));
 }
 
 TEST_F(ExprObjects, IfSendsTheThenOrElseMessageWithInputsInPlace) {

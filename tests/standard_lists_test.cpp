@@ -87,6 +87,36 @@ TEST_F(StandardLists, ZlModes) {
     });
 }
 
+// Sizes past what a list holds, and the 32-bit ends whose negation is not an
+// int, are held to the list's maximum size (a window never grows past it).
+TEST_F(StandardLists, ZlSizesAreHeldToTheMaximumSize) {
+    Sends full_window = {int_out(1, 0), int_out(1, 0), int_out(1, 1), list_out(0, {1, 2, 3})};
+    Sends reversed_window = {int_out(1, 0), int_out(1, 0), int_out(1, 1), list_out(0, {3, 2, 1})};
+    std::vector<Input> one_by_one = {{"int", {1}}, {"int", {2}}, {"int", {3}}};
+    auto then = [](std::vector<Input> first, const std::vector<Input>& rest) {
+        first.insert(first.end(), rest.begin(), rest.end());
+        return first;
+    };
+    run({
+        {"zl 3 stream -2147483648", one_by_one, reversed_window},
+        {"zl 3 stream 2147483648", one_by_one, full_window},
+        {"zl 3 stream 2147483647", one_by_one, full_window},
+        {"zl 3 stream -9223372036854775808", one_by_one, reversed_window},
+        {"zl 3 stream", then({{"float", {-2147483648.0}, 1}}, one_by_one), reversed_window},
+        {"zl 3 stream", then({{"float", {1e300}, 1}}, one_by_one), full_window},
+        {"zl 3 stream 1", then({{"zlmaxsize", {2}}, {"int", {-5}, 1}, {"zlmaxsize", {3}}}, {{"list", {1, 2, 3}}}),
+         {int_out(1, 1), list_out(0, {3, 2})}},
+        {"zl 3 group 2147483648", {{"list", {1, 2}}, {"list", {3, 4}}}, {list_out(0, {1, 2, 3})}},
+        {"zl 3 group", {{"float", {-2147483648.0}, 1}, {"list", {1, 2}}}, {int_out(0, 1), int_out(0, 2)}},
+        {"zl 3 iter -2147483648", {{"list", {1, 2}}}, {int_out(0, 1), int_out(0, 2)}},
+        {"zl nth -2147483648", {{"list", {1, 2}}}, {list_out(1, {1, 2})}},
+        {"zl mth 2147483648", {{"list", {1, 2}}}, {list_out(1, {1, 2})}},
+        {"zl rot -2147483648", {{"list", {1, 2, 3}}}, {list_out(0, {3, 1, 2})}},
+        {"zl slice -2147483648", {{"list", {1, 2}}}, {list_out(1, {1, 2})}},
+        {"zl ecils -2147483648", {{"list", {1, 2}}}, {list_out(0, {1, 2})}},
+    });
+}
+
 TEST_F(StandardLists, ZlScrambleKeepsEveryItem) {
     Box zl = h.make("zl scramble");
     zl.send("list", {1, 2, 3, 4, 5, 6, 7, 8});
@@ -264,6 +294,52 @@ TEST_F(StandardLists, SprintfFormats) {
                                  "%g, %x, %o or %u, with a width and precision written as numbers)");
 }
 
+// Symbols are kept for the whole run: text made from data is held to the
+// 2048 characters of a symbol, whatever object makes it.
+TEST_F(StandardLists, SymbolsBuiltFromDataAreHeldToTheLengthOfASymbol) {
+    Box padded = h.make("sprintf symout %2048d%2048d");
+    padded.send_int(1);
+    Box fits = h.make("sprintf symout %2047dx");
+    fits.send_int(1);
+    std::string text(2046, ' ');
+    EXPECT_EQ(padded.take(), Sends{});
+    EXPECT_EQ(fits.take(), Sends{symbol_out(0, text + "1x")});
+    Box joined = h.make("sprintf %s%s");
+    joined.send("symbol", {std::string(1500, 'b')}, 1);
+    joined.send("symbol", {std::string(1500, 'a')});
+    Box words = h.make("sprintf %s %s");
+    words.send("symbol", {std::string(1500, 'b')}, 1);
+    words.send("symbol", {std::string(1500, 'a')});
+    EXPECT_EQ(joined.take(), Sends{});
+    EXPECT_EQ(words.take(), (Sends{{0, std::string(1500, 'a'), {std::string(1500, 'b')}}}));
+    Box tosymbol = h.make("tosymbol");
+    tosymbol.send("list", {std::string(1500, 'a'), std::string(1500, 'b')});
+    EXPECT_EQ(tosymbol.take(), Sends{});
+    Box regexp = h.make("regexp (a+) %1%1");
+    regexp.send("symbol", {"x" + std::string(1500, 'a')});
+    EXPECT_EQ(regexp.take(), (Sends{{2, std::string(1500, 'a'), {}}, {1, std::string(1500, 'a'), {}}}));
+    EXPECT_EQ(h.take_console(),
+              (Lines{error_line("sprintf: the text is 4096 characters long, more than the 2048 a symbol holds; it is dropped"),
+                     error_line("sprintf: a word of the text is 3000 characters long, more than the 2048 a symbol holds; "
+                                "it is dropped"),
+                     error_line("tosymbol: the text is 3001 characters long, more than the 2048 a symbol holds; it is "
+                                "dropped"),
+                     error_line("regexp: a word of the text is 3001 characters long, more than the 2048 a symbol holds; "
+                                "it is dropped")}));
+}
+
+// Each conversion is an inlet; past what one message holds the format is
+// refused, before any inlet is made.
+TEST_F(StandardLists, SprintfConversionsAreAtMostTheItemsOfAMessage) {
+    for (int count : {32768, 600000}) {
+        std::string format;
+        for (int i = 0; i < count; ++i) format += "%d";
+        EXPECT_THROW(h.kernel().create("sprintf " + format), KernelError);
+        EXPECT_EQ(h.take_console(), Lines{error_line("sprintf: the format has " + std::to_string(count) +
+                                                     " conversions, more than the 32767 values one message holds")});
+    }
+}
+
 TEST_F(StandardLists, SymbolsAndText) {
     run({
         {"tosymbol", {{"separator"}, {"list", {1, 2, 3}}}, {symbol_out(0, "123")}},
@@ -274,7 +350,74 @@ TEST_F(StandardLists, SymbolsAndText) {
         {"regexp b+", {{"substitute", {"X"}}, {"symbol", {"abbc"}}}, {{2, "bb", {}}, {0, "aXc", {}}}},
         {"regexp (a)(b)? %2%1", {{"symbol", {"ab"}}}, {{2, "ab", {}}, {1, "a", {"b"}}, {0, "ba", {}}}},
     });
-    expect_refused("regexp (", "regexp: \"(\" is not a regular expression: Mismatched '(' and ')' in regular expression");
+    expect_refused("regexp (", "regexp: \"(\" is not a regular expression: missing closing parenthesis (at character 1)");
+}
+
+// Perl-compatible: every match, the groups of each, inline options, and
+// substitutions with groups and percent signs.
+TEST_F(StandardLists, RegexpFindsEveryMatch) {
+    run({
+        {"regexp (?i:ab)", {{"symbol", {"xABy"}}}, {{2, "AB", {}}}},
+        {"regexp .+\\\\.(?i:aiff?|wave?)$", {{"symbol", {"kick.WAV"}}, {"symbol", {"kick.mp3"}}},
+         {{2, "kick.WAV", {}}, {3, "kick.mp3", {}}}},
+        {"regexp (\\\\d)(x)?", {{"symbol", {"a1b2x"}}}, {list_out(2, {1, "2x"}), list_out(1, {1, 2, "x"})}},
+        // An empty match right after a match counts, as in Perl.
+        {"regexp a* -", {{"symbol", {"baac"}}}, {{2, "aa", {}}, {0, "-b--c-", {}}}},
+        {"regexp é .", {{"symbol", {"café"}}}, {{2, "é", {}}, {0, "caf.", {}}}},
+        {"regexp (\\\\d+) %%1=%1", {{"symbol", {"v7"}}}, {int_out(2, 7), int_out(1, 7), {0, "v%1=7", {}}}},
+        {"regexp x", {{"substitute"}, {"symbol", {"axb"}}}, {{2, "x", {}}}},
+        // A group the expression lacks is empty.
+        {"regexp (a) %9-%1", {{"symbol", {"a"}}}, {{2, "a", {}}, {1, "a", {}}, {0, "-a", {}}}},
+        {"regexp", {{"symbol", {"any"}}}, {{3, "any", {}}}},
+        // tosymbol: 0 atoms (`01` reads as 1), 1 the left outlet one symbol,
+        // 2 every outlet symbols.
+        {"regexp (\\\\d+) x", {{"symbol", {"a01 b"}}}, {int_out(2, 1), int_out(1, 1), {0, "ax", {"b"}}}},
+        {"regexp (\\\\d+) x", {{"tosymbol", {1}}, {"symbol", {"a01 b"}}}, {int_out(2, 1), int_out(1, 1), symbol_out(0, "ax b")}},
+        {"regexp (\\\\d+) x", {{"tosymbol", {2}}, {"symbol", {"a01 b"}}, {"symbol", {"c"}}},
+         {symbol_out(2, "01"), symbol_out(1, "01"), symbol_out(0, "ax b"), symbol_out(3, "c")}},
+        {"regexp b", {{"legacyoutputorder", {1}}, {"symbol", {"b"}}}, {{2, "b", {}}}},
+    });
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// A long text, deep nesting and an expression that backtracks without end
+// are matched in bounded work or refused with one line, never a crash or a
+// hang.
+TEST_F(StandardLists, RegexpWorkIsBounded) {
+    // The match is the whole text: longer than a symbol made from data may be.
+    Box alternatives = h.make("regexp (a|b)*");
+    alternatives.send("symbol", {repeated("ab", 10000)});
+    EXPECT_EQ(alternatives.take(), (Sends{{1, "b", {}}}));
+    EXPECT_EQ(h.take_console(), (Lines{error_line("regexp: a word of the text is 20000 characters long, more than the "
+                                                  "2048 a symbol holds; it is dropped")}));
+
+    // Without a "b" in the text the engine need not try.
+    Box required = h.make("regexp (a*)*b");
+    required.send("symbol", {repeated("a", 20)});
+    EXPECT_EQ(required.take(), (Sends{{3, repeated("a", 20), {}}}));
+
+    Box backtracking = h.make("regexp (a*)*(b|c)");
+    backtracking.send("symbol", {repeated("a", 20)});
+    backtracking.send("symbol", {repeated("a", 2000)});
+    EXPECT_EQ(backtracking.take(), Sends{});
+    EXPECT_EQ(h.take_console(),
+              (Lines{error_line("regexp: matching a text of 20 characters went past the limit of its work (match limit "
+                                "exceeded); the message is dropped"),
+                     error_line("regexp: matching a text of 2000 characters went past the limit of its work (match "
+                                "limit exceeded); the message is dropped")}));
+    backtracking.send("symbol", {"aab"});
+    // The last round of (a*)* matched nothing: group 1 is empty.
+    EXPECT_EQ(backtracking.take(), (Sends{{2, "aab", {}}, {1, "b", {}}}));
+
+    std::string nested = repeated("(", 20000) + "a" + repeated(")", 20000);
+    expect_refused("regexp " + nested, "regexp: \"" + repeated("(", 80) +
+                                           "...\" is not a regular expression: parentheses are too deeply nested (at "
+                                           "character 251)");
 }
 
 }  // namespace

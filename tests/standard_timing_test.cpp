@@ -75,17 +75,19 @@ TEST_F(Timing, TempoRelativeTimesRunOnlyWithTheTransport) {
 
 // A tempo so high that the ticks pass what a count holds reports the
 // counts held at their end, not a conversion out of range.
-TEST_F(Timing, TransportPastEveryCountOfTicksReportsClampedCounts) {
+// A tempo past the transport's range is held to it (a million quarter notes
+// a minute: 8000 ticks a millisecond), so that counts stay within reach.
+TEST_F(Timing, TransportTempoPastItsRangeIsHeldToIt) {
     set_transport({true, 1e300});
-    advance_to(now() + 1000);
+    double start = now();
+    advance_to(start + 1000);
     Box transport = h.make("transport");
     transport.bang();
     Sends sent = transport.take();
     ASSERT_EQ(sent.size(), 8u);
-    const long beats = LONG_MAX / 480;
-    EXPECT_EQ(sent[5], int_out(2, LONG_MAX % 480));
-    EXPECT_EQ(sent[6], int_out(1, beats % 4 + 1));
-    EXPECT_EQ(sent[7], int_out(0, beats / 4 + 1));
+    EXPECT_EQ(sent[0], float_out(7, 8e6));
+    EXPECT_EQ(sent[3], float_out(4, 1e6));
+    EXPECT_EQ(sent[7], int_out(0, 8e6 / 1920 + 1));
 }
 
 TEST_F(Timing, AWordThatIsNoTimeIsRefusedAndChangesNothing) {

@@ -102,17 +102,41 @@ TEST_F(TransportObject, BangReportsThePositionSinceTheStartInBarsBeatsAndUnits) 
 TEST_F(TransportObject, BadSettingsAreRefusedAndChangeNothing) {
     transport.send("tempo", {0});
     transport.send("tempo", {-10});
+    transport.send("tempo", {1e15});
     transport.send("timesig", {3, 4});
     transport.send("timesig", {4, 4});
     transport.send("locate");
     EXPECT_EQ(h.take_console(),
               (std::vector<ConsoleLine>{
-                  error_line("transport: a tempo is a number of quarter notes a minute above 0, not 0"),
-                  error_line("transport: a tempo is a number of quarter notes a minute above 0, not -10"),
+                  error_line("transport: a tempo is a number of quarter notes a minute from 0.001 to 1e+06, not 0"),
+                  error_line("transport: a tempo is a number of quarter notes a minute from 0.001 to 1e+06, not -10"),
+                  error_line("transport: a tempo is a number of quarter notes a minute from 0.001 to 1e+06, not 1e+15"),
                   error_line("transport: only the time signature 4 4 is kept"),
                   error_line("transport: doesn't understand \"locate\"")}));
     transport.bang();
     EXPECT_EQ(transport.take(), report(0, 0, 120, 0, 1, 1));
+}
+
+// However fast the tempo, a tempo-relative metro ticks at most once a
+// millisecond of logical time, as a millisecond one does; a tempo from the
+// command line past the range is held to it.
+TEST_F(TransportObject, AFastTempoKeepsTheMetrosMillisecondFloor) {
+    Box metro = h.make("metro 4n");
+    transport.send("tempo", {1e6});
+    transport.send_int(1);
+    metro.send_int(1);
+    advance_to(9.5);
+    EXPECT_EQ(metro.take(), Sends(10, bang_out(0)));
+
+    set_transport({true, 1e15});
+    transport.bang();
+    Sends reported = transport.take();
+    ASSERT_EQ(reported.size(), 8u);
+    EXPECT_EQ(reported[3], float_out(4, 1e6));
+    Box again = h.make("metro 16n");
+    again.send_int(1);
+    advance_to(19);
+    EXPECT_EQ(again.take(), Sends(10, bang_out(0)));
 }
 
 }  // namespace

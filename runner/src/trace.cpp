@@ -19,9 +19,41 @@ void append_number(std::string& out, Number value) {
     out.append(buffer, end);
 }
 
+// The length of the well-formed UTF-8 sequence at the start of `text`
+// (shortest form, no surrogate, at most U+10FFFF), or 0 when there is none.
+std::size_t utf8_sequence(std::string_view text) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(0);
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0xC2 || lead > 0xF4 || text.size() < length) return 0;
+    // The second byte's range depends on the lead, which rules out the
+    // overlong forms, the surrogates and what lies past U+10FFFF.
+    unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+// A JSON string: always valid UTF-8, each byte that begins no well-formed
+// sequence written as U+FFFD, so that strict readers take every line.
 void append_string(std::string& out, std::string_view text) {
     out += '"';
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            std::size_t length = utf8_sequence(text.substr(at));
+            if (length == 0) {
+                out += "\\ufffd";
+                ++at;
+            } else {
+                out.append(text, at, length);
+                at += length;
+            }
+            continue;
+        }
+        ++at;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
