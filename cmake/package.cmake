@@ -20,6 +20,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Building plug-ins and embedding programs against the package needs these.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cmake, g++, nlohmann-json3-dev")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cmake, g++, nlohmann-json3-dev, pkg-config, libsndfile1-dev")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY sprung)
 include(CPack)

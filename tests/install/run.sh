@@ -17,11 +17,17 @@ cmake -S "$source/tests/install/project" -B "$work/user" -DCMAKE_PREFIX_PATH="$p
 cmake --build "$work/user" >/dev/null
 embedded=$("$work/user/embed" "$work/user/plugins")
 [ "$embedded" = "doubled: 2.5" ] || { echo "embedded run printed: $embedded" >&2; exit 1; }
+# The README's embedding program: reads the network, sends to a name, writes
+# a sound through the installed view library.
+listened=$(cd "$work" && "$work/user/listen" "$prefix/share/sprung/examples/string.maxpat")
+[[ "$listened" == "12 masses, the first at "* ]] || { echo "the listening program printed: $listened" >&2; exit 1; }
+[ -s "$work/string.wav" ] || { echo "the listening program wrote no sound" >&2; exit 1; }
 
 # The Debian package holds the same files.
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 contents=$(dpkg-deb -c "$work"/sprung_*.deb)
-for file in bin/sprung lib/libMaxAPI.so lib/sprung/plugins/body2D.so include/sprung/runner.h \
+for file in bin/sprung lib/libMaxAPI.so lib/sprung/plugins/body2D.so include/sprung/runner.h include/sprung/view.h \
+            include/sprung/run_view.h include/sprung/recording.h lib/libsprung_view.a \
             lib/cmake/sprung/sprungConfig.cmake share/sprung/examples/cloth.maxpat; do
     grep -q "$file\$" <<<"$contents" || { echo "the package lacks $file" >&2; exit 1; }
 done

@@ -1,0 +1,131 @@
+// Reading a running network, and receiving what is sent to names, for
+// programs that embed the runner.
+#include "embedding.h"
+
+#include "body2D/body2D.h"
+#include "body3D/body3D.h"
+#include "mass/mass.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace sprung {
+
+double LatestOutput::value(int atom) const {
+    if (kind == SendEvent::Kind::float_number || kind == SendEvent::Kind::int_number) return atom == 0 ? number : 0;
+    if (atom < 0 || static_cast<std::size_t>(atom) >= atoms.size()) return 0;
+    return atom_getfloat(&atoms[static_cast<std::size_t>(atom)]);
+}
+
+void Embedding::watch(std::size_t box) {
+    const std::deque<PatchBox>& boxes = runner.boxes();
+    if (first_slot.empty()) first_slot.assign(boxes.size(), kNotWatched);
+    if (first_slot[box] != kNotWatched) return;
+    first_slot[box] = static_cast<std::uint32_t>(slots.size());
+    slots.resize(slots.size() + static_cast<std::size_t>(outlet_count(boxes[box].object())));
+    if (observing) return;
+    observing = true;
+    runner.observe_sends([this](const BoxSend& send) {
+        const std::uint32_t first = first_slot[send.box];
+        if (first == kNotWatched) return;
+        LatestOutput& out = slots[first + static_cast<std::uint32_t>(send.outlet)];
+        out.kind = send.kind;
+        out.message = send.message;
+        out.number = send.number;
+        out.atoms.assign(send.atoms.begin(), send.atoms.end());
+        out.step = runner.step_number();
+    });
+}
+
+const Embedding::MassBoxes& Embedding::masses() {
+    if (mass_boxes) return *mass_boxes;
+    MassBoxes& found = mass_boxes.emplace();
+    const std::deque<PatchBox>& boxes = runner.boxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::string_view name = boxes[i].class_name();
+        const auto box = static_cast<std::uint32_t>(i);
+        if (name == "mass") found.line.push_back(box);
+        else if (name == "body2D") found.plane.push_back(box);
+        else if (name == "body3D") found.space.push_back(box);
+    }
+    return found;
+}
+
+const LatestOutput& Runner::latest_output(std::size_t box, int outlet) {
+    const std::deque<PatchBox>& all = boxes();
+    if (box >= all.size())
+        throw std::out_of_range("box " + std::to_string(box) + ": the patch has " + std::to_string(all.size()) + " boxes");
+    const int outlets = outlet_count(all[box].object());
+    if (outlet < 0 || outlet >= outlets)
+        throw std::out_of_range(std::string(all[box].id()) + ":" + std::to_string(outlet) + ": " +
+                                std::string(all[box].class_name()) + " has " + std::to_string(outlets) +
+                                (outlets == 1 ? " outlet" : " outlets") + ", counted from 0");
+    Embedding& embedding = embedding_of(*this, *impl_);
+    embedding.watch(box);
+    return embedding.slots[embedding.first_slot[box] + static_cast<std::uint32_t>(outlet)];
+}
+
+namespace {
+
+float word(const t_atom& atom) { return atom.a_w.w_float; }
+
+}  // namespace
+
+void Runner::read_masses(MassStates& into) const {
+    const Embedding::MassBoxes& found = embedding_of(const_cast<Runner&>(*this), *impl_).masses();
+    const std::deque<PatchBox>& all = boxes();
+    into.boxes1 = found.line;
+    into.boxes2 = found.plane;
+    into.boxes3 = found.space;
+    into.positions1.resize(found.line.size());
+    into.velocities1.resize(found.line.size());
+    for (std::size_t i = 0; i < found.line.size(); ++i) {
+        const auto* x = reinterpret_cast<const t_mass*>(record(all[found.line[i]].object()));
+        into.positions1[i] = x->X;
+        into.velocities1[i] = x->V;
+    }
+    // What the planar and spatial masses last sent, they keep in the atoms
+    // they sent it from.
+    into.positions2.resize(2 * found.plane.size());
+    into.velocities2.resize(2 * found.plane.size());
+    for (std::size_t i = 0; i < found.plane.size(); ++i) {
+        const auto* x = reinterpret_cast<const t_body2D*>(record(all[found.plane[i]].object()));
+        for (std::size_t c = 0; c < 2; ++c) {
+            into.positions2[2 * i + c] = word(x->position_atoms[c]);
+            into.velocities2[2 * i + c] = word(x->velocity_atoms[c]);
+        }
+    }
+    into.positions3.resize(3 * found.space.size());
+    into.velocities3.resize(3 * found.space.size());
+    for (std::size_t i = 0; i < found.space.size(); ++i) {
+        const auto* x = reinterpret_cast<const t_body3D*>(record(all[found.space[i]].object()));
+        for (std::size_t c = 0; c < 3; ++c) {
+            into.positions3[3 * i + c] = word(x->position[c]);
+            into.velocities3[3 * i + c] = word(x->velocity[c]);
+        }
+    }
+}
+
+MassStates Runner::masses() const {
+    MassStates states;
+    read_masses(states);
+    return states;
+}
+
+namespace {
+
+void deliver_to_program(Embedding::Receiver* receiver, t_symbol* message, long argc, t_atom* argv) {
+    receiver->callback(NamedMessage{receiver->name, message, std::span<const t_atom>(argv, static_cast<std::size_t>(argc))});
+}
+
+}  // namespace
+
+void Runner::receive(std::string_view name, std::function<void(const NamedMessage&)> callback) {
+    Embedding& embedding = embedding_of(*this, *impl_);
+    Embedding::Receiver& receiver = embedding.receivers.emplace_back();
+    receiver.name = gensym(std::string(name).c_str());
+    receiver.callback = std::move(callback);
+    receiver_add(receiver.name, &receiver.header, reinterpret_cast<method>(deliver_to_program));
+}
+
+}  // namespace sprung
