@@ -54,7 +54,7 @@ std::filesystem::path installed_plugin_dir() {
     // installed tree as in a build tree, wherever either was put.
     Dl_info library{};
     if (dladdr(reinterpret_cast<void*>(&gensym), &library) == 0 || !library.dli_fname) return {};
-    return std::filesystem::path(library.dli_fname).parent_path() / "sprung" / "plugins";
+    return (std::filesystem::path(library.dli_fname).parent_path() / "sprung" / "plugins").lexically_normal();
 }
 
 std::vector<std::filesystem::path> default_plugin_dirs(std::vector<std::filesystem::path> first) {
