@@ -4,6 +4,7 @@
 #include "console.h"
 #include "run_outputs.h"
 #include "run_sends.h"
+#include "sweep.h"
 #include "sprung/runner.h"
 
 #include <CLI/CLI.hpp>
@@ -241,6 +242,7 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     sprung::command::HelpArguments help_args;
     CLI::App* help_command = sprung::command::add_help_command(app, help_args);
+    CLI::App* sweep_command = sprung::command::add_sweep_command(app);
 
     try {
         app.parse(argc, argv);
@@ -256,5 +258,6 @@ int main(int argc, char** argv) {
     }
     if (*run_command) return run(args);
     if (*help_command) return sprung::command::help(help_args);
+    if (*sweep_command) return sprung::command::sweep(sweep_command->remaining());
     return list(class_dirs);
 }

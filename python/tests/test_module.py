@@ -175,3 +175,13 @@ def test_the_network_runs_without_the_interpreters_lock(examples):
     worker.join()
     assert any(0 < s < steps for s in seen)
     assert run.step_number == steps
+
+
+def test_two_runs_alive_at_once_keep_their_own_networks(examples):
+    first = sprung.load(examples / "string.maxpat")
+    second = sprung.load(examples / "string.maxpat")
+    first.send("m4", "dX 0.3")
+    a = first.record(200, ["obj-18"])
+    b = second.record(200, ["obj-18"])
+    alone = sprung.load(examples / "string.maxpat").record(200, ["obj-18"])
+    assert np.array_equal(b, alone) and not np.array_equal(a, alone)
