@@ -21,5 +21,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Building plug-ins and embedding programs against the package needs these.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cmake, g++, nlohmann-json3-dev, pkg-config, libsndfile1-dev")
+# The Python module runs in Debian's Python with its numpy; sweeps on a
+# cluster need Dask.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-numpy")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "${CPACK_DEBIAN_PACKAGE_SUGGESTS}, python3-distributed")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY sprung)
 include(CPack)

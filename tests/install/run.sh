@@ -28,6 +28,7 @@ listened=$(cd "$work" && "$work/user/listen" "$prefix/share/sprung/examples/stri
 contents=$(dpkg-deb -c "$work"/sprung_*.deb)
 for file in bin/sprung lib/libMaxAPI.so lib/sprung/plugins/body2D.so include/sprung/runner.h include/sprung/view.h \
             include/sprung/run_view.h include/sprung/recording.h lib/libsprung_view.a \
+            lib/python3/dist-packages/sprung/__init__.py lib/python3/dist-packages/sprung/_sprung.pyi \
             lib/cmake/sprung/sprungConfig.cmake share/sprung/examples/cloth.maxpat; do
     grep -q "$file\$" <<<"$contents" || { echo "the package lacks $file" >&2; exit 1; }
 done
@@ -39,12 +40,26 @@ check_installed='
     classes=$("$0/bin/sprung" classes | wc -l)
     [ "$classes" -ge 26 ] || { echo "installed sprung lists $classes classes" >&2; exit 1; }
     "$0/bin/sprung" run "$0/share/sprung/examples/cloth.maxpat" --steps 100 --quiet --trace "$1/cloth.jsonl"
-    [ -s "$1/cloth.jsonl" ]'
+    [ -s "$1/cloth.jsonl" ]
+    # The Python module and the sweep, from a copy of the prefix moved elsewhere
+    # (not in a sanitizer build, whose module loads only with its runtime
+    # preloaded).
+    [ -n "$2" ] && exit 0
+    cp -a "$0" "$1/moved"
+    PYTHONPATH="$1/moved/lib/python3/dist-packages" /usr/bin/python3 -c "
+import sprung, sys
+run = sprung.load(sys.argv[1])
+assert run.record(100, [\"obj-18\"]).shape == (100, 1)
+assert sprung._sprung.__file__.startswith(sys.argv[2])" "$1/moved/share/sprung/examples/string.maxpat" "$1/moved/"
+    echo "{\"m4\": \"dX 0.5\"}" > "$1/params.jsonl"
+    "$1/moved/bin/sprung" sweep "$1/moved/share/sprung/examples/string.maxpat" "$1/params.jsonl" --out "$1/sweep" \
+        --steps 100 --sample obj-18 2>/dev/null
+    [ -s "$1/sweep/run-0001.wav" ] && [ -s "$1/sweep/summary.json" ]'
 if unshare --mount true 2>/dev/null; then
     unshare --mount bash -c "mount -t tmpfs none '$source' && mount -t tmpfs none '$(realpath "$build")' 2>/dev/null; $check_installed" \
-        "$prefix" "$work"
+        "$prefix" "$work" "$flags"
 else
     echo "note: cannot hide the build tree here (no mount namespace); running the installed command beside it" >&2
-    bash -c "$check_installed" "$prefix" "$work"
+    bash -c "$check_installed" "$prefix" "$work" "$flags"
 fi
 echo "installed into $prefix: the command, the package and a user's project work"
