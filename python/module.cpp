@@ -12,6 +12,7 @@
 #include <cmath>
 #include <deque>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -189,8 +190,10 @@ public:
     py::array_t<float> record(long steps, const std::vector<std::string>& samples, long every) {
         if (steps < 0) throw py::value_error("steps: a count from 0");
         if (every < 1) throw py::value_error("every: a count of steps from 1");
+        // A mass's outlet is read from its record; another box's is watched.
         struct Source {
             const sprung::LatestOutput* output;
+            std::optional<sprung::KeptOutput> kept;
             int atom;
         };
         std::vector<Source> sources;
@@ -203,7 +206,8 @@ public:
             }
             const std::size_t box = resolve_box(*runner_, source.box);
             try {
-                sources.push_back({&runner_->latest_output(box, source.outlet), source.atom});
+                if (auto kept = runner_->kept_output(box, source.outlet)) sources.push_back({nullptr, kept, source.atom});
+                else sources.push_back({&runner_->latest_output(box, source.outlet), std::nullopt, source.atom});
             } catch (const std::out_of_range& e) {
                 throw py::index_error(e.what());
             }
@@ -219,6 +223,10 @@ public:
             for (long step = 1; step <= steps && !stopped(); ++step) {
                 runner_->step();
                 for (std::size_t i = 0; i < sources.size(); ++i) {
+                    if (sources[i].kept) {
+                        latest[i] = sources[i].kept->value(sources[i].atom);
+                        continue;
+                    }
                     const sprung::LatestOutput& o = *sources[i].output;
                     const bool number = o.kind == sprung::SendEvent::Kind::float_number ||
                                         o.kind == sprung::SendEvent::Kind::int_number;

@@ -75,6 +75,41 @@ TEST(RunnerEmbedding, MassStatesAreWhatEachMassLastSent) {
     }
 }
 
+// What a mass keeps is what it sent, atom for atom, on every outlet kept.
+TEST(RunnerEmbedding, KeptOutputsOfMassesReadAsTheirLatestSends) {
+    for (const char* file : {"string.maxpat", "cloth.maxpat", "ball.maxpat"}) {
+        SCOPED_TRACE(file);
+        RunnerOptions options;
+        options.plugin_dirs = default_plugin_dirs();
+        options.console = [](const ConsoleLine&) {};
+        Runner runner(example(file), options);
+        runner.load();
+        struct Pair {
+            KeptOutput kept;
+            const LatestOutput* sent;
+        };
+        std::vector<Pair> pairs;
+        for (std::size_t box = 0; box < runner.boxes().size(); ++box)
+            for (int outlet = 0; outlet < outlet_count(runner.boxes()[box].object()); ++outlet)
+                if (auto kept = runner.kept_output(box, outlet)) pairs.push_back({*kept, &runner.latest_output(box, outlet)});
+        EXPECT_FALSE(pairs.empty());
+        for (long step = 1; step <= 100; ++step) {
+            runner.step();
+            for (const Pair& pair : pairs) {
+                const int atoms = std::max<int>(1, pair.kept.atoms);
+                for (int atom = 0; atom <= atoms; ++atom)  // one past the last too
+                    ASSERT_EQ(pair.kept.value(atom), static_cast<float>(pair.sent->value(atom))) << "step " << step;
+            }
+        }
+    }
+    PatchText patch;
+    patch.object("obj-1", "mass m 1 0").object("obj-2", "+ 1");
+    auto runner = load(patch);
+    EXPECT_FALSE(runner->kept_output(0, 1));  // a mass's force is not kept
+    EXPECT_FALSE(runner->kept_output(1, 0));
+    EXPECT_FALSE(runner->kept_output(2, 0));
+}
+
 TEST(RunnerEmbedding, LatestOutputIsWhatTheBoxLastSentOnThatOutletOnceWatched) {
     PatchText patch;
     patch.object("obj-1", "t b f l").object("obj-2", "+ 1");

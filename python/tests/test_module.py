@@ -59,15 +59,16 @@ def test_positions_and_velocities_are_the_traces_bit_for_bit(examples, sprung_co
 def test_record_makes_the_sound_of_the_commands_wav(examples, sprung_command, tmp_path):
     steps = 3000
     done = sprung_command("run", examples / "string.maxpat", "--steps", steps, "--quiet", "--wav", tmp_path / "cmd.wav",
-                          "--sample", "obj-18", "--sample", "obj-20:0:0", "--rate", 22050)
+                          "--sample", "obj-18", "--sample", "obj-20:0:0", "--sample", "obj-5:1", "--rate", 22050)
     assert done.returncode == 0, done.stderr
-    samples = sprung.load(examples / "string.maxpat").record(steps, samples=["obj-18", "m7"])
-    assert samples.shape == (steps, 2) and samples.dtype == np.float32
+    # Two masses, read from their records, and a link's force, watched.
+    samples = sprung.load(examples / "string.maxpat").record(steps, samples=["obj-18", "m7", "obj-5:1"])
+    assert samples.shape == (steps, 3) and samples.dtype == np.float32
     sprung.write_wav(tmp_path / "py.wav", samples, rate=22050)
     assert (tmp_path / "py.wav").read_bytes() == (tmp_path / "cmd.wav").read_bytes()
     # Every third step of the same run, and one channel written alone.
-    thirds = sprung.load(examples / "string.maxpat").record(steps, samples=["obj-18", "m7"], every=3)
-    assert thirds.shape == (steps // 3, 2)
+    thirds = sprung.load(examples / "string.maxpat").record(steps, samples=["obj-18", "m7", "obj-5:1"], every=3)
+    assert thirds.shape == (steps // 3, 3)
     assert np.array_equal(thirds, samples[2::3])
     sprung.write_wav(tmp_path / "one.wav", samples[:, 0])
     assert (tmp_path / "one.wav").stat().st_size == 44 + 2 * steps

@@ -6,6 +6,7 @@
 #include "body3D/body3D.h"
 #include "mass/mass.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -44,9 +45,10 @@ const Embedding::MassBoxes& Embedding::masses() {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const std::string_view name = boxes[i].class_name();
         const auto box = static_cast<std::uint32_t>(i);
-        if (name == "mass") found.line.push_back(box);
-        else if (name == "body2D") found.plane.push_back(box);
-        else if (name == "body3D") found.space.push_back(box);
+        const t_object* kept = record(boxes[i].object());
+        if (name == "mass") found.line.push_back(box), found.line_records.push_back(kept);
+        else if (name == "body2D") found.plane.push_back(box), found.plane_records.push_back(kept);
+        else if (name == "body3D") found.space.push_back(box), found.space_records.push_back(kept);
     }
     return found;
 }
@@ -73,14 +75,14 @@ float word(const t_atom& atom) { return atom.a_w.w_float; }
 
 void Runner::read_masses(MassStates& into) const {
     const Embedding::MassBoxes& found = embedding_of(const_cast<Runner&>(*this), *impl_).masses();
-    const std::deque<PatchBox>& all = boxes();
-    into.boxes1 = found.line;
-    into.boxes2 = found.plane;
-    into.boxes3 = found.space;
+    // The boxes are the same at every call: copied once.
+    if (into.boxes1 != found.line) into.boxes1 = found.line;
+    if (into.boxes2 != found.plane) into.boxes2 = found.plane;
+    if (into.boxes3 != found.space) into.boxes3 = found.space;
     into.positions1.resize(found.line.size());
     into.velocities1.resize(found.line.size());
     for (std::size_t i = 0; i < found.line.size(); ++i) {
-        const auto* x = reinterpret_cast<const t_mass*>(record(all[found.line[i]].object()));
+        const auto* x = reinterpret_cast<const t_mass*>(found.line_records[i]);
         into.positions1[i] = x->X;
         into.velocities1[i] = x->V;
     }
@@ -89,7 +91,7 @@ void Runner::read_masses(MassStates& into) const {
     into.positions2.resize(2 * found.plane.size());
     into.velocities2.resize(2 * found.plane.size());
     for (std::size_t i = 0; i < found.plane.size(); ++i) {
-        const auto* x = reinterpret_cast<const t_body2D*>(record(all[found.plane[i]].object()));
+        const auto* x = reinterpret_cast<const t_body2D*>(found.plane_records[i]);
         for (std::size_t c = 0; c < 2; ++c) {
             into.positions2[2 * i + c] = word(x->position_atoms[c]);
             into.velocities2[2 * i + c] = word(x->velocity_atoms[c]);
@@ -98,12 +100,36 @@ void Runner::read_masses(MassStates& into) const {
     into.positions3.resize(3 * found.space.size());
     into.velocities3.resize(3 * found.space.size());
     for (std::size_t i = 0; i < found.space.size(); ++i) {
-        const auto* x = reinterpret_cast<const t_body3D*>(record(all[found.space[i]].object()));
+        const auto* x = reinterpret_cast<const t_body3D*>(found.space_records[i]);
         for (std::size_t c = 0; c < 3; ++c) {
             into.positions3[3 * i + c] = word(x->position[c]);
             into.velocities3[3 * i + c] = word(x->velocity[c]);
         }
     }
+}
+
+std::optional<KeptOutput> Runner::kept_output(std::size_t box, int outlet) const {
+    const std::deque<PatchBox>& all = boxes();
+    if (box >= all.size()) return std::nullopt;
+    const std::string_view name = all[box].class_name();
+    const t_object* kept = record(all[box].object());
+    auto at = [&](std::size_t offset, std::size_t atoms) {
+        return KeptOutput{kept, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(atoms)};
+    };
+    // Outlets from the left: position, force, velocity.
+    if (name == "mass") {
+        if (outlet == 0) return at(offsetof(t_mass, X), 0);
+        if (outlet == 2) return at(offsetof(t_mass, V), 0);
+    } else if (name == "body2D") {
+        if (outlet == 0) return at(offsetof(t_body2D, position_atoms), 2);
+        if (outlet == 1) return at(offsetof(t_body2D, force_atoms), 3);
+        if (outlet == 2) return at(offsetof(t_body2D, velocity_atoms), 3);
+    } else if (name == "body3D") {
+        if (outlet == 0) return at(offsetof(t_body3D, position), 3);
+        if (outlet == 1) return at(offsetof(t_body3D, force), 4);
+        if (outlet == 2) return at(offsetof(t_body3D, velocity), 4);
+    }
+    return std::nullopt;
 }
 
 MassStates Runner::masses() const {

@@ -35,6 +35,7 @@ struct Embedding {
     // The boxes of each class of mass, found when first asked for.
     struct MassBoxes {
         std::vector<std::uint32_t> line, plane, space;
+        std::vector<const t_object*> line_records, plane_records, space_records;
     };
     std::optional<MassBoxes> mass_boxes;
 

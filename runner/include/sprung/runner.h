@@ -9,12 +9,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -146,6 +148,26 @@ struct MassStates {
     std::vector<float> positions3, velocities3;
 };
 
+// Where a mass keeps what it last sent on one outlet, so that it is read
+// without watching the sends: a float in the record of a `mass`, the atoms
+// it sent from in that of a body2D or body3D.
+struct KeptOutput {
+    const t_object* record = nullptr;
+    std::uint16_t offset = 0;  // bytes from the record's start
+    std::uint16_t atoms = 0;   // 0 for a float
+    // Atom `atom` (or the float) as last sent; 0 past the last atom. The
+    // record is packed: its fields are copied out, never referred to.
+    float value(int atom = 0) const {
+        if (atoms != 0 && (atom < 0 || atom >= atoms)) return 0;
+        if (atoms == 0 && atom != 0) return 0;
+        const char* at = reinterpret_cast<const char*>(record) + offset +
+                         (atoms ? static_cast<std::size_t>(atom) * sizeof(t_atom) + offsetof(t_atom, a_w) : 0);
+        float number;
+        std::memcpy(&number, at, sizeof number);
+        return number;
+    }
+};
+
 // A message sent to a name that a program receives.
 struct NamedMessage {
     t_symbol* name;
@@ -235,6 +257,10 @@ public:
     // does no more work for it. Reuses the arrays of `into`.
     void read_masses(MassStates& into) const;
     MassStates masses() const;
+    // Where boxes()[box] keeps what it last sent on `outlet`, when it is a
+    // mass: position, force and velocity of a body2D or body3D, position and
+    // velocity of a `mass` (whose force is not kept); none otherwise.
+    std::optional<KeptOutput> kept_output(std::size_t box, int outlet) const;
     // Calls `callback` with every message sent to `name` (by a `send`, a
     // message box's "; NAME ...", `send_to`), after the name's bound object
     // and its other receivers. It lasts as long as the runner.
