@@ -22,7 +22,8 @@ import numpy as np
 from ._sprung import PatchError, RunError, default_max_messages, write_wav
 from ._sprung import Run as _Run
 
-__all__ = ["load", "Run", "Masses", "PatchError", "RunError", "write_wav", "sweep", "parse_duration"]
+__all__ = ["load", "Run", "Masses", "PatchError", "RunError", "write_wav", "sweep", "iter_sweep", "run_one",
+           "parse_duration"]
 
 
 class Masses(NamedTuple):
@@ -94,4 +95,4 @@ def load(path_or_json: Union[str, os.PathLike], plugins: Iterable[Union[str, os.
     return run
 
 
-from .sweep import sweep  # noqa: E402  (it uses load)
+from .sweeping import iter_sweep, run_one, sweep  # noqa: E402  (they use load)

@@ -101,7 +101,7 @@ def _write(out: Path, name: str, samples: np.ndarray, fmt: str, rate: int) -> No
 
 def sweep_command(argv: List[str]) -> int:
     args = _parser().parse_args(argv)
-    from .sweep import iter_sweep
+    from .sweeping import iter_sweep
 
     if args.steps < 0:
         _fail("--steps: a count from 0")

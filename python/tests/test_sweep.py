@@ -5,7 +5,7 @@ import numpy as np
 import pytest
 
 import sprung
-from sprung.sweep import run_one
+from sprung import run_one
 
 
 def string_params(count):
