@@ -144,9 +144,9 @@ wall_once() {
     cat "$work/time.txt"
 }
 cores=$(nproc)
-strings() { "$python" examples/python/sweep_strings.py "$work/strings" --no-write "$@"; }
-sweep_all() { wall_once strings --workers "$cores"; }
-sweep_one() { wall_once strings --workers 1; }
+strings=("$python" examples/python/sweep_strings.py "$work/strings" --no-write)
+sweep_all() { wall_once "${strings[@]}" --workers "$cores"; }
+sweep_one() { wall_once "${strings[@]}" --workers 1; }
 shares_all() { wall_once bash -c "for ((i = 0; i < $cores; ++i)); do $python examples/python/sweep_strings.py $work/strings --no-write --workers 1 --runs $(((1000 + cores - 1) / cores)) & done; wait"; }
 least_in_turn sweep_all sweep_one shares_all >"$work/sweep.txt"
 { read -r sweep_all; read -r sweep_one; read -r shares_all; } <"$work/sweep.txt"

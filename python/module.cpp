@@ -9,12 +9,14 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <atomic>
 #include <cmath>
 #include <deque>
 #include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace py = pybind11;
@@ -135,6 +137,7 @@ public:
     }
 
     void on_receive(const std::string& name, py::function callback) {
+        check_thread();
         callbacks_.push_back(std::move(callback));
         const py::object* kept = &callbacks_.back();
         runner_->receive(name, [this, kept](const sprung::NamedMessage& message) {
@@ -152,6 +155,7 @@ public:
     }
 
     py::object latest(const py::object& box, int outlet, int atom) {
+        check_thread();
         const sprung::LatestOutput& out = runner_->latest_output(box_index(box), outlet);
         if (!out.sent()) return py::none();
         if (atom >= 0) return py::float_(out.value(atom));
@@ -163,6 +167,7 @@ public:
     }
 
     py::dict masses(bool velocities) {
+        check_thread();
         runner_->read_masses(states_);
         if (ids_.empty()) {
             for (const auto* boxes : {&states_.boxes1, &states_.boxes2, &states_.boxes3}) {
@@ -188,6 +193,7 @@ public:
     }
 
     py::array_t<float> record(long steps, const std::vector<std::string>& samples, long every) {
+        check_thread();
         if (steps < 0) throw py::value_error("steps: a count from 0");
         if (every < 1) throw py::value_error("every: a count of steps from 1");
         // A mass's outlet is read from its record; another box's is watched.
@@ -273,12 +279,29 @@ private:
     template <class Work>
     void run(Work work) {
         if (runner_->failed()) raise_stopped();
-        {
+        check_thread();
+        // A callback of this run may run it again, on the same thread.
+        const bool outermost = running_in_ == std::thread::id();
+        if (outermost) running_in_ = std::this_thread::get_id();
+        try {
             py::gil_scoped_release unlocked;
             work();
+        } catch (...) {
+            if (outermost) running_in_ = std::thread::id();
+            throw;
         }
+        if (outermost) running_in_ = std::thread::id();
         raise_callback_error();
         if (runner_->failed()) raise_stopped();
+    }
+
+    // One thread at a time runs a network: another thread that calls while
+    // it runs is refused rather than let into the objects' records. The
+    // lock is held here, so the check and the claim cannot interleave.
+    void check_thread() const {
+        const std::thread::id in = running_in_;
+        if (in != std::thread::id() && in != std::this_thread::get_id())
+            throw std::runtime_error("the run is running in another thread: one thread at a time runs or reads it");
     }
 
     [[noreturn]] void raise_stopped() const {
@@ -322,6 +345,7 @@ private:
     }
 
     std::unique_ptr<sprung::Runner> runner_;
+    std::atomic<std::thread::id> running_in_{};
     std::exception_ptr callback_error_;
     bool closing_ = false;
     py::object printer_ = py::none();

@@ -186,3 +186,29 @@ def test_two_runs_alive_at_once_keep_their_own_networks(examples):
     b = second.record(200, ["obj-18"])
     alone = sprung.load(examples / "string.maxpat").record(200, ["obj-18"])
     assert np.array_equal(b, alone) and not np.array_equal(a, alone)
+
+
+def test_a_second_thread_is_refused_while_a_run_runs():
+    run = sprung.load(patch_text([("tick", "metro 10"), ("to", "send beat")], [("tick", 0, "to", 0)]))
+    inside, release = threading.Event(), threading.Event()
+
+    def wait_on_first_beat(message, atoms):
+        # The metro's first beat comes as it starts, on this thread.
+        if not inside.is_set() and threading.current_thread() is not threading.main_thread():
+            inside.set()
+            release.wait(30)  # waits without the lock: the other thread calls meanwhile
+
+    run.on_receive("beat", wait_on_first_beat)
+    run.send("tick", 1)
+    worker = threading.Thread(target=run.run_for, args=("100ms",))
+    worker.start()
+    assert inside.wait(30)
+    refused = []
+    for call in (run.step, run.positions, lambda: run.latest("tick"), lambda: run.record(1, ["tick"])):
+        with pytest.raises(RuntimeError, match="running in another thread") as raised:
+            call()
+        refused.append(raised.type)
+    release.set()
+    worker.join()
+    assert run.time == 100.0 and len(refused) == 4
+    run.step()  # its own again once done
