@@ -170,9 +170,9 @@ row "loading a 100 000-mass string, seconds" "$load_seconds" "s" "<=" 1
 row "loading a 100 000-mass string, peak memory a mass" "$(calc 'kb / 100000' kb="$load_kb")" "KB" "<=" 1
 row "cost a mass-step, 100 000-mass against 1 000-mass string" \
     "$(calc '(l / 100000) / (s / 1000)' l="$string100000" s="$string1000")" "x" "<=" 1.5
-row "recording 30 s of the 100-mass string in Python, against sprung run" \
+row "100-mass string recorded in Python, against sprung run" \
     "$(calc 'p / c' p="$record_py" c="$record_command")" "x" "<=" 1.1
-row "sweep of 1 000 strings, wall-time speed-up on $cores processors against one" \
+row "sweep of 1 000 strings, wall time, $cores cores against one" \
     "$(calc 'o / a' o="$sweep_one" a="$sweep_all")" "x" ">=" "$(calc '0.8 * c' c="$cores")"
 printf '  %d independent processes, a share of the runs each, gave %.2f x at that moment\n' "$cores" \
     "$(calc 'o / s' o="$sweep_one" s="$shares_all")"

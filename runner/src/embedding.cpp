@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace sprung {
 
@@ -71,6 +72,22 @@ namespace {
 
 float word(const t_atom& atom) { return atom.a_w.w_float; }
 
+// What the planar and spatial masses last sent, they keep in the atoms they
+// sent it from: `atoms_of` gives a record's position and velocity atoms.
+template <std::size_t dims, class Record, class AtomsOf>
+void read_atoms(const std::vector<const t_object*>& records, std::vector<float>& positions,
+                std::vector<float>& velocities, AtomsOf atoms_of) {
+    positions.resize(dims * records.size());
+    velocities.resize(dims * records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        auto [position, velocity] = atoms_of(*reinterpret_cast<const Record*>(records[i]));
+        for (std::size_t c = 0; c < dims; ++c) {
+            positions[dims * i + c] = word(position[c]);
+            velocities[dims * i + c] = word(velocity[c]);
+        }
+    }
+}
+
 }  // namespace
 
 void Runner::read_masses(MassStates& into) const {
@@ -86,26 +103,12 @@ void Runner::read_masses(MassStates& into) const {
         into.positions1[i] = x->X;
         into.velocities1[i] = x->V;
     }
-    // What the planar and spatial masses last sent, they keep in the atoms
-    // they sent it from.
-    into.positions2.resize(2 * found.plane.size());
-    into.velocities2.resize(2 * found.plane.size());
-    for (std::size_t i = 0; i < found.plane.size(); ++i) {
-        const auto* x = reinterpret_cast<const t_body2D*>(found.plane_records[i]);
-        for (std::size_t c = 0; c < 2; ++c) {
-            into.positions2[2 * i + c] = word(x->position_atoms[c]);
-            into.velocities2[2 * i + c] = word(x->velocity_atoms[c]);
-        }
-    }
-    into.positions3.resize(3 * found.space.size());
-    into.velocities3.resize(3 * found.space.size());
-    for (std::size_t i = 0; i < found.space.size(); ++i) {
-        const auto* x = reinterpret_cast<const t_body3D*>(found.space_records[i]);
-        for (std::size_t c = 0; c < 3; ++c) {
-            into.positions3[3 * i + c] = word(x->position[c]);
-            into.velocities3[3 * i + c] = word(x->velocity[c]);
-        }
-    }
+    read_atoms<2, t_body2D>(found.plane_records, into.positions2, into.velocities2, [](const t_body2D& x) {
+        return std::pair<const t_atom*, const t_atom*>(x.position_atoms, x.velocity_atoms);
+    });
+    read_atoms<3, t_body3D>(found.space_records, into.positions3, into.velocities3, [](const t_body3D& x) {
+        return std::pair<const t_atom*, const t_atom*>(x.position, x.velocity);
+    });
 }
 
 std::optional<KeptOutput> Runner::kept_output(std::size_t box, int outlet) const {
