@@ -9,7 +9,7 @@ import os
 import sys
 import time
 from pathlib import Path
-from typing import Any, Dict, List
+from typing import Any, Dict, List, NoReturn
 
 import numpy as np
 
@@ -42,7 +42,7 @@ def _parser() -> argparse.ArgumentParser:
     return parser
 
 
-def _fail(text: str, status: int = 2) -> "NoReturn":  # noqa: F821
+def _fail(text: str, status: int = 2) -> NoReturn:
     print(f"sprung: sweep: {text}", file=sys.stderr)
     sys.exit(status)
 
