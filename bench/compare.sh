@@ -14,7 +14,8 @@ cd "$(dirname "$0")/.."
 sprung_require_packages puredata-core
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target sprung network_bench delivery_bench make_network sprung_plugins >/dev/null
+cmake --build "$build" -j "$(nproc)" --target sprung network_bench delivery_bench make_network sprung_plugins \
+    sprung_python >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sprung=$build/command/sprung
@@ -119,6 +120,37 @@ load_seconds=$(least_in_turn load_string)
 /usr/bin/time -f "%M" -o "$work/load.txt" "$sprung" run "$work/string-100000.maxpat" --steps 0 --quiet >/dev/null
 read -r load_kb <"$work/load.txt"
 
+# The Python module: 30 s of sound recorded from the 100-mass string against
+# the command's run of the same steps (processor time); a sweep of 1 000
+# strings of a second each on every processor against one (wall time), and
+# beside it what this machine gives at that moment to as many independent
+# processes, each with its share of the runs.
+export PYTHONPATH=$build/python
+python=/usr/bin/python3
+"$build/examples/make_network" string 100 >"$work/string-100.maxpat"
+record_steps=1323000
+record_py() {
+    seconds_once "$python" -c 'import sys, sprung; sprung.load(sys.argv[1]).record(int(sys.argv[2]), ["m50"])' \
+        "$work/string-100.maxpat" $record_steps
+}
+record_command() { seconds_once "$sprung" run "$work/string-100.maxpat" --steps $record_steps --quiet; }
+least_in_turn record_py record_command >"$work/record.txt"
+{ read -r record_py; read -r record_command; } <"$work/record.txt"
+wall_once() {
+    /usr/bin/time -f "%e" -o "$work/time.txt" "$@" >/dev/null 2>&1 || {
+        echo "compare.sh: failed: $*" >&2
+        exit 1
+    }
+    cat "$work/time.txt"
+}
+cores=$(nproc)
+strings=("$python" examples/python/sweep_strings.py "$work/strings" --no-write)
+sweep_all() { wall_once "${strings[@]}" --workers "$cores"; }
+sweep_one() { wall_once "${strings[@]}" --workers 1; }
+shares_all() { wall_once bash -c "for ((i = 0; i < $cores; ++i)); do $python examples/python/sweep_strings.py $work/strings --no-write --workers 1 --runs $(((1000 + cores - 1) / cores)) & done; wait"; }
+least_in_turn sweep_all sweep_one shares_all >"$work/sweep.txt"
+{ read -r sweep_all; read -r sweep_one; read -r shares_all; } <"$work/sweep.txt"
+
 # name, value, unit, comparison, target
 row() {
     local met
@@ -138,3 +170,9 @@ row "loading a 100 000-mass string, seconds" "$load_seconds" "s" "<=" 1
 row "loading a 100 000-mass string, peak memory a mass" "$(calc 'kb / 100000' kb="$load_kb")" "KB" "<=" 1
 row "cost a mass-step, 100 000-mass against 1 000-mass string" \
     "$(calc '(l / 100000) / (s / 1000)' l="$string100000" s="$string1000")" "x" "<=" 1.5
+row "100-mass string recorded in Python, against sprung run" \
+    "$(calc 'p / c' p="$record_py" c="$record_command")" "x" "<=" 1.1
+row "sweep of 1 000 strings, wall time, $cores cores against one" \
+    "$(calc 'o / a' o="$sweep_one" a="$sweep_all")" "x" ">=" "$(calc '0.8 * c' c="$cores")"
+printf '  %d independent processes, a share of the runs each, gave %.2f x at that moment\n' "$cores" \
+    "$(calc 'o / s' o="$sweep_one" s="$shares_all")"

@@ -31,6 +31,42 @@ void BM_StringStep(benchmark::State& state) {
 }
 BENCHMARK(BM_StringStep)->Arg(100)->Arg(1000)->Arg(100000);
 
+// The same steps read by an embedding program after each one: every mass's
+// position and velocity from the masses' records, or what one mass last
+// sent on its position outlet, watched.
+void BM_StringStepReadingMasses(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto runner = sprung::Runner::from_text(sprung::networks::string_network(n), "generated",
+                                            {sprung::default_plugin_dirs(), {}, 1000});
+    runner->load();
+    sprung::MassStates masses;
+    runner->read_masses(masses);
+    for (auto _ : state) {
+        runner->step();
+        runner->read_masses(masses);
+        benchmark::DoNotOptimize(masses.positions1.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StringStepReadingMasses)->Arg(100)->Arg(1000);
+
+void BM_StringStepWatchingAMass(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto runner = sprung::Runner::from_text(sprung::networks::string_network(n), "generated",
+                                            {sprung::default_plugin_dirs(), {}, 1000});
+    runner->load();
+    const sprung::LatestOutput& out = runner->latest_output(static_cast<std::size_t>(runner->find_box("obj-" + std::to_string(n + 2 + n / 2))));
+    runner->step();
+    double sum = 0;
+    for (auto _ : state) {
+        runner->step();
+        sum += out.value();
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StringStepWatchingAMass)->Arg(100)->Arg(1000);
+
 void BM_StringLoad(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const std::filesystem::path file =

@@ -40,6 +40,9 @@ install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # target (as the main job does) is enough to install.
 add_custom_target(sprung_installed)
 add_dependencies(sprung_installed sprung sprung_plugins make_network sprung_classes_page sprung_manual_page)
+if(TARGET sprung_python)
+  add_dependencies(sprung_installed sprung_python)
+endif()
 
 set(CPACK_PACKAGE_NAME sprung)
 set(CPACK_PACKAGE_CONTACT "sprung developers <sprung@localhost>")
@@ -49,6 +52,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # Building plug-ins and embedding programs against the package needs these.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cmake, g++, nlohmann-json3-dev")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cmake, g++, nlohmann-json3-dev, pkg-config, libsndfile1-dev")
+# The Python module runs in Debian's Python with its numpy; sweeps on a
+# cluster need Dask.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-numpy")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "${CPACK_DEBIAN_PACKAGE_SUGGESTS}, python3-distributed")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY sprung)
 include(CPack)

@@ -6,6 +6,7 @@
 #include "run_outputs.h"
 #include "run_sends.h"
 #include "usage_hints.h"
+#include "sweep.h"
 #include "sprung/runner.h"
 
 #include <CLI/CLI.hpp>
@@ -249,6 +250,7 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     sprung::command::HelpArguments help_args;
     CLI::App* help_command = sprung::command::add_help_command(app, help_args);
+    CLI::App* sweep_command = sprung::command::add_sweep_command(app);
 
     try {
         app.parse(argc, argv);
@@ -266,5 +268,6 @@ int main(int argc, char** argv) {
     }
     if (*run_command) return run(args);
     if (*help_command) return sprung::command::help(help_args);
+    if (*sweep_command) return sprung::command::sweep(sweep_command->remaining());
     return list(class_dirs);
 }

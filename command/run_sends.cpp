@@ -141,13 +141,7 @@ ScheduledSends::ScheduledSends(const Runner& runner, std::string_view patch, std
 // a float, several starting with a number a list, a leading word the
 // message's name.
 void ScheduledSends::send(Runner& runner, const Pending& pending) const {
-    const std::vector<t_atom>& items = pending.message;
-    if (items.empty()) return runner.send_bang(pending.box, pending.inlet);
-    if (items[0].a_type == A_SYM)
-        return runner.send(pending.box, atom_getsym(&items[0])->s_name, std::span(items).subspan(1), pending.inlet);
-    if (items.size() > 1) return runner.send(pending.box, "list", items, pending.inlet);
-    if (items[0].a_type == A_FLOAT) return runner.send_float(pending.box, atom_getfloat(&items[0]), pending.inlet);
-    runner.send_int(pending.box, atom_getlong(&items[0]), pending.inlet);
+    runner.send_items(pending.box, pending.message, pending.inlet);
 }
 
 void ScheduledSends::run(Runner& runner, bool realtime) {

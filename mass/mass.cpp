@@ -37,6 +37,7 @@ static void mass_bang(t_mass* x) {
     float position = static_cast<float>(next + x->dX);
     double displaced = static_cast<double>(x->X) + x->dX;
     x->X = static_cast<float>(displaced);
+    x->V = static_cast<float>(displaced - x->Xold);
     outlet_float(x->velocity_outlet, displaced - x->Xold);
     outlet_float(x->force_outlet, x->F);
     outlet_float(x->position_outlet, position);

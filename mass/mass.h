@@ -18,5 +18,6 @@ struct t_mass {
     void* velocity_outlet;
     void* force_outlet;
     t_symbol* name;
+    float V;  // the velocity last sent, for programs that read the record
 };
 #pragma pack(pop)

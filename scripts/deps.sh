@@ -3,11 +3,13 @@
 # prints the one command that does and stops.
 sprung_packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev
                  nlohmann-json3-dev libsndfile1-dev libcli11-dev libexpat1-dev dpkg-dev
-                 libfmt-dev robin-map-dev help2man libpcre2-dev pkg-config)
+                 libfmt-dev robin-map-dev help2man libpcre2-dev pkg-config
+                 pybind11-dev python3-dev python3-numpy)
 # What the fuzz targets need: clang and its sanitizer and libFuzzer runtimes.
 sprung_fuzz_packages=(clang libclang-rt-14-dev)
-# What only the tests need: the browser that plays the pages back.
-sprung_test_packages=(chromium)
+# What only the tests need: the browser that plays the pages back, and the
+# Python module's tests (pytest, a Dask cluster, the examples' plots).
+sprung_test_packages=(chromium python3-pytest python3-distributed python3-matplotlib)
 
 sprung_require_packages() {
     local missing=() pkg

@@ -1,5 +1,6 @@
 #include "sprung/runner.h"
 
+#include "embedding.h"
 #include "patch_file.h"
 #include "text_store.h"
 #include "standard_objects/standard_objects.h"
@@ -53,7 +54,7 @@ std::filesystem::path installed_plugin_dir() {
     // installed tree as in a build tree, wherever either was put.
     Dl_info library{};
     if (dladdr(reinterpret_cast<void*>(&gensym), &library) == 0 || !library.dli_fname) return {};
-    return std::filesystem::path(library.dli_fname).parent_path() / "sprung" / "plugins";
+    return (std::filesystem::path(library.dli_fname).parent_path() / "sprung" / "plugins").lexically_normal();
 }
 
 std::vector<std::filesystem::path> default_plugin_dirs(std::vector<std::filesystem::path> first) {
@@ -81,6 +82,10 @@ struct Runner::Impl {
     std::vector<std::filesystem::path> abstraction_dirs;
     std::filesystem::path folder;  // the patch file's, when it was read from one
     std::function<void(const ConsoleLine&)> console_sink;
+    // What an embedding program asked for (embedding.cpp), made when first
+    // asked; it outlives the kernel, whose objects may send to its names
+    // as they are destroyed.
+    std::unique_ptr<Embedding> embedding;
     Kernel kernel;
     // The boxes' own texts; their ids are their objects' labels.
     TextStore box_texts;
@@ -721,6 +726,54 @@ void Runner::send(std::size_t box, std::string_view message, std::span<const t_a
 bool Runner::send_to_name(std::string_view name, std::string_view message, std::span<const t_atom> atoms) {
     return impl_->kernel.send_to_name(gensym(std::string(name).c_str()), gensym(std::string(message).c_str()),
                                       atoms);
+}
+
+namespace {
+
+// The words of a message box as the message they make: none is a bang, a
+// first word its name, several numbers a list.
+std::pair<t_symbol*, std::span<const t_atom>> message_of(std::span<const t_atom> items) {
+    if (items.empty()) return {gensym("bang"), {}};
+    if (items[0].a_type == A_SYM) return {atom_getsym(&items[0]), items.subspan(1)};
+    if (items.size() > 1) return {gensym("list"), items};
+    return {gensym(items[0].a_type == A_FLOAT ? "float" : "int"), items};
+}
+
+}  // namespace
+
+bool Runner::send_to(std::string_view name, std::string_view message, std::span<const t_atom> atoms) {
+    return send_to_name(name, message, atoms);
+}
+
+bool Runner::send_to(std::string_view name, std::string_view text) {
+    const std::vector<t_atom> items = parse_atoms(text);
+    auto [message, atoms] = message_of(items);
+    const bool reached = impl_->kernel.send_to_name(gensym(std::string(name).c_str()), message, atoms);
+    impl_->finish_instant();
+    return reached;
+}
+
+void Runner::send_items(std::size_t box, std::span<const t_atom> items, int inlet) {
+    if (items.size() == 1 && items[0].a_type == A_FLOAT) return send_float(box, atom_getfloat(&items[0]), inlet);
+    if (items.size() == 1 && items[0].a_type == A_LONG) return send_int(box, atom_getlong(&items[0]), inlet);
+    if (items.empty()) return send_bang(box, inlet);
+    auto [message, atoms] = message_of(items);
+    impl_->kernel.send(impl_->boxes.at(box).object(), inlet, message, atoms);
+}
+
+void Runner::send_text(std::size_t box, std::string_view text, int inlet) {
+    send_items(box, parse_atoms(text), inlet);
+    impl_->finish_instant();
+}
+
+void Runner::on_console(std::function<void(const ConsoleLine&)> callback) {
+    impl_->console_sink = callback;
+    impl_->kernel.set_console_sink(std::move(callback));
+}
+
+Embedding& embedding_of(Runner& runner, Runner::Impl& impl) {
+    if (!impl.embedding) impl.embedding = std::make_unique<Embedding>(runner);
+    return *impl.embedding;
 }
 
 void Runner::observe_sends(std::function<void(const BoxSend&)> observer) {

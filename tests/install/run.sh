@@ -2,9 +2,9 @@
 # From a copy of the source tree in which only the main job has run: installs
 # into a fresh prefix, moves the prefix, builds the installed starting
 # project against it (a plug-in and a program embedding the runner) and runs
-# it, makes the Debian package and checks what it holds, and runs the
-# installed `sprung` on an example with the source and build trees out of
-# reach.
+# it with the README's embedding program, makes the Debian package and checks
+# what it holds, and runs the installed `sprung`, the Python module and the
+# sweep with the source and build trees out of reach.
 # Usage: run.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -28,6 +28,11 @@ cmake -S "$prefix/share/sprung/template" -B "$work/user" -DCMAKE_PREFIX_PATH="$p
 cmake --build "$work/user" >/dev/null
 embedded=$("$work/user/embed" "$work/user/plugins")
 [ "$embedded" = "doubled: 2.5" ] || { echo "embedded run printed: $embedded" >&2; exit 1; }
+# The README's embedding program: reads the network, sends to a name, writes
+# a sound through the installed view library.
+listened=$(cd "$work" && "$work/user/listen" "$prefix/share/sprung/examples/string.maxpat")
+[[ "$listened" == "12 masses, the first at "* ]] || { echo "the listening program printed: $listened" >&2; exit 1; }
+[ -s "$work/string.wav" ] || { echo "the listening program wrote no sound" >&2; exit 1; }
 
 # The plug-in guide's example, built against the prefix as its reader would.
 bash "$source/tests/docs_examples.sh" "$source/docs/writing-plugins.md" "$prefix/bin/sprung" "$prefix" >/dev/null
@@ -37,7 +42,9 @@ bash "$source/tests/docs_examples.sh" "$source/docs/writing-plugins.md" "$prefix
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 deb=$(echo "$work"/sprung_*.deb)
 contents=$(dpkg-deb -c "$deb")
-for file in bin/sprung lib/libMaxAPI.so lib/sprung/plugins/body2D.so include/sprung/runner.h \
+for file in bin/sprung lib/libMaxAPI.so lib/sprung/plugins/body2D.so include/sprung/runner.h include/sprung/view.h \
+            include/sprung/run_view.h include/sprung/recording.h lib/libsprung_view.a \
+            lib/python3/dist-packages/sprung/__init__.py lib/python3/dist-packages/sprung/_sprung.pyi \
             lib/cmake/sprung/sprungConfig.cmake share/sprung/examples/cloth.maxpat \
             share/sprung/examples/curtain.maxpat share/sprung/template/CMakeLists.txt \
             share/doc/sprung/copyright share/man/man1/sprung.1.gz; do
@@ -60,7 +67,17 @@ check_installed='
     classes=$("$0/bin/sprung" classes | wc -l)
     [ "$classes" -ge 26 ] || { echo "installed sprung lists $classes classes" >&2; exit 1; }
     "$0/bin/sprung" run "$0/share/sprung/examples/curtain.maxpat" --steps 100 --quiet --trace "$1/curtain.jsonl"
-    [ -s "$1/curtain.jsonl" ]'
+    [ -s "$1/curtain.jsonl" ]
+    # The Python module and the sweep, from the moved prefix.
+    PYTHONPATH="$0/lib/python3/dist-packages" /usr/bin/python3 -c "
+import sprung, sys
+run = sprung.load(sys.argv[1])
+assert run.record(100, [\"obj-18\"]).shape == (100, 1)
+assert sprung._sprung.__file__.startswith(sys.argv[2])" "$0/share/sprung/examples/string.maxpat" "$0/"
+    echo "{\"m4\": \"dX 0.5\"}" > "$1/params.jsonl"
+    "$0/bin/sprung" sweep "$0/share/sprung/examples/string.maxpat" "$1/params.jsonl" --out "$1/sweep" \
+        --steps 100 --sample obj-18 2>/dev/null
+    [ -s "$1/sweep/run-0001.wav" ] && [ -s "$1/sweep/summary.json" ]'
 if unshare --mount true 2>/dev/null; then
     unshare --mount bash -c "mount -t tmpfs none '$source' && mount -t tmpfs none '$tree'; $check_installed" \
         "$prefix" "$work"

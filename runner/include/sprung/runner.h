@@ -9,12 +9,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -121,6 +123,58 @@ struct ClassSummary {
 // Every built-in class and every plug-in found in `plugin_dirs`, by name.
 std::vector<ClassSummary> list_classes(const std::vector<std::filesystem::path>& plugin_dirs);
 
+// What a box last sent on one outlet: `message` is null until it sends.
+// `number` is a float or int send's value; `atoms` those of a list or a
+// named message.
+struct LatestOutput {
+    SendEvent::Kind kind = SendEvent::Kind::bang;
+    t_symbol* message = nullptr;
+    double number = 0;
+    std::vector<t_atom> atoms;
+    long step = -1;  // the runner's step_number() when it was sent
+    bool sent() const { return message != nullptr; }
+    // The value that a sound or a plot samples: the number of a float or
+    // int send, else atom `atom` read as a float; 0 when there is none.
+    double value(int atom = 0) const;
+};
+
+// The masses of a run by class, in file order: `mass` on one coordinate,
+// body2D on two, body3D on three, each position and velocity as it last sent
+// them (0 before it first did), interleaved per mass (x, y, x, y, ...).
+struct MassStates {
+    std::vector<std::uint32_t> boxes1, boxes2, boxes3;  // indices into boxes()
+    std::vector<float> positions1, velocities1;
+    std::vector<float> positions2, velocities2;
+    std::vector<float> positions3, velocities3;
+};
+
+// Where a mass keeps what it last sent on one outlet, so that it is read
+// without watching the sends: a float in the record of a `mass`, the atoms
+// it sent from in that of a body2D or body3D.
+struct KeptOutput {
+    const t_object* record = nullptr;
+    std::uint16_t offset = 0;  // bytes from the record's start
+    std::uint16_t atoms = 0;   // 0 for a float
+    // Atom `atom` (or the float) as last sent; 0 past the last atom. The
+    // record is packed: its fields are copied out, never referred to.
+    float value(int atom = 0) const {
+        if (atoms != 0 && (atom < 0 || atom >= atoms)) return 0;
+        if (atoms == 0 && atom != 0) return 0;
+        const char* at = reinterpret_cast<const char*>(record) + offset +
+                         (atoms ? static_cast<std::size_t>(atom) * sizeof(t_atom) + offsetof(t_atom, a_w) : 0);
+        float number;
+        std::memcpy(&number, at, sizeof number);
+        return number;
+    }
+};
+
+// A message sent to a name that a program receives.
+struct NamedMessage {
+    t_symbol* name;
+    t_symbol* message;  // "bang", "float", "list", or the message's name
+    std::span<const t_atom> atoms;
+};
+
 class Runner {
 public:
     // Loads the patch: creates its objects in file order (a subpatcher's
@@ -188,6 +242,45 @@ public:
     void observe_ticks(std::function<void()> observer);
 
     Kernel& kernel();
+
+    // Reading the network as it runs, receiving by name, and the console,
+    // for programs that embed the runner.
+
+    // What boxes()[box] last sent on `outlet` (counted from 0). The box is
+    // watched from the first call on: what it sent before is not known
+    // (the output's `sent()` is false until it sends again). A box nobody
+    // asks about costs nothing; a watched one keeps a copy of each send.
+    // Throws std::out_of_range for a box or outlet the patch does not have.
+    const LatestOutput& latest_output(std::size_t box, int outlet = 0);
+    // Every mass, body2D and body3D's position and velocity as it last sent
+    // them, read from the objects themselves: nothing is watched and a step
+    // does no more work for it. Reuses the arrays of `into`.
+    void read_masses(MassStates& into) const;
+    MassStates masses() const;
+    // Where boxes()[box] keeps what it last sent on `outlet`, when it is a
+    // mass: position, force and velocity of a body2D or body3D, position and
+    // velocity of a `mass` (whose force is not kept); none otherwise.
+    std::optional<KeptOutput> kept_output(std::size_t box, int outlet) const;
+    // Calls `callback` with every message sent to `name` (by a `send`, a
+    // message box's "; NAME ...", `send_to`), after the name's bound object
+    // and its other receivers. It lasts as long as the runner.
+    void receive(std::string_view name, std::function<void(const NamedMessage&)> callback);
+    // The same as send_to_name: to the object bound to `name`, then to its
+    // receivers; false when it reaches none. On the caller's thread, at
+    // once: what it sets off runs before it returns.
+    bool send_to(std::string_view name, std::string_view message, std::span<const t_atom> atoms);
+    // A message written as in a message box ("bang", "0.5", "1 2 3",
+    // "dX 0.5") to `name` or to boxes()[box].
+    bool send_to(std::string_view name, std::string_view text);
+    void send_text(std::size_t box, std::string_view text, int inlet = 0);
+    // The same from the words of such a text as atoms (parse_atoms): none is
+    // a bang, one number a float or int, several a list, a first word the
+    // message's name.
+    void send_items(std::size_t box, std::span<const t_atom> items, int inlet = 0);
+    // Every console line from now on goes to `callback` (posts, errors, and
+    // `print` lines, "NAME: text"), instead of the options' console or the
+    // kernel's keeping; a print box's line has that box as its source.
+    void on_console(std::function<void(const ConsoleLine&)> callback);
 
     struct Impl;
 
