@@ -502,10 +502,17 @@ void* print_new(t_symbol* name) {
     return x;
 }
 
+// An attribute from the box text: style, console window and time stamps,
+// none of which changes a line here.
+void print_attribute(t_print*, t_symbol*, long, t_atom*) {}
+
 int print_main() {
     print_symbol = gensym("print");
     setup(&print_class, (creator_fn)print_new, nullptr, sizeof(t_print), nullptr, A_DEFSYM, 0);
     add_every_message<print_any>();
+    // Only the box text sets them: the same words at the inlet are printed.
+    for (const char* attribute : {"@level", "@popup", "@floatprecision", "@bettersymquotes", "@deltatime", "@time"})
+        addmess((method)print_attribute, attribute, A_GIMME, 0);
     return 0;
 }
 

@@ -241,9 +241,15 @@ t_object_info* Runner::Impl::create_object(const BoxContent& box, std::string_vi
     } catch (const KernelError& e) {
         fail("box " + std::string(id) + ": cannot create " + in_quotes(box.text) + ": " + e.what());
     }
+    // A class that takes an attribute only from its box text, where the same
+    // word at its inlet is data (print's `popup`), has the message `@name`.
+    std::vector<std::string> messages;
+    if (attributes != atoms.end()) messages = kernel.class_info(name).messages;
     while (attributes != atoms.end()) {
         auto next = std::find_if(attributes + 1, atoms.end(), is_attribute_name);
-        kernel.send(object, 0, gensym(atom_getsym(&*attributes)->s_name + 1), std::span(attributes + 1, next));
+        const char* word = atom_getsym(&*attributes)->s_name;
+        bool box_only = std::find(messages.begin(), messages.end(), word) != messages.end();
+        kernel.send(object, 0, gensym(box_only ? word : word + 1), std::span(attributes + 1, next));
         attributes = next;
     }
     return object;
