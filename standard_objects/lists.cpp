@@ -69,7 +69,8 @@ struct t_bucket {
     t_atom* values;  // what outlet i holds
     int32_t count;
     int16_t frozen;
-    int16_t left_to_right;
+    int16_t left_to_right;  // the direction values move
+    int16_t echo;           // a new number also goes out at once
 };
 
 struct t_bag {
@@ -496,44 +497,63 @@ int swap_main() {
     return 0;
 }
 
-// bucket: each number moves every held value one outlet to the right and
-// takes the first outlet; then every outlet sends what it holds, right to
-// left (left to right with `l2r 1`), unless frozen.
-void bucket_send(t_bucket* x) {
-    for (long i = 0; i < x->count; ++i) {
-        long outlet = x->left_to_right ? i : x->count - 1 - i;
-        send_number(x->outlets[outlet], &x->values[outlet]);
-    }
+// bucket: each number first makes every outlet send what it holds, right to
+// left, unless frozen; then every held value moves one outlet along (to the
+// right, or to the left after `R2L`) and the number is held at the first
+// outlet of that direction. In echo mode the number goes out of that
+// outlet at once, in place of what it held.
+void bucket_send(t_bucket* x, const t_atom* echo) {
+    if (x->frozen) return;
+    long entry = x->left_to_right ? 0 : x->count - 1;
+    for (long outlet = x->count - 1; outlet >= 0; --outlet)
+        send_number(x->outlets[outlet], echo && outlet == entry ? echo : &x->values[outlet]);
 }
 
 void bucket_push(t_bucket* x, const t_atom& value) {
-    std::copy_backward(x->values, x->values + x->count - 1, x->values + x->count);
-    x->values[0] = value;
+    bucket_send(x, x->echo ? &value : nullptr);
+    if (x->left_to_right) {
+        std::copy_backward(x->values, x->values + x->count - 1, x->values + x->count);
+        x->values[0] = value;
+    } else {
+        std::copy(x->values + 1, x->values + x->count, x->values);
+        x->values[x->count - 1] = value;
+    }
 }
 
+// A list is its numbers one after another.
 void bucket_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_bucket*>(object);
-    if (in.selector != symbols().bang) {
-        long count = item_count(in);
-        for (long i = 0; i < count; ++i) {
-            t_atom value = item_at(in, i);
-            if (value.a_type == A_SYM) return error("bucket: takes numbers, not \"%s\"", atom_getsym(&value)->s_name);
-        }
-        for (long i = 0; i < count; ++i) bucket_push(x, item_at(in, i));
+    if (in.selector == symbols().bang) return bucket_send(x, nullptr);
+    long count = item_count(in);
+    for (long i = 0; i < count; ++i) {
+        t_atom value = item_at(in, i);
+        if (value.a_type == A_SYM) return error("bucket: takes numbers, not \"%s\"", atom_getsym(&value)->s_name);
     }
-    if (!x->frozen) bucket_send(x);
+    for (long i = 0; i < count; ++i) bucket_push(x, item_at(in, i));
 }
 
-// "set N": every outlet holds N, nothing is sent.
-void bucket_set(t_bucket* x, double value) { std::for_each(x->values, x->values + x->count, [&](t_atom& held) { store_number(&held, value); }); }
-// "roll": the rightmost value goes round to the first outlet, then all send.
-void bucket_roll(t_bucket* x) {
-    std::rotate(x->values, x->values + x->count - 1, x->values + x->count);
-    bucket_send(x);
+// "set N": every outlet sends N and holds it.
+void bucket_set(t_bucket* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 1 || argv[0].a_type == A_SYM) return error("bucket: set takes a number");
+    std::fill(x->values, x->values + x->count, argv[0]);
+    bucket_send(x, nullptr);
 }
+
+// "roll": the value held at the last outlet goes in as the new number.
+void bucket_roll(t_bucket* x, t_symbol*, long, t_atom*) {
+    t_atom last = x->values[x->left_to_right ? x->count - 1 : 0];
+    bucket_push(x, last);
+}
+
+// "clear": every outlet holds 0 again, nothing is sent.
+void bucket_clear(t_bucket* x) {
+    for (long i = 0; i < x->count; ++i) atom_setlong(&x->values[i], 0);
+}
+
 void bucket_freeze(t_bucket* x) { x->frozen = 1; }
 void bucket_thaw(t_bucket* x) { x->frozen = 0; }
-void bucket_l2r(t_bucket* x, long on) { x->left_to_right = on != 0; }
+void bucket_l2r(t_bucket* x, t_symbol*, long, t_atom*) { x->left_to_right = 1; }
+void bucket_r2l(t_bucket* x, t_symbol*, long, t_atom*) { x->left_to_right = 0; }
 
 void* bucket_new(t_symbol*, long argc, t_atom* argv) {
     long count = argc > 0 ? atom_getlong(&argv[0]) : 1;
@@ -545,7 +565,8 @@ void* bucket_new(t_symbol*, long argc, t_atom* argv) {
     x->count = static_cast<int32_t>(count);
     x->values = new t_atom[count];
     for (long i = 0; i < count; ++i) atom_setlong(&x->values[i], 0);
-    x->left_to_right = argc > 1 && atom_getlong(&argv[1]) != 0;
+    x->left_to_right = 1;
+    x->echo = argc > 1 && atom_getfloat(&argv[1]) != 0;
     x->outlets = make_outlets(x, count);
     return x;
 }
@@ -558,11 +579,13 @@ void bucket_free(t_bucket* x) {
 int bucket_main() {
     setup(&bucket_class, (creator_fn)bucket_new, (method)bucket_free, sizeof(t_bucket), nullptr, A_GIMME, 0);
     add_every_message<bucket_any>();
-    addmess((method)bucket_set, "set", A_FLOAT, 0);
-    addmess((method)bucket_roll, "roll", 0);
+    addmess((method)bucket_set, "set", A_GIMME, 0);
+    addmess((method)bucket_roll, "roll", A_GIMME, 0);
+    addmess((method)bucket_clear, "clear", 0);
     addmess((method)bucket_freeze, "freeze", 0);
     addmess((method)bucket_thaw, "thaw", 0);
-    addmess((method)bucket_l2r, "l2r", A_LONG, 0);
+    for (const char* name : {"L2R", "l2r"}) addmess((method)bucket_l2r, name, A_GIMME, 0);
+    for (const char* name : {"R2L", "r2l"}) addmess((method)bucket_r2l, name, A_GIMME, 0);
     return 0;
 }
 

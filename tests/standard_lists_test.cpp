@@ -160,9 +160,21 @@ TEST_F(StandardLists, JoinUnjoinIterSwapBucketBag) {
         {"iter", {{"float", {1.5}}, {"bang"}}, {float_out(0, 1.5), float_out(0, 1.5f)}},
         {"swap", {{"float", {2.5}, 1}, {"bang"}}, {int_out(1, 0), int_out(0, 2)}},
         {"fswap 3", {{"int", {1}}}, {float_out(1, 1.0), float_out(0, 3.0)}},
-        {"bucket 2 1", {{"int", {5}}}, {int_out(0, 5), int_out(1, 0)}},
-        {"bucket 2", {{"set", {7}}, {"freeze"}, {"int", {1}}, {"thaw"}, {"roll"}},
-         {int_out(1, 1), int_out(0, 7)}},
+        // What it holds goes out before it shifts; in echo mode the new number
+        // goes out of the left outlet in place of what that held.
+        {"bucket 3", {{"int", {1}}, {"int", {2}}, {"float", {3.5}}},
+         {int_out(2, 0), int_out(1, 0), int_out(0, 0), int_out(2, 0), int_out(1, 0), int_out(0, 1), int_out(2, 0),
+          int_out(1, 1), int_out(0, 2)}},
+        {"bucket 2 1", {{"int", {5}}, {"int", {6}}, {"int", {7}}},
+         {int_out(1, 0), int_out(0, 5), int_out(1, 0), int_out(0, 6), int_out(1, 5), int_out(0, 7)}},
+        // set sends out every outlet; frozen it still shifts; roll feeds the last
+        // outlet's value back in.
+        {"bucket 2", {{"set", {7}}, {"freeze"}, {"int", {1}}, {"thaw"}, {"roll"}, {"bang"}},
+         {int_out(1, 7), int_out(0, 7), int_out(1, 7), int_out(0, 1), int_out(1, 1), int_out(0, 7)}},
+        // R2L: the new number goes in at the right; clear holds 0s quietly.
+        {"bucket 3", {{"R2L"}, {"int", {1}}, {"int", {2}}, {"bang"}, {"clear"}, {"l2r"}, {"bang"}},
+         {int_out(2, 0), int_out(1, 0), int_out(0, 0), int_out(2, 1), int_out(1, 0), int_out(0, 0), int_out(2, 2),
+          int_out(1, 1), int_out(0, 0), int_out(2, 0), int_out(1, 0), int_out(0, 0)}},
         {"bag", {{"list", {3, 1}}, {"list", {4, 1}}, {"list", {3, 0}}, {"send", {4}}, {"send", {3}}, {"clear"}, {"bang"}},
          {int_out(0, 4)}},
     });
