@@ -550,13 +550,39 @@ TEST_F(StandardObjects, CounterMessagesAndCarryBangs) {
     for (int i = 0; i < 4; ++i) counter.send("next");
     EXPECT_EQ(counter.take(), (Sends{int_out(0, 0), int_out(0, 1), int_out(3, 1), bang_out(2), int_out(0, 2),
                                      int_out(0, 0)}));
+    // inc and dec step up and down from the count last sent, whatever the
+    // direction, and counting goes on from there.
     counter.send("jam", {1});
     counter.send("dec");
+    counter.send("dec");
     counter.send("inc");
-    EXPECT_EQ(counter.take(), (Sends{int_out(0, 1), int_out(0, 2), int_out(0, 1)}));
+    counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 1), int_out(0, 0), int_out(0, 2), int_out(0, 0), int_out(0, 1)}));
+    // setmin only sets the minimum; min sets it, jumps to it and sends it.
     counter.send("setmin", {1});
     counter.bang();
-    EXPECT_EQ(counter.take(), (Sends{int_out(0, 1)}));
+    counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(3, 2), bang_out(2), int_out(0, 2), int_out(0, 1)}));
+    counter.send("min", {0});
+    counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 0), int_out(0, 1)}));
+}
+
+TEST_F(StandardObjects, CounterDecCountsDownWhileCountingUp) {
+    Box counter = h.make("counter 5");
+    counter.bang();
+    counter.bang();
+    counter.bang();
+    counter.send("dec");
+    counter.send("dec");
+    counter.bang();
+    counter.send("inc");
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 0), int_out(0, 1), int_out(0, 2), int_out(0, 1), int_out(0, 0),
+                                     int_out(0, 1), int_out(0, 2)}));
+    // Before any count, inc and dec send the start.
+    Box fresh = h.make("counter 2 9");
+    fresh.send("dec");
+    EXPECT_EQ(fresh.take(), (Sends{int_out(0, 2)}));
 }
 
 TEST_F(StandardObjects, CounterAncientModeSetsTheMinimumFromTheMiddleInlets) {
