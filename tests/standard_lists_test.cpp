@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -223,14 +224,29 @@ TEST_F(StandardLists, CollMessages) {
     run({
         {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"insert", {1, "z"}}, {"dump"}},
          {int_out(1, 1), symbol_out(0, "z"), int_out(1, 2), symbol_out(0, "a"), int_out(1, 3), symbol_out(0, "b"),
-          bang_out(2)}},
+          bang_out(3)}},
         {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"list", {3, "c"}}, {"delete", {2}}, {"length"}, {"int", {2}}},
          {int_out(0, 2), symbol_out(0, "c")}},
         {"coll", {{"list", {1, "a"}}, {"store", {"k", 4, 5}}, {"next"}, {"next"}, {"next"}, {"prev"}},
-         {int_out(1, 1), symbol_out(0, "a"), symbol_out(1, "k"), list_out(0, {4, 5}), bang_out(3), int_out(1, 1),
+         {int_out(1, 1), symbol_out(0, "a"), symbol_out(1, "k"), list_out(0, {4, 5}), int_out(1, 1),
           symbol_out(0, "a"), symbol_out(1, "k"), list_out(0, {4, 5})}},
         {"coll", {{"list", {1, "a", "b"}}, {"nth", {1, 2}}, {"remove", {1}}, {"float", {1.7}}}, {symbol_out(0, "b")}},
         {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"goto", {2}}, {"bang"}}, {int_out(1, 2), symbol_out(0, "b")}},
+        // A word it has no message for looks up that address; it stores nothing.
+        {"coll", {{"list", {1, "a"}}, {"zz", {"k", 4}}, {"store", {"zz", 9}}, {"zz", {"ignored"}}, {"length"}},
+         {int_out(0, 9), int_out(0, 2)}},
+        // append goes one past the highest int address; merge adds to an entry.
+        {"coll", {{"append", {"first"}}, {"list", {5, "a"}}, {"store", {"k", 1}}, {"append", {"b", 2}}, {"merge", {5, 7}},
+                  {"merge", {9, "new"}}, {"dump"}},
+         {int_out(1, 0), symbol_out(0, "first"), int_out(1, 5), {0, "a", {7}}, int_out(1, 6), {0, "b", {2}},
+          int_out(1, 9), symbol_out(0, "new"), symbol_out(1, "k"), int_out(0, 1), bang_out(3)}},
+        // sort: by the first item, an item counted from 0, or the address.
+        {"coll", {{"list", {1, 3, "c"}}, {"list", {2, 1, "z"}}, {"list", {3, 2, "a"}}, {"sort", {-1}}, {"dump"},
+                  {"sort", {1, 1}}, {"dump"}, {"sort", {1, -1}}, {"renumber", {10}}, {"dump"}},
+         {int_out(1, 2), list_out(0, {1, "z"}), int_out(1, 3), list_out(0, {2, "a"}), int_out(1, 1), list_out(0, {3, "c"}),
+          bang_out(3), int_out(1, 2), list_out(0, {1, "z"}), int_out(1, 1), list_out(0, {3, "c"}), int_out(1, 3),
+          list_out(0, {2, "a"}), bang_out(3), int_out(1, 10), list_out(0, {2, "a"}), int_out(1, 11), list_out(0, {1, "z"}),
+          int_out(1, 12), list_out(0, {3, "c"}), bang_out(3)}},
         // Deleting the top address moves nothing above it (and overflows nothing).
         {"coll", {{"list", {2147483647, "top"}}, {"list", {5, "x"}}, {"delete", {2147483647}}, {"length"}, {"int", {5}}},
          {int_out(0, 1), symbol_out(0, "x")}},
@@ -256,7 +272,38 @@ TEST_F(StandardLists, CollReadsAFileOrChangesNothing) {
     coll.send("read", {good.string()});
     coll.send("dump");
     EXPECT_EQ(coll.take(), (Sends{bang_out(2), int_out(1, 1), {0, "a", {"b"}}, int_out(1, 3), symbol_out(0, "c"),
-                                  bang_out(2)}));
+                                  bang_out(3)}));
+}
+
+TEST_F(StandardLists, CollWritesItsEntriesAsACollFile) {
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "coll_write";
+    std::filesystem::create_directories(folder);
+    std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    Box coll = h.make("coll");
+    coll.send("list", {2, 1.0, "b"});
+    coll.send("list", {1, "a", "two words", "7"});
+    coll.send("store", {"k", 2.5});
+    coll.send("write", {"saved.txt"});
+    coll.send("write", {"../outside.txt"});
+    coll.send("write", {(folder / "absolute.txt").string()});
+    coll.send("write");
+    std::ifstream saved("saved.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    bool outside = std::filesystem::exists(folder.parent_path() / "outside.txt");
+    bool absolute = std::filesystem::exists(folder / "absolute.txt");
+    std::filesystem::current_path(was);
+    // Whole floats keep their point; words that would read back otherwise are
+    // quoted.
+    EXPECT_EQ(text, "1, a \"two words\" \"7\";\n2, 1. b;\nk, 2.5;\n");
+    EXPECT_FALSE(outside);
+    EXPECT_FALSE(absolute);
+    const std::string where = "give a file name in the patch's folder or below it";
+    EXPECT_EQ(h.take_console(), (Lines{error_line("coll: cannot write the file \"../outside.txt\": " + where),
+                                      error_line("coll: cannot write the file \"" + (folder / "absolute.txt").string() +
+                                                 "\": " + where),
+                                      error_line("coll: write needs a file name")}));
+    EXPECT_EQ(coll.take(), Sends{});
 }
 
 TEST_F(StandardLists, SprintfFormats) {
