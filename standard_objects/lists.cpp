@@ -107,11 +107,17 @@ t_class* thresh_class;
 t_symbol* float_letter;
 t_symbol* int_letter;
 t_symbol* symbol_letter;
+t_symbol* set_word;
+t_symbol* nth_word;
+t_symbol* send_word;
 
 void look_up_letters() {
     float_letter = gensym("f");
     int_letter = gensym("i");
     symbol_letter = gensym("s");
+    set_word = gensym("set");
+    nth_word = gensym("nth");
+    send_word = gensym("send");
 }
 
 // The message's items into `list`, replacing what it held.
@@ -172,32 +178,49 @@ bool convert_for_slot(const char* object, const t_atom& slot, t_atom& value, lon
     return false;
 }
 
-void store_in_slot(const char* object, t_atom& slot, t_atom value, long position) {
-    if (!convert_for_slot(object, slot, value, position)) return;
+// A value into a pack slot: a number into a symbol slot is the empty
+// symbol, a symbol into a number slot 0.
+void store_in_slot(t_atom& slot, const t_atom& value) {
     if (slot.a_type == A_SYM)
-        slot = value;
+        atom_setsym(&slot, value.a_type == A_SYM ? atom_getsym(&value) : symbols().empty);
     else
         store_number(&slot, atom_getfloat(&value));
 }
 
-// pack: a message at inlet k fills slots from k on; at the left inlet the
-// list then goes out, and a bang sends it as it is. pak sends from every
-// inlet.
-template <bool EveryInletHot>
-void pack_any(t_object* object, const Incoming& in) {
-    auto* x = reinterpret_cast<t_slots*>(object);
-    const char* name = EveryInletHot ? "pak" : "pack";
-    long inlet = proxy_getinlet(object);
+// The items of a message into the slots from `inlet` on.
+void pack_store(t_slots* x, long inlet, const Incoming& in) {
     if (is_number_message(in)) {
         t_atom& slot = x->slots[inlet];
         if (slot.a_type == A_SYM)
             atom_setsym(&slot, symbols().empty);
         else
             store_number(&slot, in.number);
-    } else {
-        long count = std::min(item_count(in), static_cast<long>(x->count) - inlet);
-        for (long i = 0; i < count; ++i) store_in_slot(name, x->slots[inlet + i], item_at(in, i), inlet + i);
+        return;
     }
+    long count = std::min(item_count(in), static_cast<long>(x->count) - inlet);
+    for (long i = 0; i < count; ++i) store_in_slot(x->slots[inlet + i], item_at(in, i));
+}
+
+// pack: a message at inlet k fills slots from k on; at the left inlet the
+// list then goes out, and a bang sends it as it is. pak sends from every
+// inlet. At any inlet `set ...` fills the slots without sending, `nth N`
+// sends slot N (from 1) and `send NAME` sends the list to the receivers of
+// NAME.
+template <bool EveryInletHot>
+void pack_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_slots*>(object);
+    long inlet = proxy_getinlet(object);
+    if (in.selector == set_word) return pack_store(x, inlet, {symbols().list, in.argc, in.argv, 0});
+    if (in.selector == nth_word) {
+        long n = in.argc > 0 ? atom_getlong(in.argv) : 0;
+        if (n < 1 || n > x->count) return error("pack: nth %ld: it has slots 1 to %d", n, x->count);
+        return send_list_items(x->outlets[0], 1, &x->slots[n - 1]);
+    }
+    if (in.selector == send_word) {
+        if (in.argc < 1 || in.argv[0].a_type != A_SYM) return error("pack: send needs a name");
+        return name_send(atom_getsym(in.argv), symbols().list, static_cast<short>(x->count), x->slots);
+    }
+    pack_store(x, inlet, in);
     if (inlet == 0 || EveryInletHot) outlet_list(x->outlets[0], symbols().list, static_cast<short>(x->count), x->slots);
 }
 
@@ -300,7 +323,7 @@ int affix_main() {
 }
 
 // join: a message at an inlet replaces what that inlet holds; at a hot inlet
-// every inlet's items then go out in inlet order. A bang at a hot inlet only
+// every inlet's items then go out in inlet order. A bang at any inlet only
 // sends.
 void join_send(t_join* x) {
     long total = 0;
@@ -315,7 +338,11 @@ void join_send(t_join* x) {
 void join_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_join*>(object);
     long inlet = proxy_getinlet(object);
-    if (in.selector != symbols().bang) keep_items(x->parts[inlet], in);
+    // "set ..." fills the inlet without sending.
+    if (in.selector == set_word) return keep_items(x->parts[inlet], {symbols().list, in.argc, in.argv, 0});
+    // A bang at any inlet sends.
+    if (in.selector == symbols().bang) return join_send(x);
+    keep_items(x->parts[inlet], in);
     if (x->hot[inlet]) join_send(x);
 }
 
@@ -359,6 +386,7 @@ void join_free(t_join* x) {
 }
 
 int join_main() {
+    look_up_letters();
     setup(&join_class, (creator_fn)join_new, (method)join_free, sizeof(t_join), nullptr, A_GIMME, 0);
     add_every_message<join_any>();
     addmess((method)join_triggers, "triggers", A_GIMME, 0);

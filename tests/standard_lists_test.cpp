@@ -143,10 +143,26 @@ TEST_F(StandardLists, PackAndUnpackSlots) {
         {"pack s 0", {{"int", {3}}, {"symbol", {"a"}}, {"float", {2.9}, 1}, {"bang"}},
          {list_out(0, {"", 0}), list_out(0, {"a", 0}), list_out(0, {"a", 2})}},
         {"pak 0. s", {{"float", {0.5}}, {"int", {1}, 1}}, {list_out(0, {0.5f, ""}), list_out(0, {0.5f, ""})}},
+        // A symbol into a number slot is 0.
+        {"pack 5 s", {{"list", {"a", "b"}}}, {list_out(0, {0, "b"})}},
+        // set stores from the inlet it reaches without sending; nth sends one
+        // slot (from 1); none of them is data.
+        {"pack 0 0 0", {{"set", {1, 2}}, {"set", {9}, 2}, {"bang"}, {"nth", {2}}, {"nth", {3}}},
+         {list_out(0, {1, 2, 9}), int_out(0, 2), int_out(0, 9)}},
+        {"pak 0 s", {{"set", {4, "x"}}, {"set", {"y"}, 1}, {"nth", {2}}, {"int", {5}}},
+         {symbol_out(0, "y"), list_out(0, {5, "y"})}},
+        {"join 2", {{"set", {"a", "b"}, 1}, {"set", {7}}, {"bang", {}, 1}}, {list_out(0, {7, "a", "b"})}},
         {"unpack s 0", {{"int", {4}}, {"bang"}}, {symbol_out(0, ""), symbol_out(0, "")}},
         {"unpack 0 0", {{"bang"}, {"list", {1, 2, 3}}, {"bang"}},
          {int_out(1, 2), int_out(0, 1), int_out(1, 2), int_out(0, 1)}},
     });
+    Box receiver = h.make("receive packed");
+    Box pack = h.make("pack 1 f");
+    pack.send("send", {"packed"});
+    pack.send("nth", {0});
+    EXPECT_EQ(receiver.take(), (Sends{list_out(0, {1, 0.0f})}));
+    EXPECT_EQ(pack.take(), Sends{});
+    EXPECT_EQ(h.take_console(), (Lines{error_line("pack: nth 0: it has slots 1 to 2")}));
     Box unpack = h.make("unpack 0 0");
     unpack.send("list", {"a", 1});
     EXPECT_EQ(unpack.take(), (Sends{int_out(1, 1)}));
