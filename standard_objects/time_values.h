@@ -60,6 +60,7 @@ void wait_fired(TransportWait& wait);
 void start_transport();
 void stop_transport();
 void set_tempo(double tempo);  // quarter notes a minute, above 0
+void set_transport_position(double ticks);
 bool transport_running();
 double transport_tempo();
 // Ticks since the transport first started; they pass only while it runs.
