@@ -35,7 +35,7 @@ struct t_keyed {
     t_object header;
     t_atom* keys;
     void** outlets;  // count + 1, leftmost first
-    void* proxy;     // the right inlet: it replaces the first key
+    void** proxies;  // inlet k replaces key k (from 1), as saved boxes have
     int32_t count;
     int32_t match_float;  // select: compare floats as floats, within fuzzy
     double fuzzy;
@@ -218,13 +218,14 @@ bool selects(const t_keyed* x, const t_atom& key, const t_atom& input) {
     return wanted == got;
 }
 
-// The right inlet: the first item of the message becomes the first key.
-void replace_first_key(t_keyed* x, const Incoming& in) {
-    if (item_count(in) > 0) x->keys[0] = item_at(in, 0);
+// Inlet k (from 1): the first item of the message becomes key k.
+void replace_key(t_keyed* x, long inlet, const Incoming& in) {
+    if (item_count(in) > 0) x->keys[inlet - 1] = item_at(in, 0);
 }
 
-// Without arguments there is the one key 0. Every route and select has the
-// right inlet that replaces the first key.
+// Without arguments there is the one key 0. Each key has an inlet on the
+// right that replaces it, as the host's saved boxes show (one inlet more
+// than arguments).
 t_keyed* keyed_new(t_class* cls, long argc, t_atom* argv) {
     auto* x = static_cast<t_keyed*>(newobject(cls));
     t_atom zero;
@@ -236,13 +237,13 @@ t_keyed* keyed_new(t_class* cls, long argc, t_atom* argv) {
     x->count = static_cast<int32_t>(argc);
     x->keys = new t_atom[argc];
     std::copy(argv, argv + argc, x->keys);
-    x->proxy = proxy_new(x, 1, nullptr);
+    x->proxies = make_proxies(x, argc + 1);
     x->outlets = make_outlets(x, argc + 1);
     return x;
 }
 
 void keyed_free(t_keyed* x) {
-    freeobject(x->proxy);
+    free_proxies(x->proxies, x->count + 1);
     delete[] x->keys;
     delete[] x->outlets;
 }
@@ -252,7 +253,7 @@ void keyed_free(t_keyed* x) {
 // A bang's key is the symbol bang.
 void route_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_keyed*>(object);
-    if (proxy_getinlet(object) == 1) return replace_first_key(x, in);
+    if (long inlet = proxy_getinlet(object); inlet > 0) return replace_key(x, inlet, in);
     t_atom key;
     if (item_count(in) > 0)
         key = item_at(in, 0);
@@ -278,7 +279,7 @@ int route_main() {
 // outlet; anything else goes out of the last outlet as it is.
 void select_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_keyed*>(object);
-    if (proxy_getinlet(object) == 1) return replace_first_key(x, in);
+    if (long inlet = proxy_getinlet(object); inlet > 0) return replace_key(x, inlet, in);
     if (item_count(in) == 1) {
         t_atom input = item_at(in, 0);
         for (long i = 0; i < x->count; ++i)

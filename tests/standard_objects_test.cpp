@@ -406,13 +406,12 @@ TEST_F(StandardObjects, PackHotLeftColdRight) {
     EXPECT_EQ(pack.take(), (Sends{list_out(0, {3, 5.0f, "bar"})}));
 }
 
-TEST_F(StandardObjects, PackRefusesWrongTypes) {
+TEST_F(StandardObjects, PackStoresZeroForASymbolInANumberSlot) {
     Box pack = h.make("pack");
+    pack.send_int(7, 1);
     pack.send("symbol", {"foo"}, 1);
     pack.send("list", {1, "bar"});
-    EXPECT_EQ(h.take_console(),
-              (std::vector<ConsoleLine>{error_line("pack: item 2 must be a number"),
-                                        error_line("pack: item 2 must be a number")}));
+    EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{});
     EXPECT_EQ(pack.take(), (Sends{list_out(0, {1, 0})}));
 }
 
@@ -686,7 +685,8 @@ TEST_F(StandardObjects, SelectBangsTheMatchAndPassesTheRest) {
         send_input(sel, in);
         EXPECT_EQ(sel.take(), expected);
     }
-    EXPECT_EQ(inlet_count(sel.object()), 2);
+    // One inlet per key besides the left one, as the host's saved boxes have.
+    EXPECT_EQ(inlet_count(sel.object()), 4);
 }
 
 TEST_F(StandardObjects, SelectWithOneKeyTakesANewKeyOnTheRight) {
@@ -700,6 +700,25 @@ TEST_F(StandardObjects, SelectWithOneKeyTakesANewKeyOnTheRight) {
     Box zero = h.make("sel");
     zero.send_int(0);
     EXPECT_EQ(zero.take(), (Sends{bang_out(0)}));
+}
+
+TEST_F(StandardObjects, RouteAndSelectHaveAnInletForEachKey) {
+    // Inlet k replaces key k; the others stay.
+    Box sel = h.make("select 1 2 3");
+    EXPECT_EQ(inlet_count(sel.object()), 4);
+    sel.send_int(9, 3);
+    sel.send_int(3);
+    sel.send_int(9);
+    sel.send_int(2);
+    EXPECT_EQ(sel.take(), (Sends{int_out(3, 3), bang_out(2), bang_out(1)}));
+    Box route = h.make("route a b");
+    EXPECT_EQ(inlet_count(route.object()), 3);
+    route.send("symbol", {"c"}, 2);
+    route.send("c", {1});
+    route.send("b", {1});
+    route.send("a", {1});
+    EXPECT_EQ(route.take(), (Sends{int_out(1, 1), {2, "b", {1}}, int_out(0, 1)}));
+    EXPECT_EQ(inlet_count(h.make("route").object()), 2);
 }
 
 TEST_F(StandardObjects, GateOpensOneOutletOrNone) {
