@@ -106,9 +106,26 @@ int signal_bang_main() {
     return 0;
 }
 
+// Deliveries from the low-priority queue are running (what defer, deferlow
+// and a deferred loadmess send): what they send does not come from the
+// scheduler, although a clock carries it here.
+int low_priority_deliveries = 0;
+
+struct LowPriorityDelivery {
+    LowPriorityDelivery() { ++low_priority_deliveries; }
+    ~LowPriorityDelivery() { --low_priority_deliveries; }
+};
+
+bool from_scheduler() { return in_scheduler() != 0 && low_priority_deliveries == 0; }
+
 // loadmess MESSAGE...: sends its message when the patch loads and on bang;
 // with `defer 1`, after the load is over.
 void loadmess_send(t_loadmess* x) { send_items(x->outlet, x->count, x->message); }
+
+void loadmess_deferred(t_loadmess* x) {
+    LowPriorityDelivery delivering;
+    loadmess_send(x);
+}
 
 void loadmess_load(t_loadmess* x) {
     if (x->deferred && x->clock)
@@ -126,7 +143,7 @@ void loadmess_set(t_loadmess* x, t_symbol*, long argc, t_atom* argv) {
 
 void loadmess_defer(t_loadmess* x, double on) {
     x->deferred = on != 0;
-    if (x->deferred && !x->clock) x->clock = clock_new(x, (method)loadmess_send);
+    if (x->deferred && !x->clock) x->clock = clock_new(x, (method)loadmess_deferred);
 }
 
 void* loadmess_new(t_symbol*, long argc, t_atom* argv) {
@@ -215,8 +232,11 @@ int onebang_main() {
 
 // defer and deferlow pass each message on once the current event is over,
 // at the same logical time: deferlow in arrival order, defer newest first
-// (the head of the host's low-priority queue).
+// (the head of the host's low-priority queue). defer passes at once a
+// message that does not come from the scheduler (the load, a click, a
+// step).
 void defer_tick(t_defer* x) {
+    LowPriorityDelivery delivering;
     std::swap(x->waiting, x->sending);
     Queue& queue = *x->sending;
     for (std::size_t i = 0, at = 0; i < queue.selectors.size(); at += queue.counts[i], ++i)
@@ -229,6 +249,7 @@ void defer_tick(t_defer* x) {
 template <bool at_head>
 void defer_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_defer*>(object);
+    if (at_head && !from_scheduler()) return send_incoming(x->outlet, in);
     Queue& queue = *x->waiting;
     if (!x->clock) x->clock = clock_new(x, (method)defer_tick);
     if (queue.selectors.empty()) clock_fdelay(x->clock, 0);
