@@ -61,8 +61,9 @@ TEST_F(NumberObjects, ModuloFollowsCAndGivesZeroForZero) {
         {"%", {int_in(7)}, {int_out(0, 0)}},
         {"% 3", {int_in(7), int_in(-7), float_in(7.9)}, {int_out(0, 1), int_out(0, -1), int_out(0, 1)}},
         {"% 0", {int_in(7)}, {int_out(0, 0)}},
-        {"% 2.5", {float_in(7)}, {float_out(0, 2.0)}},
-        {"% 0.", {float_in(7)}, {float_out(0, 0.0)}},
+        // Ints only: a float argument is truncated too.
+        {"% 2.5", {float_in(7.9), float_in(3.9, 1), {"bang"}}, {int_out(0, 1), int_out(0, 1)}},
+        {"% 0.", {float_in(7)}, {int_out(0, 0)}},
         {"% -1", {int_in(-2147483647 - 1)}, {int_out(0, 0)}},
         {"% 4", {{"set", {9}}, {"bang"}, {"list", {9, 5}}}, {int_out(0, 1), int_out(0, 4)}},
     });
