@@ -3,8 +3,10 @@
 // thispatcher.
 #include "standard_objects/classes.h"
 #include "standard_objects/object_tools.h"
+#include "standard_objects/standard_objects.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace sprung::objects {
@@ -339,9 +341,34 @@ int patcherargs_main() {
     return 0;
 }
 
-// thispatcher: what it is told is about windows and editing, which a run
-// without a screen does not have; it takes everything quietly.
+// thispatcher: `loadbang` and `path` go to whoever loaded the patch; the
+// rest of what it is told is about windows and editing, which a run without
+// a screen does not have, and it takes it quietly.
 void thispatcher_any(t_object*, const Incoming&) {}
+
+std::unordered_map<const Kernel*, PatcherServices>& patcher_services() {
+    static std::unordered_map<const Kernel*, PatcherServices> services;
+    return services;
+}
+
+const PatcherServices* current_patcher_services() {
+    auto found = patcher_services().find(Kernel::current());
+    return found == patcher_services().end() ? nullptr : &found->second;
+}
+
+void thispatcher_loadbang(t_thispatcher* x) {
+    if (const PatcherServices* services = current_patcher_services(); services && services->reload)
+        services->reload(x->header.o_info);
+}
+
+// The folder as one symbol out of the right outlet.
+void thispatcher_path(t_thispatcher* x) {
+    const PatcherServices* services = current_patcher_services();
+    if (!services || !services->folder) return;
+    t_atom folder;
+    atom_setsym(&folder, gensym(services->folder(x->header.o_info).c_str()));
+    outlet_anything(x->path_outlet, symbols().symbol, 1, &folder);
+}
 
 void* thispatcher_new(t_symbol*, long, t_atom*) {
     auto* x = static_cast<t_thispatcher*>(newobject(thispatcher_class));
@@ -353,6 +380,8 @@ void* thispatcher_new(t_symbol*, long, t_atom*) {
 int thispatcher_main() {
     setup(&thispatcher_class, (creator_fn)thispatcher_new, nullptr, sizeof(t_thispatcher), nullptr, A_GIMME, 0);
     add_every_message<thispatcher_any>();
+    addmess((method)thispatcher_loadbang, "loadbang", 0);
+    addmess((method)thispatcher_path, "path", 0);
     return 0;
 }
 
@@ -375,3 +404,14 @@ const ClassEntry entries[] = {
 std::span<const ClassEntry> control_classes() { return entries; }
 
 }  // namespace sprung::objects
+
+namespace sprung {
+
+void set_patcher_services(Kernel& kernel, PatcherServices services) {
+    objects::patcher_services()[&kernel] = std::move(services);
+}
+
+void clear_patcher_services(Kernel& kernel) { objects::patcher_services().erase(&kernel); }
+
+}  // namespace sprung
+
