@@ -101,6 +101,7 @@ t_class* r_class;
 t_class* print_class;
 t_symbol* int_letter;
 t_symbol* print_symbol;
+t_symbol* next_symbol;
 
 constexpr int32_t kMostGateOutlets = 100;
 constexpr int32_t kMostSwitchInlets = 100;
@@ -317,6 +318,11 @@ void gate_any(t_object* object, const Incoming& in) {
         return;
     }
     if (in.selector == symbols().bang) return outlet_int(x->outlets[0], x->open);
+    // "next": the following outlet, round to the first.
+    if (in.selector == next_symbol) {
+        x->open = x->open >= x->count ? 1 : x->open + 1;
+        return;
+    }
     if (!is_number_message(in)) {
         error("gate: the left inlet takes the number of the outlet to open, not \"%s\"", in.selector->s_name);
         return;
@@ -346,6 +352,7 @@ void gate_free(t_gate* x) {
 }
 
 int gate_main() {
+    next_symbol = gensym("next");
     setup(&gate_class, (creator_fn)gate_new, (method)gate_free, sizeof(t_gate), nullptr, A_GIMME, 0);
     add_every_message<gate_any>();
     return 0;
@@ -363,6 +370,11 @@ void switch_any(t_object* object, const Incoming& in) {
         return;
     }
     if (in.selector == symbols().bang) return outlet_int(x->outlet, x->open);
+    // "next": the following inlet, round to the first.
+    if (in.selector == next_symbol) {
+        x->open = x->open >= x->count ? 1 : x->open + 1;
+        return;
+    }
     if (!is_number_message(in)) {
         error("switch: the left inlet takes the number of the inlet to open, not \"%s\"", in.selector->s_name);
         return;
@@ -387,6 +399,7 @@ void* switch_new(t_symbol*, long argc, t_atom* argv) {
 void switch_free(t_switch* x) { free_proxies(x->proxies, x->count + 1); }
 
 int switch_main() {
+    next_symbol = gensym("next");
     setup(&switch_class, (creator_fn)switch_new, (method)switch_free, sizeof(t_switch), nullptr, A_GIMME, 0);
     add_every_message<switch_any>();
     return 0;

@@ -744,6 +744,23 @@ TEST_F(StandardObjects, GateOpensOneOutletOrNone) {
     Box open = h.make("gate 3 2");
     open.send_int(4, 1);
     EXPECT_EQ(open.take(), (Sends{int_out(1, 4)}));
+    // next opens the following outlet, round to the first; at the right
+    // inlet it is data.
+    open.send("next");
+    open.send_int(5, 1);
+    open.send("next");
+    open.send_int(6, 1);
+    open.send_int(0);
+    open.send("next");
+    open.send("next", {}, 1);
+    EXPECT_EQ(open.take(), (Sends{int_out(2, 5), int_out(0, 6), {0, "next", {}}}));
+    Box through = h.make("switch 2");
+    through.send("next");
+    through.send_int(1, 1);
+    through.send("next");
+    through.send("next");
+    through.send_int(2, 1);
+    EXPECT_EQ(through.take(), (Sends{int_out(0, 1), int_out(0, 2)}));
 
     EXPECT_THROW(h.kernel().create("gate 101"), KernelError);
     EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{error_line("gate: 100 outlets at the most, not 101")}));
