@@ -370,6 +370,11 @@ void speedlim_any(t_object* object, const Incoming& in) {
     x->has_held = 1;
 }
 
+// "threshold TIME": the interval, as the right inlet sets it.
+void speedlim_threshold(t_speedlim* x, t_symbol*, long argc, t_atom* argv) {
+    set_time_message("speedlim", x->interval, argc, argv);
+}
+
 void* speedlim_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_speedlim*>(newobject(speedlim_class));
     x->proxy = proxy_new(x, 1, nullptr);
@@ -389,7 +394,8 @@ void speedlim_free(t_speedlim* x) {
 int speedlim_main() {
     setup(&speedlim_class, (creator_fn)speedlim_new, (method)speedlim_free, sizeof(t_speedlim), nullptr, A_GIMME, 0);
     add_every_message<speedlim_any>();
-    add_ignored_attributes({"threshold", "quantize", "defer", "usurp"});
+    addmess((method)speedlim_threshold, "threshold", A_GIMME, 0);
+    add_ignored_attributes({"quantize", "defer", "usurp"});
     return 0;
 }
 
