@@ -75,6 +75,7 @@ struct t_change {
 struct t_unary {
     t_object header;
     void* outlet;
+    double base;     // mtof, ftom: the frequency of note 69
     int16_t floats;  // a float argument (abs: floats stay floats)
 };
 
@@ -278,10 +279,17 @@ int change_main() {
 Number absolute(const t_unary* x, Number n) {
     return {std::fabs(x->floats ? n.value : to_int(n.value)), x->floats != 0};
 }
-Number midi_to_frequency(const t_unary*, Number n) { return {440.0 * std::exp2((n.value - 69.0) / 12.0), true}; }
+Number midi_to_frequency(const t_unary* x, Number n) { return {x->base * std::exp2((n.value - 69.0) / 12.0), true}; }
 // A frequency of 0 or below has no note: 0.
-Number frequency_to_midi(const t_unary*, Number n) {
-    return {n.value > 0 ? 69.0 + 12.0 * std::log2(n.value / 440.0) : 0.0, true};
+Number frequency_to_midi(const t_unary* x, Number n) {
+    return {n.value > 0 ? 69.0 + 12.0 * std::log2(n.value / x->base) : 0.0, true};
+}
+
+// "base HZ": the frequency of note 69 (440 until set).
+template <t_class** Slot>
+void unary_base(t_unary* x, double base) {
+    if (!(base > 0)) return error("%s: base is a frequency above 0, not %g", Slot == &mtof_class ? "mtof" : "ftom", base);
+    x->base = base;
 }
 
 using UnaryMap = Number (*)(const t_unary*, Number);
@@ -301,6 +309,7 @@ void* unary_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_unary*>(newobject(*Slot));
     x->outlet = outlet_new(x, nullptr);
     x->floats = is_float_argument(argc, argv, 0);
+    x->base = 440;
     return x;
 }
 
@@ -309,6 +318,7 @@ int unary_main() {
     setup(Slot, (creator_fn)unary_new<Slot>, nullptr, sizeof(t_unary), nullptr, A_GIMME, 0);
     add_number_messages<t_unary, unary_number<Map>>();
     addmess((method)unary_list<Map>, "list", A_GIMME, 0);
+    if (Slot != &abs_class) addmess((method)unary_base<Slot>, "base", A_FLOAT, 0);
     return 0;
 }
 

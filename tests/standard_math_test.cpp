@@ -159,7 +159,18 @@ TEST_F(NumberObjects, AbsMtofFtomKeepOrSetTheKind) {
         {"abs 7", {float_in(-7.9)}, {int_out(0, 7)}},
         {"mtof", {int_in(69), int_in(81), float_in(57)}, {float_out(0, 440.0), float_out(0, 880.0), float_out(0, 220.0)}},
         {"ftom", {float_in(440), int_in(220), int_in(0)}, {float_out(0, 69.0), float_out(0, 57.0), float_out(0, 0.0)}},
+        // base: the frequency of note 69.
+        {"mtof", {{"base", {432}}, int_in(69), int_in(57)}, {float_out(0, 432.0), float_out(0, 216.0)}},
+        {"ftom", {{"base", {400}}, float_in(800)}, {float_out(0, 81.0)}},
     });
+}
+
+TEST_F(NumberObjects, MtofRefusesABaseOfZeroOrBelow) {
+    Box mtof = h.make("mtof");
+    mtof.send("base", {0});
+    mtof.send_int(69);
+    EXPECT_EQ(mtof.take(), (Sends{float_out(0, 440.0)}));
+    EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{error_line("mtof: base is a frequency above 0, not 0")}));
 }
 
 TEST_F(NumberObjects, ClipAndSplit) {
