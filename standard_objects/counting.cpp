@@ -228,6 +228,19 @@ template <bool bangs>
 void counter_carry_mode(t_counter* x) { counter_carryflag(x, bangs); }
 void counter_compatmode(t_counter* x, double ancient) { x->ancient = ancient != 0; }
 
+// "flags BANGS ANCIENT": the flag outlets' kind and the compatibility mode.
+void counter_flags(t_counter* x, double bangs, double ancient) {
+    counter_carryflag(x, bangs);
+    counter_compatmode(x, ancient);
+}
+
+// "jam N": N set and sent at once, when it lies within min…max.
+void counter_jam_message(t_counter* x, double count) {
+    int32_t n = to_int(count);
+    if (n < x->min || n > x->max) return;
+    counter_jam(x, n);
+}
+
 // A bang: counts at the left inlet; turns the direction round at the second;
 // makes the next count start from the minimum at the third; jumps to the
 // minimum (fourth) or the maximum (fifth) and sends it.
@@ -294,7 +307,8 @@ int counter_main() {
     addmess((method)counter_count_towards<down>, "dec", 0);
     addmess((method)counter_set, "set", A_DEFFLOAT, 0);
     addmess((method)counter_set, "goto", A_DEFFLOAT, 0);
-    addmess((method)counter_jam, "jam", A_DEFFLOAT, 0);
+    addmess((method)counter_jam_message, "jam", A_DEFFLOAT, 0);
+    addmess((method)counter_flags, "flags", A_DEFFLOAT, A_DEFFLOAT, 0);
     addmess((method)counter_reset, "reset", 0);
     addmess((method)counter_min_message, "min", A_DEFFLOAT, 0);
     addmess((method)counter_max, "max", A_DEFFLOAT, 0);

@@ -567,6 +567,17 @@ TEST_F(StandardObjects, CounterMessagesAndCarryBangs) {
     EXPECT_EQ(counter.take(), (Sends{int_out(0, 0), int_out(0, 1)}));
 }
 
+TEST_F(StandardObjects, CounterJamsOnlyWithinItsRangeAndTakesFlags) {
+    Box counter = h.make("counter 2 5");
+    counter.send("jam", {9});
+    counter.send("jam", {1});
+    counter.send("jam", {5});
+    counter.send("flags", {1, 0});
+    for (int i = 0; i < 4; ++i) counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 5), int_out(0, 2), int_out(0, 3), int_out(0, 4), int_out(3, 1),
+                                     bang_out(2), int_out(0, 5)}));
+}
+
 TEST_F(StandardObjects, CounterDecCountsDownWhileCountingUp) {
     Box counter = h.make("counter 5");
     counter.bang();
