@@ -308,6 +308,49 @@ void coll_nth(t_coll* x, t_symbol*, long argc, t_atom* argv) {
     send_list_items(x->data_outlet, 1, &value);
 }
 
+// "start" and "end": next sends the first or the last entry.
+void coll_start(t_coll* x) { x->current = -1; }
+void coll_end(t_coll* x) { x->current = static_cast<int32_t>(x->shared->entries.size()) - 2; }
+
+// "swap A B": the two entries exchange their addresses.
+void coll_swap(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 2) return error("coll: swap needs two addresses");
+    long a = find_entry(x, address_of(argv[0])), b = find_entry(x, address_of(argv[1]));
+    if (a < 0 || b < 0) return error("coll: swap: both addresses must hold an entry");
+    auto& entries = x->shared->entries;
+    std::swap(entries[a].address, entries[b].address);
+}
+
+// "sub ADDRESS I VALUE" and "nsub ...": item I (from 1) of the entry
+// replaced; sub then sends the entry, its address first.
+template <bool Send>
+void coll_sub(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 3) return error("coll: %s needs an address, an item number and a value", Send ? "sub" : "nsub");
+    long found = find_entry(x, address_of(argv[0]));
+    long item = atom_getlong(&argv[1]);
+    if (found < 0) return;
+    AtomList& data = x->shared->entries[found].data;
+    if (item < 1 || item > static_cast<long>(data.size())) return;
+    data[item - 1] = argv[2];
+    if (Send) coll_send_entry(x, found);
+}
+
+// "min [I]" and "max [I]": the lowest or highest number at item I (from 1)
+// over every entry.
+template <bool Highest>
+void coll_extreme(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    long item = argc > 0 ? atom_getlong(&argv[0]) : 1;
+    const t_atom* best = nullptr;
+    for (const CollEntry& entry : x->shared->entries) {
+        if (item < 1 || item > static_cast<long>(entry.data.size())) continue;
+        const t_atom& value = entry.data[item - 1];
+        if (value.a_type == A_SYM) continue;
+        if (!best || (Highest ? atom_getfloat(&value) > atom_getfloat(best) : atom_getfloat(&value) < atom_getfloat(best)))
+            best = &value;
+    }
+    if (best) send_number(x->data_outlet, best);
+}
+
 // The highest int address, or -1 when there is none.
 long highest_int_address(const t_coll* x) {
     long highest = -1;
@@ -508,6 +551,14 @@ int coll_main() {
     add_every_message<coll_any>();
     addmess((method)coll_store, "store", A_GIMME, 0);
     addmess((method)coll_insert, "insert", A_GIMME, 0);
+    addmess((method)coll_insert, "insert2", A_GIMME, 0);
+    addmess((method)coll_start, "start", 0);
+    addmess((method)coll_end, "end", 0);
+    addmess((method)coll_swap, "swap", A_GIMME, 0);
+    addmess((method)coll_sub<true>, "sub", A_GIMME, 0);
+    addmess((method)coll_sub<false>, "nsub", A_GIMME, 0);
+    addmess((method)coll_extreme<false>, "min", A_GIMME, 0);
+    addmess((method)coll_extreme<true>, "max", A_GIMME, 0);
     addmess((method)coll_remove, "remove", A_GIMME, 0);
     addmess((method)coll_delete, "delete", A_GIMME, 0);
     addmess((method)coll_clear, "clear", 0);

@@ -263,6 +263,13 @@ TEST_F(StandardLists, CollMessages) {
           bang_out(3), int_out(1, 2), list_out(0, {1, "z"}), int_out(1, 1), list_out(0, {3, "c"}), int_out(1, 3),
           list_out(0, {2, "a"}), bang_out(3), int_out(1, 10), list_out(0, {2, "a"}), int_out(1, 11), list_out(0, {1, "z"}),
           int_out(1, 12), list_out(0, {3, "c"}), bang_out(3)}},
+        // start and end place the pointer; swap exchanges addresses; sub replaces
+        // an item and sends the entry, nsub quietly; min and max look at item I.
+        {"coll", {{"list", {1, 5, "a"}}, {"list", {2, -3, "b"}}, {"list", {3, 9, "c"}}, {"end"}, {"next"}, {"start"},
+                  {"next"}, {"swap", {1, 3}}, {"int", {1}}, {"sub", {2, 2, "z"}}, {"nsub", {2, 1, 4}}, {"int", {2}},
+                  {"min"}, {"max"}, {"max", {2}}},
+         {int_out(1, 3), list_out(0, {9, "c"}), int_out(1, 1), list_out(0, {5, "a"}), list_out(0, {9, "c"}),
+          int_out(1, 2), list_out(0, {-3, "z"}), list_out(0, {4, "z"}), int_out(0, 4), int_out(0, 9)}},
         // Deleting the top address moves nothing above it (and overflows nothing).
         {"coll", {{"list", {2147483647, "top"}}, {"list", {5, "x"}}, {"delete", {2147483647}}, {"length"}, {"int", {5}}},
          {int_out(0, 1), symbol_out(0, "x")}},
