@@ -188,8 +188,10 @@ void coll_send_data(t_coll* x, long index) {
 }
 
 // An entry with its address: the address out of the second outlet first.
-void coll_send_entry(t_coll* x, long index) {
+// Stepping with next and prev, a symbol address goes out as 0.
+void coll_send_entry(t_coll* x, long index, bool stepping = false) {
     t_atom address = x->shared->entries[index].address;
+    if (stepping && address.a_type == A_SYM) atom_setlong(&address, 0);
     send_list_items(x->address_outlet, 1, &address);
     coll_send_data(x, index);
 }
@@ -279,7 +281,7 @@ void coll_step(t_coll* x, long step) {
     if (next >= count) next = 0;
     if (next < 0) next = count - 1;
     x->current = static_cast<int32_t>(next);
-    coll_send_entry(x, next);
+    coll_send_entry(x, next, true);
 }
 
 void coll_next(t_coll* x) { coll_step(x, 1); }

@@ -244,8 +244,8 @@ TEST_F(StandardLists, CollMessages) {
         {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"list", {3, "c"}}, {"delete", {2}}, {"length"}, {"int", {2}}},
          {int_out(0, 2), symbol_out(0, "c")}},
         {"coll", {{"list", {1, "a"}}, {"store", {"k", 4, 5}}, {"next"}, {"next"}, {"next"}, {"prev"}},
-         {int_out(1, 1), symbol_out(0, "a"), symbol_out(1, "k"), list_out(0, {4, 5}), int_out(1, 1),
-          symbol_out(0, "a"), symbol_out(1, "k"), list_out(0, {4, 5})}},
+         {int_out(1, 1), symbol_out(0, "a"), int_out(1, 0), list_out(0, {4, 5}), int_out(1, 1),
+          symbol_out(0, "a"), int_out(1, 0), list_out(0, {4, 5})}},
         {"coll", {{"list", {1, "a", "b"}}, {"nth", {1, 2}}, {"remove", {1}}, {"float", {1.7}}}, {symbol_out(0, "b")}},
         {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"goto", {2}}, {"bang"}}, {int_out(1, 2), symbol_out(0, "b")}},
         // A word it has no message for looks up that address; it stores nothing.
