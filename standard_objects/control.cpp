@@ -88,8 +88,9 @@ t_symbol* done_symbol;
 
 constexpr long kDefaultBangs = 2;
 
-// loadbang, closebang and freebang bang when they get bang. The runner sends
-// "closebang" and then "freebang" when the run ends.
+// loadbang, closebang and freebang bang when they get bang, and when they
+// get their own name: a loadbang given `loadbang` fires again. The runner
+// sends "closebang" and then "freebang" when the run ends.
 void signal_bang(t_signal_bang* x) { outlet_bang(x->outlet); }
 
 template <t_class** Slot>
@@ -103,6 +104,7 @@ template <t_class** Slot>
 int signal_bang_main() {
     setup(Slot, (creator_fn)signal_bang_new<Slot>, nullptr, sizeof(t_signal_bang), nullptr, 0);
     addbang((method)signal_bang);
+    if (Slot == &loadbang_class) addmess((method)signal_bang, "loadbang", 0);
     if (Slot == &closebang_class) addmess((method)signal_bang, "closebang", 0);
     if (Slot == &freebang_class) addmess((method)signal_bang, "freebang", 0);
     return 0;

@@ -27,10 +27,10 @@ struct Transport {
 // that are not `newobj` are registered as classes named by their maxclass
 // ("message", "toggle", "umenu", "live.dial", ...).
 //
-// A `loadbang` object sends bang when it gets bang: the runner bangs the
-// loadbang objects itself once the load messages are sent (the class has no
-// "loadbang" message, so it is not fired twice). The transport is stopped
-// until set_transport or a `transport` object starts it.
+// A `loadbang` object sends bang when it gets bang or "loadbang": the runner
+// bangs the loadbang objects itself once the load messages are sent to the
+// other classes that take "loadbang". The transport is stopped until
+// set_transport or a `transport` object starts it.
 void register_standard_objects(Kernel& kernel);
 
 // The transport that the timing objects follow from now on, at position 0.

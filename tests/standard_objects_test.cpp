@@ -197,8 +197,9 @@ TEST_F(StandardObjects, DelayRestartsStopsAndTakesNewTimes) {
 TEST_F(StandardObjects, LoadbangButtonToggle) {
     Box loadbang = h.make("loadbang");
     loadbang.bang();
-    EXPECT_EQ(loadbang.take(), (Sends{bang_out(0)}));
-    EXPECT_EQ(h.kernel().class_info("loadbang").messages, std::vector<std::string>{"bang"});
+    loadbang.send("loadbang");
+    EXPECT_EQ(loadbang.take(), (Sends{bang_out(0), bang_out(0)}));
+    EXPECT_EQ(h.kernel().class_info("loadbang").messages, (std::vector<std::string>{"bang", "loadbang"}));
 
     Box button = box("button");
     button.send_float(3.5);

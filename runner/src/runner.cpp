@@ -664,9 +664,12 @@ void Runner::Impl::send_to_takers(const char* message, const std::vector<std::ui
 void Runner::Impl::finish_instant() { kernel.advance_to(kernel.logical_time()); }
 
 void Runner::Impl::fire_loadbangs(const std::vector<std::uint32_t>& order) {
-    // A thispatcher's `loadbang` asks for a load: it is not sent one.
+    // A thispatcher's `loadbang` asks for a load: it is not sent one. The
+    // loadbangs are banged after every other taker has had its message.
     std::vector<std::uint32_t> takers = order;
-    std::erase_if(takers, [&](std::uint32_t index) { return boxes[index].class_name() == "thispatcher"; });
+    std::erase_if(takers, [&](std::uint32_t index) {
+        return boxes[index].class_name() == "thispatcher" || boxes[index].class_name() == "loadbang";
+    });
     send_to_takers("loadbang", takers);
     for (std::uint32_t index : order)
         if (boxes[index].class_name() == "loadbang") kernel.send_bang(boxes[index].object(), 0);
