@@ -3,8 +3,10 @@
 // thispatcher.
 #include "standard_objects/classes.h"
 #include "standard_objects/object_tools.h"
+#include "standard_objects/standard_objects.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace sprung::objects {
@@ -86,8 +88,9 @@ t_symbol* done_symbol;
 
 constexpr long kDefaultBangs = 2;
 
-// loadbang, closebang and freebang bang when they get bang. The runner sends
-// "closebang" and then "freebang" when the run ends.
+// loadbang, closebang and freebang bang when they get bang, and when they
+// get their own name: a loadbang given `loadbang` fires again. The runner
+// sends "closebang" and then "freebang" when the run ends.
 void signal_bang(t_signal_bang* x) { outlet_bang(x->outlet); }
 
 template <t_class** Slot>
@@ -101,14 +104,32 @@ template <t_class** Slot>
 int signal_bang_main() {
     setup(Slot, (creator_fn)signal_bang_new<Slot>, nullptr, sizeof(t_signal_bang), nullptr, 0);
     addbang((method)signal_bang);
+    if (Slot == &loadbang_class) addmess((method)signal_bang, "loadbang", 0);
     if (Slot == &closebang_class) addmess((method)signal_bang, "closebang", 0);
     if (Slot == &freebang_class) addmess((method)signal_bang, "freebang", 0);
     return 0;
 }
 
+// Deliveries from the low-priority queue are running (what defer, deferlow
+// and a deferred loadmess send): what they send does not come from the
+// scheduler, although a clock carries it here.
+int low_priority_deliveries = 0;
+
+struct LowPriorityDelivery {
+    LowPriorityDelivery() { ++low_priority_deliveries; }
+    ~LowPriorityDelivery() { --low_priority_deliveries; }
+};
+
+bool from_scheduler() { return in_scheduler() != 0 && low_priority_deliveries == 0; }
+
 // loadmess MESSAGE...: sends its message when the patch loads and on bang;
 // with `defer 1`, after the load is over.
 void loadmess_send(t_loadmess* x) { send_items(x->outlet, x->count, x->message); }
+
+void loadmess_deferred(t_loadmess* x) {
+    LowPriorityDelivery delivering;
+    loadmess_send(x);
+}
 
 void loadmess_load(t_loadmess* x) {
     if (x->deferred && x->clock)
@@ -126,7 +147,7 @@ void loadmess_set(t_loadmess* x, t_symbol*, long argc, t_atom* argv) {
 
 void loadmess_defer(t_loadmess* x, double on) {
     x->deferred = on != 0;
-    if (x->deferred && !x->clock) x->clock = clock_new(x, (method)loadmess_send);
+    if (x->deferred && !x->clock) x->clock = clock_new(x, (method)loadmess_deferred);
 }
 
 void* loadmess_new(t_symbol*, long argc, t_atom* argv) {
@@ -215,8 +236,11 @@ int onebang_main() {
 
 // defer and deferlow pass each message on once the current event is over,
 // at the same logical time: deferlow in arrival order, defer newest first
-// (the head of the host's low-priority queue).
+// (the head of the host's low-priority queue). defer passes at once a
+// message that does not come from the scheduler (the load, a click, a
+// step).
 void defer_tick(t_defer* x) {
+    LowPriorityDelivery delivering;
     std::swap(x->waiting, x->sending);
     Queue& queue = *x->sending;
     for (std::size_t i = 0, at = 0; i < queue.selectors.size(); at += queue.counts[i], ++i)
@@ -229,6 +253,7 @@ void defer_tick(t_defer* x) {
 template <bool at_head>
 void defer_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_defer*>(object);
+    if (at_head && !from_scheduler()) return send_incoming(x->outlet, in);
     Queue& queue = *x->waiting;
     if (!x->clock) x->clock = clock_new(x, (method)defer_tick);
     if (queue.selectors.empty()) clock_fdelay(x->clock, 0);
@@ -318,9 +343,34 @@ int patcherargs_main() {
     return 0;
 }
 
-// thispatcher: what it is told is about windows and editing, which a run
-// without a screen does not have; it takes everything quietly.
+// thispatcher: `loadbang` and `path` go to whoever loaded the patch; the
+// rest of what it is told is about windows and editing, which a run without
+// a screen does not have, and it takes it quietly.
 void thispatcher_any(t_object*, const Incoming&) {}
+
+std::unordered_map<const Kernel*, PatcherServices>& patcher_services() {
+    static std::unordered_map<const Kernel*, PatcherServices> services;
+    return services;
+}
+
+const PatcherServices* current_patcher_services() {
+    auto found = patcher_services().find(Kernel::current());
+    return found == patcher_services().end() ? nullptr : &found->second;
+}
+
+void thispatcher_loadbang(t_thispatcher* x) {
+    if (const PatcherServices* services = current_patcher_services(); services && services->reload)
+        services->reload(x->header.o_info);
+}
+
+// The folder as one symbol out of the right outlet.
+void thispatcher_path(t_thispatcher* x) {
+    const PatcherServices* services = current_patcher_services();
+    if (!services || !services->folder) return;
+    t_atom folder;
+    atom_setsym(&folder, gensym(services->folder(x->header.o_info).c_str()));
+    outlet_anything(x->path_outlet, symbols().symbol, 1, &folder);
+}
 
 void* thispatcher_new(t_symbol*, long, t_atom*) {
     auto* x = static_cast<t_thispatcher*>(newobject(thispatcher_class));
@@ -332,6 +382,8 @@ void* thispatcher_new(t_symbol*, long, t_atom*) {
 int thispatcher_main() {
     setup(&thispatcher_class, (creator_fn)thispatcher_new, nullptr, sizeof(t_thispatcher), nullptr, A_GIMME, 0);
     add_every_message<thispatcher_any>();
+    addmess((method)thispatcher_loadbang, "loadbang", 0);
+    addmess((method)thispatcher_path, "path", 0);
     return 0;
 }
 
@@ -354,3 +406,14 @@ const ClassEntry entries[] = {
 std::span<const ClassEntry> control_classes() { return entries; }
 
 }  // namespace sprung::objects
+
+namespace sprung {
+
+void set_patcher_services(Kernel& kernel, PatcherServices services) {
+    objects::patcher_services()[&kernel] = std::move(services);
+}
+
+void clear_patcher_services(Kernel& kernel) { objects::patcher_services().erase(&kernel); }
+
+}  // namespace sprung
+

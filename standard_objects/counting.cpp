@@ -29,6 +29,7 @@ struct t_counter {
     int32_t min;
     int32_t max;
     int32_t next;     // the count the next bang sends
+    int32_t current;  // the count last sent, which inc and dec step from
     int32_t carries;  // how many times the count reached its end and turned
     int16_t direction;
     int16_t going_down;  // up-down counting: the way it goes now
@@ -36,6 +37,7 @@ struct t_counter {
     int16_t overflow;
     int16_t carry_bangs;  // the flags are bangs, not 1 and 0
     int16_t ancient;      // the pre-4 compatibility mode
+    int16_t next_is_set;  // next was set (or is the start), not stepped to
 };
 #pragma pack(pop)
 
@@ -132,8 +134,13 @@ void send_flag(const t_counter* x, void* outlet, int16_t& sent, bool raised) {
 // Sends the count, then moves to the next one: up to max then min again,
 // down to min then max again, or up and down between them. A jam sends no
 // flags and no carry.
-void counter_step(t_counter* x, bool with_flags) {
-    int32_t count = x->next;
+struct CounterStep {
+    bool falling;
+    bool at_end;
+};
+
+// Makes the count after `count` the next one.
+CounterStep counter_advance(t_counter* x, int32_t count) {
     bool falling = x->direction == down || (x->direction == up_down && x->going_down);
     bool at_end = falling ? count <= x->min : count >= x->max;
     if (x->direction == up_down) {
@@ -145,6 +152,12 @@ void counter_step(t_counter* x, bool with_flags) {
     } else {
         x->next = neighbour(count, falling ? -1 : 1);
     }
+    return {falling, at_end};
+}
+
+void counter_step(t_counter* x, bool with_flags) {
+    int32_t count = x->next;
+    auto [falling, at_end] = counter_advance(x, count);
     if (with_flags) {
         if (at_end) outlet_int(x->carry_outlet, ++x->carries);
         int16_t overflow = x->overflow;
@@ -154,34 +167,55 @@ void counter_step(t_counter* x, bool with_flags) {
         x->overflow = overflow;
         x->underflow = underflow;
     }
+    x->current = count;
+    x->next_is_set = 0;
     outlet_int(x->count_outlet, count);
 }
 
 void counter_count(t_counter* x) { counter_step(x, true); }
 
-// One count in the given direction, whatever the counter's own.
+// One step up or down from the count last sent (or to the count set as the
+// next one), sent without flags or carry, whatever the counter's own
+// direction; counting then goes on from it in that direction.
 template <Direction way>
 void counter_count_towards(t_counter* x) {
+    if (!x->next_is_set) {
+        if (way == down)
+            x->next = x->current <= x->min ? x->max : neighbour(x->current, -1);
+        else
+            x->next = x->current >= x->max ? x->min : neighbour(x->current, 1);
+    }
     int16_t direction = x->direction;
+    int16_t going_down = x->going_down;
     x->direction = way;
-    counter_count(x);
+    counter_step(x, false);
     x->direction = direction;
+    x->going_down = going_down;
+    if (direction != way) counter_advance(x, x->current);
 }
 
-void counter_set(t_counter* x, double next) { x->next = to_int(next); }
+void counter_set(t_counter* x, double next) {
+    x->next = to_int(next);
+    x->next_is_set = 1;
+}
 
 void counter_jam(t_counter* x, double count) {
     counter_set(x, count);
     counter_step(x, false);
 }
 
-void counter_reset(t_counter* x) { x->next = counter_start(x); }
+void counter_reset(t_counter* x) { counter_set(x, counter_start(x)); }
 void counter_min(t_counter* x, double min) { x->min = to_int(min); }
 void counter_max(t_counter* x, double max) { x->max = to_int(max); }
 
-void counter_setmin(t_counter* x, double min) {
-    counter_min(x, min);
-    counter_set(x, min);
+// "setmin N": a new minimum only (no higher than the maximum); the count
+// stays and nothing is sent.
+void counter_setmin(t_counter* x, double min) { x->min = std::min(to_int(min), x->max); }
+
+// "min N": a new minimum, to which the count jumps and which is sent.
+void counter_min_message(t_counter* x, double min) {
+    counter_setmin(x, min);
+    counter_jam(x, x->min);
 }
 
 void counter_direction(t_counter* x, double direction) {
@@ -196,6 +230,19 @@ void counter_carryflag(t_counter* x, double bangs) { x->carry_bangs = bangs != 0
 template <bool bangs>
 void counter_carry_mode(t_counter* x) { counter_carryflag(x, bangs); }
 void counter_compatmode(t_counter* x, double ancient) { x->ancient = ancient != 0; }
+
+// "flags BANGS ANCIENT": the flag outlets' kind and the compatibility mode.
+void counter_flags(t_counter* x, double bangs, double ancient) {
+    counter_carryflag(x, bangs);
+    counter_compatmode(x, ancient);
+}
+
+// "jam N": N set and sent at once, when it lies within min…max.
+void counter_jam_message(t_counter* x, double count) {
+    int32_t n = to_int(count);
+    if (n < x->min || n > x->max) return;
+    counter_jam(x, n);
+}
 
 // A bang: counts at the left inlet; turns the direction round at the second;
 // makes the next count start from the minimum at the third; jumps to the
@@ -263,9 +310,10 @@ int counter_main() {
     addmess((method)counter_count_towards<down>, "dec", 0);
     addmess((method)counter_set, "set", A_DEFFLOAT, 0);
     addmess((method)counter_set, "goto", A_DEFFLOAT, 0);
-    addmess((method)counter_jam, "jam", A_DEFFLOAT, 0);
+    addmess((method)counter_jam_message, "jam", A_DEFFLOAT, 0);
+    addmess((method)counter_flags, "flags", A_DEFFLOAT, A_DEFFLOAT, 0);
     addmess((method)counter_reset, "reset", 0);
-    addmess((method)counter_min, "min", A_DEFFLOAT, 0);
+    addmess((method)counter_min_message, "min", A_DEFFLOAT, 0);
     addmess((method)counter_max, "max", A_DEFFLOAT, 0);
     addmess((method)counter_setmin, "setmin", A_DEFFLOAT, 0);
     addmess((method)counter_set_direction<up>, "up", 0);

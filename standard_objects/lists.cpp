@@ -69,7 +69,8 @@ struct t_bucket {
     t_atom* values;  // what outlet i holds
     int32_t count;
     int16_t frozen;
-    int16_t left_to_right;
+    int16_t left_to_right;  // the direction values move
+    int16_t echo;           // a new number also goes out at once
 };
 
 struct t_bag {
@@ -106,11 +107,17 @@ t_class* thresh_class;
 t_symbol* float_letter;
 t_symbol* int_letter;
 t_symbol* symbol_letter;
+t_symbol* set_word;
+t_symbol* nth_word;
+t_symbol* send_word;
 
 void look_up_letters() {
     float_letter = gensym("f");
     int_letter = gensym("i");
     symbol_letter = gensym("s");
+    set_word = gensym("set");
+    nth_word = gensym("nth");
+    send_word = gensym("send");
 }
 
 // The message's items into `list`, replacing what it held.
@@ -171,32 +178,49 @@ bool convert_for_slot(const char* object, const t_atom& slot, t_atom& value, lon
     return false;
 }
 
-void store_in_slot(const char* object, t_atom& slot, t_atom value, long position) {
-    if (!convert_for_slot(object, slot, value, position)) return;
+// A value into a pack slot: a number into a symbol slot is the empty
+// symbol, a symbol into a number slot 0.
+void store_in_slot(t_atom& slot, const t_atom& value) {
     if (slot.a_type == A_SYM)
-        slot = value;
+        atom_setsym(&slot, value.a_type == A_SYM ? atom_getsym(&value) : symbols().empty);
     else
         store_number(&slot, atom_getfloat(&value));
 }
 
-// pack: a message at inlet k fills slots from k on; at the left inlet the
-// list then goes out, and a bang sends it as it is. pak sends from every
-// inlet.
-template <bool EveryInletHot>
-void pack_any(t_object* object, const Incoming& in) {
-    auto* x = reinterpret_cast<t_slots*>(object);
-    const char* name = EveryInletHot ? "pak" : "pack";
-    long inlet = proxy_getinlet(object);
+// The items of a message into the slots from `inlet` on.
+void pack_store(t_slots* x, long inlet, const Incoming& in) {
     if (is_number_message(in)) {
         t_atom& slot = x->slots[inlet];
         if (slot.a_type == A_SYM)
             atom_setsym(&slot, symbols().empty);
         else
             store_number(&slot, in.number);
-    } else {
-        long count = std::min(item_count(in), static_cast<long>(x->count) - inlet);
-        for (long i = 0; i < count; ++i) store_in_slot(name, x->slots[inlet + i], item_at(in, i), inlet + i);
+        return;
     }
+    long count = std::min(item_count(in), static_cast<long>(x->count) - inlet);
+    for (long i = 0; i < count; ++i) store_in_slot(x->slots[inlet + i], item_at(in, i));
+}
+
+// pack: a message at inlet k fills slots from k on; at the left inlet the
+// list then goes out, and a bang sends it as it is. pak sends from every
+// inlet. At any inlet `set ...` fills the slots without sending, `nth N`
+// sends slot N (from 1) and `send NAME` sends the list to the receivers of
+// NAME.
+template <bool EveryInletHot>
+void pack_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_slots*>(object);
+    long inlet = proxy_getinlet(object);
+    if (in.selector == set_word) return pack_store(x, inlet, {symbols().list, in.argc, in.argv, 0});
+    if (in.selector == nth_word) {
+        long n = in.argc > 0 ? atom_getlong(in.argv) : 0;
+        if (n < 1 || n > x->count) return error("pack: nth %ld: it has slots 1 to %d", n, x->count);
+        return send_list_items(x->outlets[0], 1, &x->slots[n - 1]);
+    }
+    if (in.selector == send_word) {
+        if (in.argc < 1 || in.argv[0].a_type != A_SYM) return error("pack: send needs a name");
+        return name_send(atom_getsym(in.argv), symbols().list, static_cast<short>(x->count), x->slots);
+    }
+    pack_store(x, inlet, in);
     if (inlet == 0 || EveryInletHot) outlet_list(x->outlets[0], symbols().list, static_cast<short>(x->count), x->slots);
 }
 
@@ -299,7 +323,7 @@ int affix_main() {
 }
 
 // join: a message at an inlet replaces what that inlet holds; at a hot inlet
-// every inlet's items then go out in inlet order. A bang at a hot inlet only
+// every inlet's items then go out in inlet order. A bang at any inlet only
 // sends.
 void join_send(t_join* x) {
     long total = 0;
@@ -314,7 +338,11 @@ void join_send(t_join* x) {
 void join_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_join*>(object);
     long inlet = proxy_getinlet(object);
-    if (in.selector != symbols().bang) keep_items(x->parts[inlet], in);
+    // "set ..." fills the inlet without sending.
+    if (in.selector == set_word) return keep_items(x->parts[inlet], {symbols().list, in.argc, in.argv, 0});
+    // A bang at any inlet sends.
+    if (in.selector == symbols().bang) return join_send(x);
+    keep_items(x->parts[inlet], in);
     if (x->hot[inlet]) join_send(x);
 }
 
@@ -358,6 +386,7 @@ void join_free(t_join* x) {
 }
 
 int join_main() {
+    look_up_letters();
     setup(&join_class, (creator_fn)join_new, (method)join_free, sizeof(t_join), nullptr, A_GIMME, 0);
     add_every_message<join_any>();
     addmess((method)join_triggers, "triggers", A_GIMME, 0);
@@ -496,44 +525,63 @@ int swap_main() {
     return 0;
 }
 
-// bucket: each number moves every held value one outlet to the right and
-// takes the first outlet; then every outlet sends what it holds, right to
-// left (left to right with `l2r 1`), unless frozen.
-void bucket_send(t_bucket* x) {
-    for (long i = 0; i < x->count; ++i) {
-        long outlet = x->left_to_right ? i : x->count - 1 - i;
-        send_number(x->outlets[outlet], &x->values[outlet]);
-    }
+// bucket: each number first makes every outlet send what it holds, right to
+// left, unless frozen; then every held value moves one outlet along (to the
+// right, or to the left after `R2L`) and the number is held at the first
+// outlet of that direction. In echo mode the number goes out of that
+// outlet at once, in place of what it held.
+void bucket_send(t_bucket* x, const t_atom* echo) {
+    if (x->frozen) return;
+    long entry = x->left_to_right ? 0 : x->count - 1;
+    for (long outlet = x->count - 1; outlet >= 0; --outlet)
+        send_number(x->outlets[outlet], echo && outlet == entry ? echo : &x->values[outlet]);
 }
 
 void bucket_push(t_bucket* x, const t_atom& value) {
-    std::copy_backward(x->values, x->values + x->count - 1, x->values + x->count);
-    x->values[0] = value;
+    bucket_send(x, x->echo ? &value : nullptr);
+    if (x->left_to_right) {
+        std::copy_backward(x->values, x->values + x->count - 1, x->values + x->count);
+        x->values[0] = value;
+    } else {
+        std::copy(x->values + 1, x->values + x->count, x->values);
+        x->values[x->count - 1] = value;
+    }
 }
 
+// A list is its numbers one after another.
 void bucket_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_bucket*>(object);
-    if (in.selector != symbols().bang) {
-        long count = item_count(in);
-        for (long i = 0; i < count; ++i) {
-            t_atom value = item_at(in, i);
-            if (value.a_type == A_SYM) return error("bucket: takes numbers, not \"%s\"", atom_getsym(&value)->s_name);
-        }
-        for (long i = 0; i < count; ++i) bucket_push(x, item_at(in, i));
+    if (in.selector == symbols().bang) return bucket_send(x, nullptr);
+    long count = item_count(in);
+    for (long i = 0; i < count; ++i) {
+        t_atom value = item_at(in, i);
+        if (value.a_type == A_SYM) return error("bucket: takes numbers, not \"%s\"", atom_getsym(&value)->s_name);
     }
-    if (!x->frozen) bucket_send(x);
+    for (long i = 0; i < count; ++i) bucket_push(x, item_at(in, i));
 }
 
-// "set N": every outlet holds N, nothing is sent.
-void bucket_set(t_bucket* x, double value) { std::for_each(x->values, x->values + x->count, [&](t_atom& held) { store_number(&held, value); }); }
-// "roll": the rightmost value goes round to the first outlet, then all send.
-void bucket_roll(t_bucket* x) {
-    std::rotate(x->values, x->values + x->count - 1, x->values + x->count);
-    bucket_send(x);
+// "set N": every outlet sends N and holds it.
+void bucket_set(t_bucket* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 1 || argv[0].a_type == A_SYM) return error("bucket: set takes a number");
+    std::fill(x->values, x->values + x->count, argv[0]);
+    bucket_send(x, nullptr);
 }
+
+// "roll": the value held at the last outlet goes in as the new number.
+void bucket_roll(t_bucket* x, t_symbol*, long, t_atom*) {
+    t_atom last = x->values[x->left_to_right ? x->count - 1 : 0];
+    bucket_push(x, last);
+}
+
+// "clear": every outlet holds 0 again, nothing is sent.
+void bucket_clear(t_bucket* x) {
+    for (long i = 0; i < x->count; ++i) atom_setlong(&x->values[i], 0);
+}
+
 void bucket_freeze(t_bucket* x) { x->frozen = 1; }
 void bucket_thaw(t_bucket* x) { x->frozen = 0; }
-void bucket_l2r(t_bucket* x, long on) { x->left_to_right = on != 0; }
+void bucket_l2r(t_bucket* x, t_symbol*, long, t_atom*) { x->left_to_right = 1; }
+void bucket_r2l(t_bucket* x, t_symbol*, long, t_atom*) { x->left_to_right = 0; }
 
 void* bucket_new(t_symbol*, long argc, t_atom* argv) {
     long count = argc > 0 ? atom_getlong(&argv[0]) : 1;
@@ -545,7 +593,8 @@ void* bucket_new(t_symbol*, long argc, t_atom* argv) {
     x->count = static_cast<int32_t>(count);
     x->values = new t_atom[count];
     for (long i = 0; i < count; ++i) atom_setlong(&x->values[i], 0);
-    x->left_to_right = argc > 1 && atom_getlong(&argv[1]) != 0;
+    x->left_to_right = 1;
+    x->echo = argc > 1 && atom_getfloat(&argv[1]) != 0;
     x->outlets = make_outlets(x, count);
     return x;
 }
@@ -558,11 +607,13 @@ void bucket_free(t_bucket* x) {
 int bucket_main() {
     setup(&bucket_class, (creator_fn)bucket_new, (method)bucket_free, sizeof(t_bucket), nullptr, A_GIMME, 0);
     add_every_message<bucket_any>();
-    addmess((method)bucket_set, "set", A_FLOAT, 0);
-    addmess((method)bucket_roll, "roll", 0);
+    addmess((method)bucket_set, "set", A_GIMME, 0);
+    addmess((method)bucket_roll, "roll", A_GIMME, 0);
+    addmess((method)bucket_clear, "clear", 0);
     addmess((method)bucket_freeze, "freeze", 0);
     addmess((method)bucket_thaw, "thaw", 0);
-    addmess((method)bucket_l2r, "l2r", A_LONG, 0);
+    for (const char* name : {"L2R", "l2r"}) addmess((method)bucket_l2r, name, A_GIMME, 0);
+    for (const char* name : {"R2L", "r2l"}) addmess((method)bucket_r2l, name, A_GIMME, 0);
     return 0;
 }
 

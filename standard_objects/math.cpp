@@ -56,8 +56,9 @@ struct t_scale {
     void* outlet;
     double in_low, in_high, out_low, out_high, exponent;
     double last;      // the last value mapped, for bang
-    int16_t floats;   // a float among the four range arguments
-    int16_t classic;  // the old exponential curve
+    int16_t floats;       // a float among the four range arguments
+    int16_t float_range;  // a float in_low or in_high
+    int16_t classic;      // the old exponential curve
 };
 
 struct t_change {
@@ -74,6 +75,8 @@ struct t_change {
 struct t_unary {
     t_object header;
     void* outlet;
+    double base;     // mtof, ftom: the frequency of note 69
+    int16_t floats;  // a float argument (abs: floats stay floats)
 };
 
 struct t_clip {
@@ -110,8 +113,9 @@ struct t_extreme {
     t_object header;
     void* outlet;
     void* index_outlet;
-    t_atom against;  // the stored right operand, its kind kept
-    Number last;     // the last number in, for bang
+    t_atom against;    // the stored right operand, its kind kept
+    Number last;       // the last output, for bang
+    long last_index;   // and its index
     int16_t is_max;
 };
 
@@ -142,8 +146,8 @@ double argument(long argc, t_atom* argv, long index, double otherwise) {
 
 bool is_float_argument(long argc, t_atom* argv, long index) { return index < argc && argv[index].a_type == A_FLOAT; }
 
-// scale. Without arguments it maps 0…127 to 0…1; int ranges send ints
-// (truncated). An exponent other than 1 curves the map: the old curve unless
+// scale. Without arguments it maps 0…127 to 0…1; four int range arguments
+// send ints (truncated). An exponent other than 1 curves the map: the old curve unless
 // `classic 0`.
 double scale_map(const t_scale* x, double in) {
     double in_range = x->in_high - x->in_low;
@@ -160,16 +164,20 @@ double scale_map(const t_scale* x, double in) {
     return x->out_low + out_range * shaped;
 }
 
+// With an int input range a float input is made an int before it is mapped.
+double scale_input(const t_scale* x, double in) { return x->float_range ? in : to_int(in); }
+
 void scale_number(t_scale* x, Number in) {
     x->last = in.value;
-    send_value(x->outlet, {scale_map(x, in.value), x->floats != 0});
+    send_value(x->outlet, {scale_map(x, scale_input(x, in.value)), x->floats != 0});
 }
 
 void scale_bang(t_scale* x) { scale_number(x, {x->last, true}); }
 
 void scale_list(t_scale* x, t_symbol*, long argc, t_atom* argv) {
     if (argc > 0) x->last = atom_getfloat(&argv[argc - 1]);
-    send_mapped(x->outlet, argc, argv, [x](Number n) { return Number{scale_map(x, n.value), x->floats != 0}; });
+    send_mapped(x->outlet, argc, argv,
+                [x](Number n) { return Number{scale_map(x, scale_input(x, n.value)), x->floats != 0}; });
 }
 
 void scale_in_low(t_scale* x, double v) { x->in_low = v; }
@@ -188,7 +196,11 @@ void* scale_new(t_symbol*, long argc, t_atom* argv) {
     x->out_low = argument(argc, argv, 2, 0);
     x->out_high = argument(argc, argv, 3, 1);
     x->exponent = argument(argc, argv, 4, 1);
+    // Ints go out only when exactly the four range arguments are given, all
+    // ints.
+    x->floats = argc != 4;
     for (long i = 0; i < std::min(argc, 4L); ++i) x->floats |= argv[i].a_type == A_FLOAT;
+    x->float_range = is_float_argument(argc, argv, 0) || is_float_argument(argc, argv, 1);
     x->classic = 1;
     return x;
 }
@@ -261,34 +273,52 @@ int change_main() {
     return 0;
 }
 
-// abs, mtof and ftom map each number; mtof and ftom send floats.
-Number absolute(Number n) { return {std::fabs(n.is_float ? n.value : to_int(n.value)), n.is_float}; }
-Number midi_to_frequency(Number n) { return {440.0 * std::exp2((n.value - 69.0) / 12.0), true}; }
+// abs, mtof and ftom map each number; mtof and ftom send floats. abs sends
+// ints, a float truncated, unless its argument is a float: the argument
+// only sets the kind.
+Number absolute(const t_unary* x, Number n) {
+    return {std::fabs(x->floats ? n.value : to_int(n.value)), x->floats != 0};
+}
+Number midi_to_frequency(const t_unary* x, Number n) { return {x->base * std::exp2((n.value - 69.0) / 12.0), true}; }
 // A frequency of 0 or below has no note: 0.
-Number frequency_to_midi(Number n) { return {n.value > 0 ? 69.0 + 12.0 * std::log2(n.value / 440.0) : 0.0, true}; }
-
-template <Number (*Map)(Number)>
-void unary_number(t_unary* x, Number in) {
-    send_value(x->outlet, Map(in));
+Number frequency_to_midi(const t_unary* x, Number n) {
+    return {n.value > 0 ? 69.0 + 12.0 * std::log2(n.value / x->base) : 0.0, true};
 }
 
-template <Number (*Map)(Number)>
+// "base HZ": the frequency of note 69 (440 until set).
+template <t_class** Slot>
+void unary_base(t_unary* x, double base) {
+    if (!(base > 0)) return error("%s: base is a frequency above 0, not %g", Slot == &mtof_class ? "mtof" : "ftom", base);
+    x->base = base;
+}
+
+using UnaryMap = Number (*)(const t_unary*, Number);
+
+template <UnaryMap Map>
+void unary_number(t_unary* x, Number in) {
+    send_value(x->outlet, Map(x, in));
+}
+
+template <UnaryMap Map>
 void unary_list(t_unary* x, t_symbol*, long argc, t_atom* argv) {
-    send_mapped(x->outlet, argc, argv, Map);
+    send_mapped(x->outlet, argc, argv, [x](Number n) { return Map(x, n); });
 }
 
 template <t_class** Slot>
-void* unary_new() {
+void* unary_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_unary*>(newobject(*Slot));
     x->outlet = outlet_new(x, nullptr);
+    x->floats = is_float_argument(argc, argv, 0);
+    x->base = 440;
     return x;
 }
 
-template <t_class** Slot, Number (*Map)(Number)>
+template <t_class** Slot, UnaryMap Map>
 int unary_main() {
-    setup(Slot, (creator_fn)unary_new<Slot>, nullptr, sizeof(t_unary), nullptr, 0);
+    setup(Slot, (creator_fn)unary_new<Slot>, nullptr, sizeof(t_unary), nullptr, A_GIMME, 0);
     add_number_messages<t_unary, unary_number<Map>>();
     addmess((method)unary_list<Map>, "list", A_GIMME, 0);
+    if (Slot != &abs_class) addmess((method)unary_base<Slot>, "base", A_FLOAT, 0);
     return 0;
 }
 
@@ -336,12 +366,13 @@ int clip_main() {
     return 0;
 }
 
-// split: a number within low…high (inclusive) leaves on the left in the
-// object's kind; any other leaves on the right as it came.
+// split: a number within low…high (inclusive) leaves on the left, any other
+// on the right, both in the object's kind: an int first argument makes every
+// float an int, a float one every number a float.
 void split_number(t_split* x, Number in) {
-    double value = x->floats ? in.value : to_int(in.value);
-    if (value >= x->low && value <= x->high) return send_value(x->inside_outlet, {value, x->floats != 0});
-    send_value(x->outside_outlet, in);
+    Number value = {x->floats ? in.value : to_int(in.value), x->floats != 0};
+    bool inside = value.value >= x->low && value.value <= x->high;
+    send_value(inside ? x->inside_outlet : x->outside_outlet, value);
 }
 
 void split_low(t_split* x, double v) { x->low = v; }
@@ -431,36 +462,43 @@ int togedge_main() {
 
 // minimum and maximum: of a number and the stored right operand, or of the
 // items of a list; the winner's index (0 the left, 1 the stored one for a
-// number) leaves on the right first. Floats come out when the argument or
-// an input is a float; the first of equal items wins.
+// number) leaves on the right first. Only a float argument makes floats:
+// otherwise every number is made an int first. The first of equal items
+// wins; after a list the runner-up is the stored operand. Bang repeats the
+// last output.
 bool beats(const t_extreme* x, double a, double b) { return x->is_max ? a > b : a < b; }
 
+void extreme_bang(t_extreme* x) {
+    outlet_int(x->index_outlet, x->last_index);
+    send_value(x->outlet, x->last);
+}
 template <class NumberAt>
-void extreme_send(t_extreme* x, long count, NumberAt number_at) {
+void extreme_send(t_extreme* x, long count, NumberAt number_at, bool from_list) {
+    bool floats = x->against.a_type == A_FLOAT;
+    auto kind = [floats](Number n) { return floats ? n.value : to_int(n.value); };
     long winner = 0;
-    Number best = number_at(0);
-    bool floats = x->against.a_type == A_FLOAT || best.is_float;
+    double best = kind(number_at(0));
+    double second = best;
     for (long i = 1; i < count; ++i) {
-        Number n = number_at(i);
-        floats |= n.is_float;
-        if (beats(x, n.value, best.value)) {
+        double n = kind(number_at(i));
+        if (beats(x, n, best)) {
+            second = best;
             winner = i;
             best = n;
+        } else if (i == 1 || beats(x, n, second)) {
+            second = n;
         }
     }
-    outlet_int(x->index_outlet, winner);
-    send_value(x->outlet, {best.value, floats});
+    if (from_list) store_number(&x->against, second);
+    x->last = {best, floats};
+    x->last_index = winner;
+    extreme_bang(x);
 }
-
 void extreme_number(t_extreme* x, Number in) {
-    x->last = in;
-    extreme_send(x, 2, [x, in](long i) { return i == 0 ? in : number_in(x->against); });
+    extreme_send(x, 2, [x, in](long i) { return i == 0 ? in : number_in(x->against); }, false);
 }
-
-void extreme_bang(t_extreme* x) { extreme_number(x, x->last); }
-
 void extreme_list(t_extreme* x, t_symbol*, long argc, t_atom* argv) {
-    if (argc > 0) extreme_send(x, argc, [argv](long i) { return number_in(argv[i]); });
+    if (argc > 0) extreme_send(x, argc, [argv](long i) { return number_in(argv[i]); }, true);
 }
 
 void extreme_right(t_extreme* x, double v) {

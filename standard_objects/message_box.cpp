@@ -135,8 +135,17 @@ void message_any(t_object* object, const Incoming& in) {
     message_set(x, nullptr, item_count(in), items.data());
 }
 
-// set, append and prepend act at the left inlet; at the right one they are
-// contents like any other message.
+// "setargs ...": the values of `$1` … from the items, nothing sent.
+void message_setargs(t_message_box* x, t_symbol*, long argc, t_atom* argv) {
+    keep_arguments(x, {symbols().list, argc, argv, 0});
+}
+
+// A setting of the box (colours, font, style, how it reads what it gets):
+// nothing to show here, and the contents are not sent.
+void message_attribute(t_message_box*, t_symbol*, long, t_atom*) {}
+
+// set, append, prepend, setargs and the settings act at the left inlet; at
+// the right one they are contents like any other message.
 template <void (*Edit)(t_message_box*, t_symbol*, long, t_atom*)>
 void message_edit(t_message_box* x, t_symbol* selector, long argc, t_atom* argv) {
     if (proxy_getinlet(&x->header) == 0) return Edit(x, selector, argc, argv);
@@ -182,6 +191,11 @@ int message_main() {
     addmess((method)message_edit<message_set>, "set", A_GIMME, 0);
     addmess((method)message_edit<message_append>, "append", A_GIMME, 0);
     addmess((method)message_edit<message_prepend>, "prepend", A_GIMME, 0);
+    addmess((method)message_edit<message_setargs>, "setargs", A_GIMME, 0);
+    for (const char* setting : {"bgfillcolor", "bgcolor", "bgcolor2", "textcolor", "textcolor_inverse", "fontname",
+                                "fontsize", "fontface", "textjustification", "style", "convertobj", "parseobj",
+                                "dontreplace"})
+        addmess((method)message_edit<message_attribute>, setting, A_GIMME, 0);
     return 0;
 }
 

@@ -222,7 +222,9 @@ void* operator_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_operator*>(newobject(*Slot));
     floatin(x, 1);
     x->outlet = outlet_new(x, nullptr);
-    short type = argc > 0 && argv[0].a_type == A_FLOAT ? A_FLOAT : A_LONG;
+    // % works in ints whatever its argument: floats in either inlet are
+    // truncated.
+    short type = op != modulo && argc > 0 && argv[0].a_type == A_FLOAT ? A_FLOAT : A_LONG;
     set_zero(&x->left, type);
     set_zero(&x->right, type);
     bool divides = op == divide || op == reverse_divide || op == modulo;

@@ -3,6 +3,8 @@
 #include "sprung/kernel.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace sprung::objects {
 
@@ -115,6 +117,41 @@ void free_proxies(void** proxies, long count) {
     if (!proxies) return;
     for (long inlet = 1; inlet < count; ++inlet) freeobject(proxies[inlet - 1]);
     delete[] proxies;
+}
+
+bool write_text_file(const char* path, const std::string& text, std::string& problem) {
+    std::filesystem::path file(path);
+    if (file.empty() || file.is_absolute() || file.has_root_name() ||
+        std::any_of(file.begin(), file.end(), [](const std::filesystem::path& part) { return part == ".."; })) {
+        problem = "give a file name in the patch's folder or below it";
+        return false;
+    }
+    if (!file.has_filename()) {
+        problem = "the name ends with a folder, not a file";
+        return false;
+    }
+    std::filesystem::path part = file;
+    part += ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(part, ignored);
+            problem = "the file cannot be written there";
+            return false;
+        }
+    }
+    std::error_code failed;
+    std::filesystem::rename(part, file, failed);
+    if (failed) {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
+        problem = failed.message();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace sprung::objects

@@ -206,6 +206,12 @@ std::string text_start(std::string_view text);
 // anything else as send_items does.
 void send_list_items(void* outlet, long count, t_atom* items);
 
+// Writes `text` as the file `path`, which must name a file in the run's
+// folder or below it (no absolute path, no ".."): written beside it first
+// and then put in its place, so that a failed write leaves the old file
+// whole. False, with the reason in `problem`, when it cannot.
+bool write_text_file(const char* path, const std::string& text, std::string& problem);
+
 // `count` outlets, leftmost first in the array, made right to left so that
 // each new one goes left of the others; to free with delete[].
 void** make_outlets(void* object, long count);

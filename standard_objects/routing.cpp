@@ -35,7 +35,7 @@ struct t_keyed {
     t_object header;
     t_atom* keys;
     void** outlets;  // count + 1, leftmost first
-    void* proxy;     // the right inlet: it replaces the first key
+    void** proxies;  // inlet k replaces key k (from 1), as saved boxes have
     int32_t count;
     int32_t match_float;  // select: compare floats as floats, within fuzzy
     double fuzzy;
@@ -101,6 +101,7 @@ t_class* r_class;
 t_class* print_class;
 t_symbol* int_letter;
 t_symbol* print_symbol;
+t_symbol* next_symbol;
 
 constexpr int32_t kMostGateOutlets = 100;
 constexpr int32_t kMostSwitchInlets = 100;
@@ -226,13 +227,14 @@ bool selects(const t_keyed* x, const t_atom& key, const t_atom& input) {
     return wanted == got;
 }
 
-// The right inlet: the first item of the message becomes the first key.
-void replace_first_key(t_keyed* x, const Incoming& in) {
-    if (item_count(in) > 0) x->keys[0] = item_at(in, 0);
+// Inlet k (from 1): the first item of the message becomes key k.
+void replace_key(t_keyed* x, long inlet, const Incoming& in) {
+    if (item_count(in) > 0) x->keys[inlet - 1] = item_at(in, 0);
 }
 
-// Without arguments there is the one key 0. Every route and select has the
-// right inlet that replaces the first key.
+// Without arguments there is the one key 0. Each key has an inlet on the
+// right that replaces it, as the host's saved boxes show (one inlet more
+// than arguments).
 t_keyed* keyed_new(t_class* cls, long argc, t_atom* argv) {
     auto* x = static_cast<t_keyed*>(newobject(cls));
     t_atom zero;
@@ -244,13 +246,13 @@ t_keyed* keyed_new(t_class* cls, long argc, t_atom* argv) {
     x->count = static_cast<int32_t>(argc);
     x->keys = new t_atom[argc];
     std::copy(argv, argv + argc, x->keys);
-    x->proxy = proxy_new(x, 1, nullptr);
+    x->proxies = make_proxies(x, argc + 1);
     x->outlets = make_outlets(x, argc + 1);
     return x;
 }
 
 void keyed_free(t_keyed* x) {
-    freeobject(x->proxy);
+    free_proxies(x->proxies, x->count + 1);
     delete[] x->keys;
     delete[] x->outlets;
 }
@@ -260,7 +262,7 @@ void keyed_free(t_keyed* x) {
 // A bang's key is the symbol bang.
 void route_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_keyed*>(object);
-    if (proxy_getinlet(object) == 1) return replace_first_key(x, in);
+    if (long inlet = proxy_getinlet(object); inlet > 0) return replace_key(x, inlet, in);
     long found = find_key(x, key_of(in));
     if (found < 0) return send_incoming(x->outlets[x->count], in);
     // The items after the key are atoms of the message: all of them when the
@@ -281,7 +283,7 @@ int route_main() {
 // outlet; anything else goes out of the last outlet as it is.
 void select_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_keyed*>(object);
-    if (proxy_getinlet(object) == 1) return replace_first_key(x, in);
+    if (long inlet = proxy_getinlet(object); inlet > 0) return replace_key(x, inlet, in);
     if (item_count(in) == 1) {
         t_atom input = item_at(in, 0);
         for (long i = 0; i < x->count; ++i)
@@ -319,6 +321,11 @@ void gate_any(t_object* object, const Incoming& in) {
         return;
     }
     if (in.selector == symbols().bang) return outlet_int(x->outlets[0], x->open);
+    // "next": the following outlet, round to the first.
+    if (in.selector == next_symbol) {
+        x->open = x->open >= x->count ? 1 : x->open + 1;
+        return;
+    }
     if (!is_number_message(in)) {
         error("gate: the left inlet takes the number of the outlet to open, not \"%s\"", in.selector->s_name);
         return;
@@ -348,6 +355,7 @@ void gate_free(t_gate* x) {
 }
 
 int gate_main() {
+    next_symbol = gensym("next");
     setup(&gate_class, (creator_fn)gate_new, (method)gate_free, sizeof(t_gate), nullptr, A_GIMME, 0);
     add_every_message<gate_any>();
     return 0;
@@ -365,6 +373,11 @@ void switch_any(t_object* object, const Incoming& in) {
         return;
     }
     if (in.selector == symbols().bang) return outlet_int(x->outlet, x->open);
+    // "next": the following inlet, round to the first.
+    if (in.selector == next_symbol) {
+        x->open = x->open >= x->count ? 1 : x->open + 1;
+        return;
+    }
     if (!is_number_message(in)) {
         error("switch: the left inlet takes the number of the inlet to open, not \"%s\"", in.selector->s_name);
         return;
@@ -389,6 +402,7 @@ void* switch_new(t_symbol*, long argc, t_atom* argv) {
 void switch_free(t_switch* x) { free_proxies(x->proxies, x->count + 1); }
 
 int switch_main() {
+    next_symbol = gensym("next");
     setup(&switch_class, (creator_fn)switch_new, (method)switch_free, sizeof(t_switch), nullptr, A_GIMME, 0);
     add_every_message<switch_any>();
     return 0;
@@ -505,10 +519,17 @@ void* print_new(t_symbol* name) {
     return x;
 }
 
+// An attribute from the box text: style, console window and time stamps,
+// none of which changes a line here.
+void print_attribute(t_print*, t_symbol*, long, t_atom*) {}
+
 int print_main() {
     print_symbol = gensym("print");
     setup(&print_class, (creator_fn)print_new, nullptr, sizeof(t_print), nullptr, A_DEFSYM, 0);
     add_every_message<print_any>();
+    // Only the box text sets them: the same words at the inlet are printed.
+    for (const char* attribute : {"@level", "@popup", "@floatprecision", "@bettersymquotes", "@deltatime", "@time"})
+        addmess((method)print_attribute, attribute, A_GIMME, 0);
     return 0;
 }
 
@@ -517,7 +538,7 @@ t_class* routepass_class;
 
 void routepass_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_keyed*>(object);
-    if (proxy_getinlet(object) == 1) return replace_first_key(x, in);
+    if (long inlet = proxy_getinlet(object); inlet > 0) return replace_key(x, inlet, in);
     long found = find_key(x, key_of(in));
     send_incoming(x->outlets[found < 0 ? x->count : found], in);
 }

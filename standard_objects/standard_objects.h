@@ -9,6 +9,8 @@
 #include "sprung/kernel.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace sprung {
@@ -25,10 +27,10 @@ struct Transport {
 // that are not `newobj` are registered as classes named by their maxclass
 // ("message", "toggle", "umenu", "live.dial", ...).
 //
-// A `loadbang` object sends bang when it gets bang: the runner bangs the
-// loadbang objects itself once the load messages are sent (the class has no
-// "loadbang" message, so it is not fired twice). The transport is stopped
-// until set_transport or a `transport` object starts it.
+// A `loadbang` object sends bang when it gets bang or "loadbang": the runner
+// bangs the loadbang objects itself once the load messages are sent to the
+// other classes that take "loadbang". The transport is stopped until
+// set_transport or a `transport` object starts it.
 void register_standard_objects(Kernel& kernel);
 
 // The transport that the timing objects follow from now on, at position 0.
@@ -37,6 +39,19 @@ void set_transport(const Transport& transport);
 // random, drunk and decide draw from one generator, restarted by this, so
 // that a run can be repeated: the runner seeds it with each run's seed.
 void seed_random_draws(uint32_t seed);
+
+// What a thispatcher asks of whoever loaded its patch: `loadbang` fires the
+// loadbang and loadmess objects of its patcher (and of those inside it)
+// again; `path` sends the folder of its patcher's file ("" when it was not
+// read from one).
+struct PatcherServices {
+    std::function<void(t_object_info* thispatcher)> reload;
+    std::function<std::string(t_object_info* thispatcher)> folder;
+};
+// For the objects of `kernel`, until cleared; without them thispatcher's
+// `loadbang` and `path` do nothing.
+void set_patcher_services(Kernel& kernel, PatcherServices services);
+void clear_patcher_services(Kernel& kernel);
 
 // True for the patch-box maxclasses made by create_box_object: "message",
 // "toggle", "number", "umenu", "gswitch2", "live.menu", ...

@@ -6,6 +6,7 @@
 #include "sprung/kernel.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -187,8 +188,10 @@ void coll_send_data(t_coll* x, long index) {
 }
 
 // An entry with its address: the address out of the second outlet first.
-void coll_send_entry(t_coll* x, long index) {
+// Stepping with next and prev, a symbol address goes out as 0.
+void coll_send_entry(t_coll* x, long index, bool stepping = false) {
     t_atom address = x->shared->entries[index].address;
+    if (stepping && address.a_type == A_SYM) atom_setlong(&address, 0);
     send_list_items(x->address_outlet, 1, &address);
     coll_send_data(x, index);
 }
@@ -200,17 +203,18 @@ void coll_look_up(t_coll* x, const t_atom& address) {
 
 void coll_step(t_coll* x, long step);
 
-// A number or symbol looks up its address; a list or other message stores
-// its data at the address it starts with.
+// A number or symbol looks up its address; so does any other word, with
+// what follows it ignored. A list stores its data at the number it starts
+// with.
 void coll_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_coll*>(object);
-    long count = item_count(in);
     if (in.selector == symbols().bang) return coll_step(x, 1);
-    if (count == 0) return;
-    ScratchAtoms items(count);
-    for (long i = 0; i < count; ++i) items.data()[i] = item_at(in, i);
-    if (count == 1) return coll_look_up(x, items.data()[0]);
-    coll_store_at(x, address_of(items.data()[0]), items.data() + 1, count - 1);
+    if (selector_is_item(in) || in.selector == symbols().symbol || in.argc == 1) {
+        if (item_count(in) == 0) return;
+        return coll_look_up(x, item_at(in, 0));
+    }
+    if (in.argc == 0) return;
+    coll_store_at(x, address_of(in.argv[0]), in.argv + 1, in.argc - 1);
 }
 
 void coll_store(t_coll* x, t_symbol*, long argc, t_atom* argv) {
@@ -261,25 +265,23 @@ void coll_clear(t_coll* x) {
     x->current = -1;
 }
 
+// Every entry, then a bang out of the last outlet.
 void coll_dump(t_coll* x) {
     // By index: what it reaches may change the entries.
     for (std::size_t i = 0; i < x->shared->entries.size(); ++i) coll_send_entry(x, static_cast<long>(i));
-    outlet_bang(x->done_outlet);
+    outlet_bang(x->end_outlet);
 }
 
-// "next" (and bang) and "prev" step through the entries, wrapping round; the
-// last outlet bangs when next wraps to the first.
+// "next" (and bang) and "prev" step through the entries, wrapping round
+// without a mark.
 void coll_step(t_coll* x, long step) {
     long count = static_cast<long>(x->shared->entries.size());
     if (count == 0) return;
     long next = x->current + step;
-    if (next >= count) {
-        next = 0;
-        outlet_bang(x->end_outlet);
-    }
+    if (next >= count) next = 0;
     if (next < 0) next = count - 1;
     x->current = static_cast<int32_t>(next);
-    coll_send_entry(x, next);
+    coll_send_entry(x, next, true);
 }
 
 void coll_next(t_coll* x) { coll_step(x, 1); }
@@ -306,6 +308,168 @@ void coll_nth(t_coll* x, t_symbol*, long argc, t_atom* argv) {
     if (item < 1 || item > static_cast<long>(data.size())) return;
     t_atom value = data[item - 1];
     send_list_items(x->data_outlet, 1, &value);
+}
+
+// "start" and "end": next sends the first or the last entry.
+void coll_start(t_coll* x) { x->current = -1; }
+void coll_end(t_coll* x) { x->current = static_cast<int32_t>(x->shared->entries.size()) - 2; }
+
+// "swap A B": the two entries exchange their addresses.
+void coll_swap(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 2) return error("coll: swap needs two addresses");
+    long a = find_entry(x, address_of(argv[0])), b = find_entry(x, address_of(argv[1]));
+    if (a < 0 || b < 0) return error("coll: swap: both addresses must hold an entry");
+    auto& entries = x->shared->entries;
+    std::swap(entries[a].address, entries[b].address);
+}
+
+// "sub ADDRESS I VALUE" and "nsub ...": item I (from 1) of the entry
+// replaced; sub then sends the entry, its address first.
+template <bool Send>
+void coll_sub(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 3) return error("coll: %s needs an address, an item number and a value", Send ? "sub" : "nsub");
+    long found = find_entry(x, address_of(argv[0]));
+    long item = atom_getlong(&argv[1]);
+    if (found < 0) return;
+    AtomList& data = x->shared->entries[found].data;
+    if (item < 1 || item > static_cast<long>(data.size())) return;
+    data[item - 1] = argv[2];
+    if (Send) coll_send_entry(x, found);
+}
+
+// "min [I]" and "max [I]": the lowest or highest number at item I (from 1)
+// over every entry.
+template <bool Highest>
+void coll_extreme(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    long item = argc > 0 ? atom_getlong(&argv[0]) : 1;
+    const t_atom* best = nullptr;
+    for (const CollEntry& entry : x->shared->entries) {
+        if (item < 1 || item > static_cast<long>(entry.data.size())) continue;
+        const t_atom& value = entry.data[item - 1];
+        if (value.a_type == A_SYM) continue;
+        if (!best || (Highest ? atom_getfloat(&value) > atom_getfloat(best) : atom_getfloat(&value) < atom_getfloat(best)))
+            best = &value;
+    }
+    if (best) send_number(x->data_outlet, best);
+}
+
+// The highest int address, or -1 when there is none.
+long highest_int_address(const t_coll* x) {
+    long highest = -1;
+    bool any = false;
+    for (const CollEntry& entry : x->shared->entries)
+        if (entry.address.a_type == A_LONG && (!any || entry.address.a_w.w_long > highest)) {
+            highest = static_cast<long>(entry.address.a_w.w_long);
+            any = true;
+        }
+    return any ? highest : -1;
+}
+
+// "append DATA...": stored one past the highest int address (0 in a coll
+// with none).
+void coll_append(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 1) return error("coll: append needs data");
+    long highest = highest_int_address(x);
+    if (highest == std::numeric_limits<int32_t>::max()) return error("coll: append: no int address is left");
+    t_atom address;
+    atom_setlong(&address, highest + 1);
+    coll_store_at(x, address, argv, argc);
+}
+
+// "merge ADDRESS DATA...": the data added at the end of that entry, made if
+// there is none.
+void coll_merge(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 2) return error("coll: merge needs an address and data");
+    t_atom address = address_of(argv[0]);
+    long found = find_entry(x, address);
+    if (found < 0) return coll_store_at(x, address, argv + 1, argc - 1);
+    AtomList& data = x->shared->entries[found].data;
+    if (!fits_in_message("coll", static_cast<long>(data.size()) + argc)) return;
+    data.insert(data.end(), argv + 1, argv + argc);
+}
+
+// Numbers before words, numbers by value, words alphabetically.
+bool atom_before(const t_atom& a, const t_atom& b) {
+    bool a_word = a.a_type == A_SYM, b_word = b.a_type == A_SYM;
+    if (a_word != b_word) return b_word;
+    if (a_word) return std::strcmp(atom_getsym(&a)->s_name, atom_getsym(&b)->s_name) < 0;
+    return atom_getfloat(&a) < atom_getfloat(&b);
+}
+
+// "sort ORDER [KEY]": the entries reordered, ascending for ORDER -1 and
+// descending for 1, by address for KEY -1, by the data's first item for 0
+// or none, or by item KEY (counted from 0); entries without that item last.
+void coll_sort(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    if (argc < 1 || argv[0].a_type == A_SYM) return error("coll: sort needs an order, -1 or 1");
+    bool descending = atom_getfloat(&argv[0]) > 0;
+    long key = argc > 1 ? atom_getlong(&argv[1]) : 0;
+    auto& entries = x->shared->entries;
+    auto key_of = [key](const CollEntry& entry) -> const t_atom* {
+        if (key < 0) return &entry.address;
+        return key < static_cast<long>(entry.data.size()) ? &entry.data[key] : nullptr;
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const CollEntry& a, const CollEntry& b) {
+        const t_atom *ka = key_of(a), *kb = key_of(b);
+        if (!ka || !kb) return ka && !kb;
+        return descending ? atom_before(*kb, *ka) : atom_before(*ka, *kb);
+    });
+    x->current = -1;
+}
+
+// "renumber [FIRST]": the int addresses, in the entries' order, made
+// FIRST, FIRST + 1, ... (from 0 when no FIRST).
+void coll_renumber(t_coll* x, t_symbol*, long argc, t_atom* argv) {
+    long next = argc > 0 ? atom_getlong(&argv[0]) : 0;
+    long ints = 0;
+    for (const CollEntry& entry : x->shared->entries) ints += entry.address.a_type == A_LONG;
+    if (next < std::numeric_limits<int32_t>::min() || next > std::numeric_limits<int32_t>::max() - ints)
+        return error("coll: renumber: the addresses would not fit in an int");
+    for (CollEntry& entry : x->shared->entries)
+        if (entry.address.a_type == A_LONG) atom_setlong(&entry.address, next++);
+}
+
+// An atom as a coll file holds it: read back the same (a whole float keeps
+// its point, a word that could be read as something else is quoted).
+std::string coll_file_atom(const t_atom& atom) {
+    std::string text = atom_text(atom);
+    if (atom.a_type == A_FLOAT) {
+        if (text.find_first_of(".eEn") == std::string::npos) text += ".";
+        return text;
+    }
+    if (atom.a_type != A_SYM) return text;
+    std::vector<t_atom> read = parse_atoms(text);
+    if (read.size() == 1 && read[0].a_type == A_SYM && read[0].a_w.w_sym == atom.a_w.w_sym &&
+        text.find('"') == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// "write FILE": the entries as a coll file, "ADDRESS, DATA...;" a line.
+void coll_write(t_coll* x, t_symbol* file) {
+    if (file == symbols().empty) return error("coll: write needs a file name");
+    std::string text;
+    long number = 0;
+    for (const CollEntry& entry : x->shared->entries) {
+        ++number;
+        // The file's own separators: such a word would not read back.
+        auto separates = [](const t_atom& atom) {
+            return atom.a_type == A_SYM && std::strpbrk(atom_getsym(&atom)->s_name, ",;") != nullptr;
+        };
+        if (separates(entry.address) || std::any_of(entry.data.begin(), entry.data.end(), separates))
+            return error("coll: cannot write the file \"%s\": entry %ld holds a word with a comma or a semicolon",
+                         file->s_name, number);
+        text += coll_file_atom(entry.address) + ",";
+        for (const t_atom& item : entry.data) text += " " + coll_file_atom(item);
+        text += ";\n";
+    }
+    std::string problem;
+    if (!write_text_file(file->s_name, text, problem))
+        return error("coll: cannot write the file \"%s\": %s", file->s_name, problem.c_str());
 }
 
 // The entries of a coll file, "ADDRESS, DATA...;" each; false with the
@@ -389,6 +553,14 @@ int coll_main() {
     add_every_message<coll_any>();
     addmess((method)coll_store, "store", A_GIMME, 0);
     addmess((method)coll_insert, "insert", A_GIMME, 0);
+    addmess((method)coll_insert, "insert2", A_GIMME, 0);
+    addmess((method)coll_start, "start", 0);
+    addmess((method)coll_end, "end", 0);
+    addmess((method)coll_swap, "swap", A_GIMME, 0);
+    addmess((method)coll_sub<true>, "sub", A_GIMME, 0);
+    addmess((method)coll_sub<false>, "nsub", A_GIMME, 0);
+    addmess((method)coll_extreme<false>, "min", A_GIMME, 0);
+    addmess((method)coll_extreme<true>, "max", A_GIMME, 0);
     addmess((method)coll_remove, "remove", A_GIMME, 0);
     addmess((method)coll_delete, "delete", A_GIMME, 0);
     addmess((method)coll_clear, "clear", 0);
@@ -401,6 +573,11 @@ int coll_main() {
     addmess((method)coll_embed, "embed", A_LONG, 0);
     addmess((method)coll_precision, "precision", A_LONG, 0);
     addmess((method)coll_read, "read", A_SYM, 0);
+    addmess((method)coll_write, "write", A_DEFSYM, 0);
+    addmess((method)coll_append, "append", A_GIMME, 0);
+    addmess((method)coll_merge, "merge", A_GIMME, 0);
+    addmess((method)coll_sort, "sort", A_GIMME, 0);
+    addmess((method)coll_renumber, "renumber", A_GIMME, 0);
     return 0;
 }
 

@@ -227,6 +227,13 @@ void set_tempo(double tempo) {
     set_every_clock_to_due();
 }
 
+// Waits due at a position keep it: moved past, they are due at once.
+void set_transport_position(double ticks) {
+    mark_position();
+    ticks_at_mark = ticks;
+    set_every_clock_to_due();
+}
+
 bool transport_running() { return transport_now.running; }
 double transport_tempo() { return transport_now.tempo; }
 

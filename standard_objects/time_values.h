@@ -72,6 +72,7 @@ bool tempo_in_range(double tempo);
 void start_transport();
 void stop_transport();
 void set_tempo(double tempo);  // quarter notes a minute, held to the range
+void set_transport_position(double ticks);
 bool transport_running();
 double transport_tempo();
 // Ticks since the transport first started; they pass only while it runs.

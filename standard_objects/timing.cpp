@@ -78,10 +78,11 @@ struct t_line {
 };
 
 // Outlets leftmost first: bars, beats, units, resolution, tempo, time
-// signature, state, ticks.
+// signature, state, ticks, clock sources.
 struct t_transport {
     t_object header;
     void** outlets;
+    void* proxy;  // the position in ticks
 };
 
 struct t_stopwatch {
@@ -110,7 +111,8 @@ constexpr double kDefaultInterval = 5;
 constexpr double kDefaultGrain = 20;
 constexpr long kLineInlets = 3;
 constexpr double kShortestTicks = 1;
-constexpr long kTransportOutlets = 8;
+// The eight reports and, on the right, the clock sources.
+constexpr long kTransportOutlets = 9;
 
 void not_understood(const char* name, const Incoming& in) {
     error("%s: doesn't understand \"%s\"", name, in.selector->s_name);
@@ -368,6 +370,11 @@ void speedlim_any(t_object* object, const Incoming& in) {
     x->has_held = 1;
 }
 
+// "threshold TIME": the interval, as the right inlet sets it.
+void speedlim_threshold(t_speedlim* x, t_symbol*, long argc, t_atom* argv) {
+    set_time_message("speedlim", x->interval, argc, argv);
+}
+
 void* speedlim_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_speedlim*>(newobject(speedlim_class));
     x->proxy = proxy_new(x, 1, nullptr);
@@ -387,7 +394,8 @@ void speedlim_free(t_speedlim* x) {
 int speedlim_main() {
     setup(&speedlim_class, (creator_fn)speedlim_new, (method)speedlim_free, sizeof(t_speedlim), nullptr, A_GIMME, 0);
     add_every_message<speedlim_any>();
-    add_ignored_attributes({"threshold", "quantize", "defer", "usurp"});
+    addmess((method)speedlim_threshold, "threshold", A_GIMME, 0);
+    add_ignored_attributes({"quantize", "defer", "usurp"});
     return 0;
 }
 
@@ -602,8 +610,13 @@ void transport_report(t_transport* x) {
     outlet_int(x->outlets[0], beats / kBeatsPerBar + 1);
 }
 
+// At the right inlet a number is the position in ticks.
 void transport_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_transport*>(object);
+    if (proxy_getinlet(object) == 1) {
+        if (!is_number_message(in)) return error("transport: the right inlet takes a position in ticks");
+        return set_transport_position(std::max(in.number, 0.0));
+    }
     if (in.selector == symbols().bang) return transport_report(x);
     if (is_number_message(in)) return in.number != 0 ? start_transport() : stop_transport();
     not_understood("transport", in);
@@ -627,11 +640,15 @@ void transport_timesig(t_transport*, t_symbol*, long argc, t_atom* argv) {
 
 void* transport_new() {
     auto* x = static_cast<t_transport*>(newobject(transport_class));
+    x->proxy = proxy_new(x, 1, nullptr);
     x->outlets = make_outlets(x, kTransportOutlets);
     return x;
 }
 
-void transport_free(t_transport* x) { delete[] x->outlets; }
+void transport_free(t_transport* x) {
+    freeobject(x->proxy);
+    delete[] x->outlets;
+}
 
 int transport_main() {
     setup(&transport_class, (creator_fn)transport_new, (method)transport_free, sizeof(t_transport), nullptr, 0);

@@ -428,3 +428,16 @@ TEST(RunnerPatch, AStoppedCordLoopFailsTheRunAndStopsIt) {
     EXPECT_EQ(runner->step_number(), 0);
     EXPECT_TRUE(recorder.take().empty());
 }
+
+TEST(RunnerPatch, ThispatcherPathSendsThePatchFilesFolder) {
+    TempDir dir;
+    PatchText patch;
+    patch.box("m", "message", "path").object("tp", "thispatcher").cord("m", 0, "tp", 0);
+    write_text(dir / "here.maxpat", patch.text());
+    Runner runner(dir / "here.maxpat");
+    Recorder recorder(runner);
+    runner.load();
+    runner.send_bang(static_cast<std::size_t>(runner.find_box("m")));
+    EXPECT_EQ(recorder.of("tp"),
+              (std::vector<Sent>{{1, "symbol", {std::filesystem::absolute(dir.path()).string()}}}));
+}

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -172,10 +173,26 @@ TEST_F(StandardLists, PackAndUnpackSlots) {
         {"pack s 0", {{"int", {3}}, {"symbol", {"a"}}, {"float", {2.9}, 1}, {"bang"}},
          {list_out(0, {"", 0}), list_out(0, {"a", 0}), list_out(0, {"a", 2})}},
         {"pak 0. s", {{"float", {0.5}}, {"int", {1}, 1}}, {list_out(0, {0.5f, ""}), list_out(0, {0.5f, ""})}},
+        // A symbol into a number slot is 0.
+        {"pack 5 s", {{"list", {"a", "b"}}}, {list_out(0, {0, "b"})}},
+        // set stores from the inlet it reaches without sending; nth sends one
+        // slot (from 1); none of them is data.
+        {"pack 0 0 0", {{"set", {1, 2}}, {"set", {9}, 2}, {"bang"}, {"nth", {2}}, {"nth", {3}}},
+         {list_out(0, {1, 2, 9}), int_out(0, 2), int_out(0, 9)}},
+        {"pak 0 s", {{"set", {4, "x"}}, {"set", {"y"}, 1}, {"nth", {2}}, {"int", {5}}},
+         {symbol_out(0, "y"), list_out(0, {5, "y"})}},
+        {"join 2", {{"set", {"a", "b"}, 1}, {"set", {7}}, {"bang", {}, 1}}, {list_out(0, {7, "a", "b"})}},
         {"unpack s 0", {{"int", {4}}, {"bang"}}, {symbol_out(0, ""), symbol_out(0, "")}},
         {"unpack 0 0", {{"bang"}, {"list", {1, 2, 3}}, {"bang"}},
          {int_out(1, 2), int_out(0, 1), int_out(1, 2), int_out(0, 1)}},
     });
+    Box receiver = h.make("receive packed");
+    Box pack = h.make("pack 1 f");
+    pack.send("send", {"packed"});
+    pack.send("nth", {0});
+    EXPECT_EQ(receiver.take(), (Sends{list_out(0, {1, 0.0f})}));
+    EXPECT_EQ(pack.take(), Sends{});
+    EXPECT_EQ(h.take_console(), (Lines{error_line("pack: nth 0: it has slots 1 to 2")}));
     Box unpack = h.make("unpack 0 0");
     unpack.send("list", {"a", 1});
     EXPECT_EQ(unpack.take(), (Sends{int_out(1, 1)}));
@@ -190,9 +207,21 @@ TEST_F(StandardLists, JoinUnjoinIterSwapBucketBag) {
         {"iter", {{"float", {1.5}}, {"bang"}}, {float_out(0, 1.5), float_out(0, 1.5f)}},
         {"swap", {{"float", {2.5}, 1}, {"bang"}}, {int_out(1, 0), int_out(0, 2)}},
         {"fswap 3", {{"int", {1}}}, {float_out(1, 1.0), float_out(0, 3.0)}},
-        {"bucket 2 1", {{"int", {5}}}, {int_out(0, 5), int_out(1, 0)}},
-        {"bucket 2", {{"set", {7}}, {"freeze"}, {"int", {1}}, {"thaw"}, {"roll"}},
-         {int_out(1, 1), int_out(0, 7)}},
+        // What it holds goes out before it shifts; in echo mode the new number
+        // goes out of the left outlet in place of what that held.
+        {"bucket 3", {{"int", {1}}, {"int", {2}}, {"float", {3.5}}},
+         {int_out(2, 0), int_out(1, 0), int_out(0, 0), int_out(2, 0), int_out(1, 0), int_out(0, 1), int_out(2, 0),
+          int_out(1, 1), int_out(0, 2)}},
+        {"bucket 2 1", {{"int", {5}}, {"int", {6}}, {"int", {7}}},
+         {int_out(1, 0), int_out(0, 5), int_out(1, 0), int_out(0, 6), int_out(1, 5), int_out(0, 7)}},
+        // set sends out every outlet; frozen it still shifts; roll feeds the last
+        // outlet's value back in.
+        {"bucket 2", {{"set", {7}}, {"freeze"}, {"int", {1}}, {"thaw"}, {"roll"}, {"bang"}},
+         {int_out(1, 7), int_out(0, 7), int_out(1, 7), int_out(0, 1), int_out(1, 1), int_out(0, 7)}},
+        // R2L: the new number goes in at the right; clear holds 0s quietly.
+        {"bucket 3", {{"R2L"}, {"int", {1}}, {"int", {2}}, {"bang"}, {"clear"}, {"l2r"}, {"bang"}},
+         {int_out(2, 0), int_out(1, 0), int_out(0, 0), int_out(2, 1), int_out(1, 0), int_out(0, 0), int_out(2, 2),
+          int_out(1, 1), int_out(0, 0), int_out(2, 0), int_out(1, 0), int_out(0, 0)}},
         {"bag", {{"list", {3, 1}}, {"list", {4, 1}}, {"list", {3, 0}}, {"send", {4}}, {"send", {3}}, {"clear"}, {"bang"}},
          {int_out(0, 4)}},
     });
@@ -241,14 +270,36 @@ TEST_F(StandardLists, CollMessages) {
     run({
         {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"insert", {1, "z"}}, {"dump"}},
          {int_out(1, 1), symbol_out(0, "z"), int_out(1, 2), symbol_out(0, "a"), int_out(1, 3), symbol_out(0, "b"),
-          bang_out(2)}},
+          bang_out(3)}},
         {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"list", {3, "c"}}, {"delete", {2}}, {"length"}, {"int", {2}}},
          {int_out(0, 2), symbol_out(0, "c")}},
         {"coll", {{"list", {1, "a"}}, {"store", {"k", 4, 5}}, {"next"}, {"next"}, {"next"}, {"prev"}},
-         {int_out(1, 1), symbol_out(0, "a"), symbol_out(1, "k"), list_out(0, {4, 5}), bang_out(3), int_out(1, 1),
-          symbol_out(0, "a"), symbol_out(1, "k"), list_out(0, {4, 5})}},
+         {int_out(1, 1), symbol_out(0, "a"), int_out(1, 0), list_out(0, {4, 5}), int_out(1, 1),
+          symbol_out(0, "a"), int_out(1, 0), list_out(0, {4, 5})}},
         {"coll", {{"list", {1, "a", "b"}}, {"nth", {1, 2}}, {"remove", {1}}, {"float", {1.7}}}, {symbol_out(0, "b")}},
         {"coll", {{"list", {1, "a"}}, {"list", {2, "b"}}, {"goto", {2}}, {"bang"}}, {int_out(1, 2), symbol_out(0, "b")}},
+        // A word it has no message for looks up that address; it stores nothing.
+        {"coll", {{"list", {1, "a"}}, {"zz", {"k", 4}}, {"store", {"zz", 9}}, {"zz", {"ignored"}}, {"length"}},
+         {int_out(0, 9), int_out(0, 2)}},
+        // append goes one past the highest int address; merge adds to an entry.
+        {"coll", {{"append", {"first"}}, {"list", {5, "a"}}, {"store", {"k", 1}}, {"append", {"b", 2}}, {"merge", {5, 7}},
+                  {"merge", {9, "new"}}, {"dump"}},
+         {int_out(1, 0), symbol_out(0, "first"), int_out(1, 5), {0, "a", {7}}, int_out(1, 6), {0, "b", {2}},
+          int_out(1, 9), symbol_out(0, "new"), symbol_out(1, "k"), int_out(0, 1), bang_out(3)}},
+        // sort: by the first item, an item counted from 0, or the address.
+        {"coll", {{"list", {1, 3, "c"}}, {"list", {2, 1, "z"}}, {"list", {3, 2, "a"}}, {"sort", {-1}}, {"dump"},
+                  {"sort", {1, 1}}, {"dump"}, {"sort", {1, -1}}, {"renumber", {10}}, {"dump"}},
+         {int_out(1, 2), list_out(0, {1, "z"}), int_out(1, 3), list_out(0, {2, "a"}), int_out(1, 1), list_out(0, {3, "c"}),
+          bang_out(3), int_out(1, 2), list_out(0, {1, "z"}), int_out(1, 1), list_out(0, {3, "c"}), int_out(1, 3),
+          list_out(0, {2, "a"}), bang_out(3), int_out(1, 10), list_out(0, {2, "a"}), int_out(1, 11), list_out(0, {1, "z"}),
+          int_out(1, 12), list_out(0, {3, "c"}), bang_out(3)}},
+        // start and end place the pointer; swap exchanges addresses; sub replaces
+        // an item and sends the entry, nsub quietly; min and max look at item I.
+        {"coll", {{"list", {1, 5, "a"}}, {"list", {2, -3, "b"}}, {"list", {3, 9, "c"}}, {"end"}, {"next"}, {"start"},
+                  {"next"}, {"swap", {1, 3}}, {"int", {1}}, {"sub", {2, 2, "z"}}, {"nsub", {2, 1, 4}}, {"int", {2}},
+                  {"min"}, {"max"}, {"max", {2}}},
+         {int_out(1, 3), list_out(0, {9, "c"}), int_out(1, 1), list_out(0, {5, "a"}), list_out(0, {9, "c"}),
+          int_out(1, 2), list_out(0, {-3, "z"}), list_out(0, {4, "z"}), int_out(0, 4), int_out(0, 9)}},
         // Deleting the top address moves nothing above it (and overflows nothing).
         {"coll", {{"list", {2147483647, "top"}}, {"list", {5, "x"}}, {"delete", {2147483647}}, {"length"}, {"int", {5}}},
          {int_out(0, 1), symbol_out(0, "x")}},
@@ -274,7 +325,38 @@ TEST_F(StandardLists, CollReadsAFileOrChangesNothing) {
     coll.send("read", {good.string()});
     coll.send("dump");
     EXPECT_EQ(coll.take(), (Sends{bang_out(2), int_out(1, 1), {0, "a", {"b"}}, int_out(1, 3), symbol_out(0, "c"),
-                                  bang_out(2)}));
+                                  bang_out(3)}));
+}
+
+TEST_F(StandardLists, CollWritesItsEntriesAsACollFile) {
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "coll_write";
+    std::filesystem::create_directories(folder);
+    std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    Box coll = h.make("coll");
+    coll.send("list", {2, 1.0, "b"});
+    coll.send("list", {1, "a", "two words", "7"});
+    coll.send("store", {"k", 2.5});
+    coll.send("write", {"saved.txt"});
+    coll.send("write", {"../outside.txt"});
+    coll.send("write", {(folder / "absolute.txt").string()});
+    coll.send("write");
+    std::ifstream saved("saved.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    bool outside = std::filesystem::exists(folder.parent_path() / "outside.txt");
+    bool absolute = std::filesystem::exists(folder / "absolute.txt");
+    std::filesystem::current_path(was);
+    // Whole floats keep their point; words that would read back otherwise are
+    // quoted.
+    EXPECT_EQ(text, "1, a \"two words\" \"7\";\n2, 1. b;\nk, 2.5;\n");
+    EXPECT_FALSE(outside);
+    EXPECT_FALSE(absolute);
+    const std::string where = "give a file name in the patch's folder or below it";
+    EXPECT_EQ(h.take_console(), (Lines{error_line("coll: cannot write the file \"../outside.txt\": " + where),
+                                      error_line("coll: cannot write the file \"" + (folder / "absolute.txt").string() +
+                                                 "\": " + where),
+                                      error_line("coll: write needs a file name")}));
+    EXPECT_EQ(coll.take(), Sends{});
 }
 
 TEST_F(StandardLists, SprintfFormats) {

@@ -61,8 +61,9 @@ TEST_F(NumberObjects, ModuloFollowsCAndGivesZeroForZero) {
         {"%", {int_in(7)}, {int_out(0, 0)}},
         {"% 3", {int_in(7), int_in(-7), float_in(7.9)}, {int_out(0, 1), int_out(0, -1), int_out(0, 1)}},
         {"% 0", {int_in(7)}, {int_out(0, 0)}},
-        {"% 2.5", {float_in(7)}, {float_out(0, 2.0)}},
-        {"% 0.", {float_in(7)}, {float_out(0, 0.0)}},
+        // Ints only: a float argument is truncated too.
+        {"% 2.5", {float_in(7.9), float_in(3.9, 1), {"bang"}}, {int_out(0, 1), int_out(0, 1)}},
+        {"% 0.", {float_in(7)}, {int_out(0, 0)}},
         {"% -1", {int_in(-2147483647 - 1)}, {int_out(0, 0)}},
         {"% 4", {{"set", {9}}, {"bang"}, {"list", {9, 5}}}, {int_out(0, 1), int_out(0, 4)}},
     });
@@ -100,9 +101,15 @@ TEST_F(NumberObjects, IntAndFloatSendToReceiversByName) {
 
 TEST_F(NumberObjects, ScaleMapsWithoutClipping) {
     run({
-        {"scale", {int_in(127), int_in(254)}, {int_out(0, 1), int_out(0, 2)}},
+        // Ints go out only with exactly four int arguments.
+        {"scale", {int_in(127), int_in(254)}, {float_out(0, 1.0), float_out(0, 2.0)}},
         {"scale 0 127 0. 1.", {int_in(127), int_in(254)}, {float_out(0, 1.0), float_out(0, 2.0)}},
-        {"scale 0 10 0 100", {float_in(2.5)}, {int_out(0, 25)}},
+        // An int input range makes a float input an int first.
+        {"scale 0 10 0 100", {float_in(2.5), float_in(-2.5)}, {int_out(0, 20), int_out(0, -20)}},
+        {"scale 0. 10. 0 100", {float_in(2.5)}, {float_out(0, 25.0)}},
+        {"scale 0 10. 0 100", {float_in(2.5)}, {float_out(0, 25.0)}},
+        {"scale 0 10 0. 100.", {float_in(2.5), {"list", {2.5, 7.9}}}, {float_out(0, 20.0), list_out(0, {20.0f, 70.0f})}},
+        {"scale 0 10 0 100 1", {int_in(3)}, {float_out(0, 30.0)}},
         {"scale 0 3 0 10", {int_in(1)}, {int_out(0, 3)}},
         {"scale 0 10 100 0", {int_in(3), int_in(-5)}, {int_out(0, 70), int_out(0, 150)}},
         {"scale 0. 1. -1. 1.", {{"list", {0, 0.5, 1}}}, {list_out(0, {-1.0f, 0.0f, 1.0f})}},
@@ -144,11 +151,26 @@ TEST_F(NumberObjects, ChangeReportsChangesAndZeroCrossings) {
 
 TEST_F(NumberObjects, AbsMtofFtomKeepOrSetTheKind) {
     run({
+        // An int unless the argument is a float, which only sets the kind.
         {"abs", {int_in(-3), float_in(-2.5), {"list", {-1, 2.5, -4}}},
-         {int_out(0, 3), float_out(0, 2.5), list_out(0, {1, 2.5f, 4})}},
+         {int_out(0, 3), int_out(0, 2), list_out(0, {1, 2, 4})}},
+        {"abs 0.", {int_in(-3), float_in(-2.5), {"list", {-1, 2.5}}},
+         {float_out(0, 3.0), float_out(0, 2.5), list_out(0, {1.0f, 2.5f})}},
+        {"abs 7", {float_in(-7.9)}, {int_out(0, 7)}},
         {"mtof", {int_in(69), int_in(81), float_in(57)}, {float_out(0, 440.0), float_out(0, 880.0), float_out(0, 220.0)}},
         {"ftom", {float_in(440), int_in(220), int_in(0)}, {float_out(0, 69.0), float_out(0, 57.0), float_out(0, 0.0)}},
+        // base: the frequency of note 69.
+        {"mtof", {{"base", {432}}, int_in(69), int_in(57)}, {float_out(0, 432.0), float_out(0, 216.0)}},
+        {"ftom", {{"base", {400}}, float_in(800)}, {float_out(0, 81.0)}},
     });
+}
+
+TEST_F(NumberObjects, MtofRefusesABaseOfZeroOrBelow) {
+    Box mtof = h.make("mtof");
+    mtof.send("base", {0});
+    mtof.send_int(69);
+    EXPECT_EQ(mtof.take(), (Sends{float_out(0, 440.0)}));
+    EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{error_line("mtof: base is a frequency above 0, not 0")}));
 }
 
 TEST_F(NumberObjects, ClipAndSplit) {
@@ -160,10 +182,11 @@ TEST_F(NumberObjects, ClipAndSplit) {
         {"clip 0 10", {int_in(4, 1), int_in(8, 2), int_in(2), {"set", {-5, -1}}, int_in(0)},
          {int_out(0, 4), int_out(0, -1)}},
         {"clip 0 10", {{"mode", {1}}, int_in(11), int_in(10)}, {int_out(0, 0), int_out(0, 10)}},
-        {"split 0 10", {int_in(0), int_in(10), int_in(11), float_in(10.5), float_in(-0.5)},
-         {int_out(0, 0), int_out(0, 10), int_out(1, 11), int_out(0, 10), int_out(0, 0)}},
-        {"split 0. 1.", {int_in(1), float_in(0.5), float_in(1.5)},
-         {float_out(0, 1.0), float_out(0, 0.5), float_out(1, 1.5)}},
+        // The first argument's kind is both outlets' kind.
+        {"split 0 10", {int_in(0), int_in(10), int_in(11), float_in(10.5), float_in(-0.5), float_in(12.5)},
+         {int_out(0, 0), int_out(0, 10), int_out(1, 11), int_out(0, 10), int_out(0, 0), int_out(1, 12)}},
+        {"split 0. 1.", {int_in(1), float_in(0.5), float_in(1.5), int_in(3)},
+         {float_out(0, 1.0), float_out(0, 0.5), float_out(1, 1.5), float_out(1, 3.0)}},
         {"split", {int_in(0), int_in(1)}, {int_out(0, 0), int_out(1, 1)}},
         {"split 0 10", {int_in(20, 2), int_in(15)}, {int_out(0, 15)}},
     });
@@ -189,10 +212,18 @@ TEST_F(NumberObjects, TogedgeBangsOnEachEdge) {
 TEST_F(NumberObjects, MinimumAndMaximumSendTheWinnersIndexFirst) {
     run({
         {"minimum 5", {int_in(3), int_in(7)}, {int_out(1, 0), int_out(0, 3), int_out(1, 1), int_out(0, 5)}},
-        {"maximum 5", {int_in(7), float_in(2.5)}, {int_out(1, 0), int_out(0, 7), int_out(1, 1), float_out(0, 5.0)}},
-        {"maximum", {{"list", {3, 9, 9, 1}}}, {int_out(1, 1), int_out(0, 9)}},
-        {"minimum 0.", {{"list", {3, -2, 4}}}, {int_out(1, 1), float_out(0, -2.0)}},
-        {"minimum 5", {int_in(3), int_in(1, 1), {"bang"}}, {int_out(1, 0), int_out(0, 3), int_out(1, 1), int_out(0, 1)}},
+        // Only a float argument makes floats; an int one truncates them.
+        {"maximum 5", {int_in(7), float_in(2.5), float_in(6.9)},
+         {int_out(1, 0), int_out(0, 7), int_out(1, 1), int_out(0, 5), int_out(1, 0), int_out(0, 6)}},
+        {"maximum 5.", {int_in(7), float_in(6.5)}, {int_out(1, 0), float_out(0, 7.0), int_out(1, 0), float_out(0, 6.5)}},
+        {"minimum", {float_in(-1.5), float_in(2.5, 1), float_in(2.9)},
+         {int_out(1, 0), int_out(0, -1), int_out(1, 0), int_out(0, 2)}},
+        // A list: its winner, and its runner-up becomes the stored operand.
+        {"maximum", {{"list", {3, 9, 9, 1}}, int_in(8)}, {int_out(1, 1), int_out(0, 9), int_out(1, 1), int_out(0, 9)}},
+        {"minimum 0.", {{"list", {3, -2, 4}}, float_in(3.5)},
+         {int_out(1, 1), float_out(0, -2.0), int_out(1, 1), float_out(0, 3.0)}},
+        // Bang repeats the last output, whatever arrived on the right since.
+        {"minimum 5", {int_in(3), int_in(1, 1), {"bang"}}, {int_out(1, 0), int_out(0, 3), int_out(1, 0), int_out(0, 3)}},
     });
 }
 

@@ -24,17 +24,21 @@ protected:
 };
 
 Sent pair_out(int outlet, long first, long second) { return list_out(outlet, {first, second}); }
+Sent event_out(int outlet, std::vector<Value> bytes) { return {outlet, "midievent", std::move(bytes)}; }
 
 TEST_F(Midi, MakenoteSendsTheNoteThenItsEnd) {
     Box makenote = h.make("makenote 100 250");
     makenote.send_int(60);
     EXPECT_EQ(makenote.take(), (Sends{int_out(1, 100), int_out(0, 60)}));
     advance_by(100);
+    // A third item is a channel only for a makenote with a channel argument.
     makenote.send("list", {62, 90, 50});
     advance_by(50);
-    EXPECT_EQ(makenote.take(), (Sends{int_out(1, 90), int_out(0, 62), int_out(1, 0), int_out(0, 62)}));
+    EXPECT_EQ(makenote.take(), (Sends{int_out(1, 90), int_out(0, 62)}));
     advance_by(100);
     EXPECT_EQ(makenote.take(), (Sends{int_out(1, 0), int_out(0, 60)}));
+    advance_by(100);
+    EXPECT_EQ(makenote.take(), (Sends{int_out(1, 0), int_out(0, 62)}));
     makenote.send_int(0, 1);  // a velocity of 0 is already a note-off
     makenote.send_int(64);
     advance_by(1000);
@@ -61,6 +65,23 @@ TEST_F(Midi, MakenoteFlushClearAndNoteValueDurations) {
     EXPECT_EQ(makenote.take(), (Sends{int_out(1, 80), int_out(0, 63)}));
 }
 
+TEST_F(Midi, MakenoteWithAChannelHasAFourthInletAndAThirdOutlet) {
+    Box makenote = h.make("makenote 100 250 3");
+    EXPECT_EQ(inlet_count(makenote.object()), 4);
+    EXPECT_EQ(outlet_count(makenote.object()), 3);
+    makenote.send_int(60);
+    makenote.send_int(7, 3);
+    makenote.send("list", {62, 90, 5});
+    advance_by(300);
+    EXPECT_EQ(makenote.take(), (Sends{int_out(2, 3), int_out(1, 100), int_out(0, 60), int_out(2, 5), int_out(1, 90),
+                                      int_out(0, 62), int_out(2, 3), int_out(1, 0), int_out(0, 60), int_out(2, 5),
+                                      int_out(1, 0), int_out(0, 62)}));
+    // A unit after the duration is no channel.
+    Box in_ms = h.make("makenote 100 250 ms");
+    EXPECT_EQ(inlet_count(in_ms.object()), 3);
+    EXPECT_EQ(outlet_count(in_ms.object()), 2);
+}
+
 TEST_F(Midi, StripnotePassesNoteOnsOnly) {
     Box stripnote = h.make("stripnote");
     stripnote.send("list", {60, 100});
@@ -78,14 +99,16 @@ TEST_F(Midi, MidiparseSendsEachMessageAfterItsChannel) {
         Sends expected;
     };
     const std::vector<Case> cases = {
-        {{0x90, 60, 100}, {int_out(6, 1), pair_out(0, 60, 100)}},
-        {{0x90, 60, 100, 61, 0}, {int_out(6, 1), pair_out(0, 60, 100), int_out(6, 1), pair_out(0, 61, 0)}},
-        {{0x85, 60, 64}, {int_out(6, 6), pair_out(0, 60, 0)}},
-        {{0xA1, 60, 33}, {int_out(6, 2), pair_out(1, 33, 60)}},
-        {{0xB3, 7, 0xF8, 127}, {int_out(6, 4), pair_out(2, 127, 7)}},
-        {{0xC0, 5}, {int_out(6, 1), int_out(3, 5)}},
-        {{0xDF, 9}, {int_out(6, 16), int_out(4, 9)}},
-        {{0xE0, 1, 64}, {int_out(6, 1), int_out(7, 8193), int_out(5, 64)}},
+        {{0x90, 60, 100}, {event_out(7, {0x90, 60, 100}), int_out(6, 1), pair_out(0, 60, 100)}},
+        {{0x90, 60, 100, 61, 0},
+         {event_out(7, {0x90, 60, 100}), int_out(6, 1), pair_out(0, 60, 100), event_out(7, {0x90, 61, 0}), int_out(6, 1),
+          pair_out(0, 61, 0)}},
+        {{0x85, 60, 64}, {event_out(7, {0x85, 60, 64}), int_out(6, 6), pair_out(0, 60, 0)}},
+        {{0xA1, 60, 33}, {event_out(7, {0xA1, 60, 33}), int_out(6, 2), pair_out(1, 33, 60)}},
+        {{0xB3, 7, 0xF8, 127}, {event_out(7, {0xB3, 7, 127}), int_out(6, 4), pair_out(2, 127, 7)}},
+        {{0xC0, 5}, {event_out(7, {0xC0, 5}), int_out(6, 1), int_out(3, 5)}},
+        {{0xDF, 9}, {event_out(7, {0xDF, 9}), int_out(6, 16), int_out(4, 9)}},
+        {{0xE0, 1, 64}, {event_out(7, {0xE0, 1, 64}), int_out(6, 1), int_out(5, 64)}},
         {{60, 100, 0xF0, 1, 2}, {}},
     };
     for (const Case& c : cases) {
@@ -102,9 +125,13 @@ TEST_F(Midi, MidiformatMakesTheBytes) {
     midiformat.send_int(5, 3);
     midiformat.send("list", {127, 7}, 2);
     midiformat.send_int(64, 5);
-    EXPECT_EQ(midiformat.take(), (Sends{int_out(0, 0x90), int_out(0, 60), int_out(0, 100), int_out(0, 0xC2),
-                                        int_out(0, 5), int_out(0, 0xB2), int_out(0, 7), int_out(0, 127),
-                                        int_out(0, 0xE2), int_out(0, 0), int_out(0, 64)}));
+    // Each message as a midievent on the right, then byte by byte.
+    EXPECT_EQ(outlet_count(midiformat.object()), 2);
+    EXPECT_EQ(midiformat.take(),
+              (Sends{event_out(1, {0x90, 60, 100}), int_out(0, 0x90), int_out(0, 60), int_out(0, 100),
+                     event_out(1, {0xC2, 5}), int_out(0, 0xC2), int_out(0, 5), event_out(1, {0xB2, 7, 127}),
+                     int_out(0, 0xB2), int_out(0, 7), int_out(0, 127), event_out(1, {0xE2, 0, 64}), int_out(0, 0xE2),
+                     int_out(0, 0), int_out(0, 64)}));
 }
 
 TEST_F(Midi, DevicesHaveTheHostsInletsAndOutletsAndSendNothing) {

@@ -197,8 +197,9 @@ TEST_F(StandardObjects, DelayRestartsStopsAndTakesNewTimes) {
 TEST_F(StandardObjects, LoadbangButtonToggle) {
     Box loadbang = h.make("loadbang");
     loadbang.bang();
-    EXPECT_EQ(loadbang.take(), (Sends{bang_out(0)}));
-    EXPECT_EQ(h.kernel().class_info("loadbang").messages, std::vector<std::string>{"bang"});
+    loadbang.send("loadbang");
+    EXPECT_EQ(loadbang.take(), (Sends{bang_out(0), bang_out(0)}));
+    EXPECT_EQ(h.kernel().class_info("loadbang").messages, (std::vector<std::string>{"bang", "loadbang"}));
 
     Box button = box("button");
     button.send_float(3.5);
@@ -406,13 +407,12 @@ TEST_F(StandardObjects, PackHotLeftColdRight) {
     EXPECT_EQ(pack.take(), (Sends{list_out(0, {3, 5.0f, "bar"})}));
 }
 
-TEST_F(StandardObjects, PackRefusesWrongTypes) {
+TEST_F(StandardObjects, PackStoresZeroForASymbolInANumberSlot) {
     Box pack = h.make("pack");
+    pack.send_int(7, 1);
     pack.send("symbol", {"foo"}, 1);
     pack.send("list", {1, "bar"});
-    EXPECT_EQ(h.take_console(),
-              (std::vector<ConsoleLine>{error_line("pack: item 2 must be a number"),
-                                        error_line("pack: item 2 must be a number")}));
+    EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{});
     EXPECT_EQ(pack.take(), (Sends{list_out(0, {1, 0})}));
 }
 
@@ -550,13 +550,50 @@ TEST_F(StandardObjects, CounterMessagesAndCarryBangs) {
     for (int i = 0; i < 4; ++i) counter.send("next");
     EXPECT_EQ(counter.take(), (Sends{int_out(0, 0), int_out(0, 1), int_out(3, 1), bang_out(2), int_out(0, 2),
                                      int_out(0, 0)}));
+    // inc and dec step up and down from the count last sent, whatever the
+    // direction, and counting goes on from there.
     counter.send("jam", {1});
     counter.send("dec");
+    counter.send("dec");
     counter.send("inc");
-    EXPECT_EQ(counter.take(), (Sends{int_out(0, 1), int_out(0, 2), int_out(0, 1)}));
+    counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 1), int_out(0, 0), int_out(0, 2), int_out(0, 0), int_out(0, 1)}));
+    // setmin only sets the minimum; min sets it, jumps to it and sends it.
     counter.send("setmin", {1});
     counter.bang();
-    EXPECT_EQ(counter.take(), (Sends{int_out(0, 1)}));
+    counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(3, 2), bang_out(2), int_out(0, 2), int_out(0, 1)}));
+    counter.send("min", {0});
+    counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 0), int_out(0, 1)}));
+}
+
+TEST_F(StandardObjects, CounterJamsOnlyWithinItsRangeAndTakesFlags) {
+    Box counter = h.make("counter 2 5");
+    counter.send("jam", {9});
+    counter.send("jam", {1});
+    counter.send("jam", {5});
+    counter.send("flags", {1, 0});
+    for (int i = 0; i < 4; ++i) counter.bang();
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 5), int_out(0, 2), int_out(0, 3), int_out(0, 4), int_out(3, 1),
+                                     bang_out(2), int_out(0, 5)}));
+}
+
+TEST_F(StandardObjects, CounterDecCountsDownWhileCountingUp) {
+    Box counter = h.make("counter 5");
+    counter.bang();
+    counter.bang();
+    counter.bang();
+    counter.send("dec");
+    counter.send("dec");
+    counter.bang();
+    counter.send("inc");
+    EXPECT_EQ(counter.take(), (Sends{int_out(0, 0), int_out(0, 1), int_out(0, 2), int_out(0, 1), int_out(0, 0),
+                                     int_out(0, 1), int_out(0, 2)}));
+    // Before any count, inc and dec send the start.
+    Box fresh = h.make("counter 2 9");
+    fresh.send("dec");
+    EXPECT_EQ(fresh.take(), (Sends{int_out(0, 2)}));
 }
 
 TEST_F(StandardObjects, CounterAncientModeSetsTheMinimumFromTheMiddleInlets) {
@@ -660,7 +697,8 @@ TEST_F(StandardObjects, SelectBangsTheMatchAndPassesTheRest) {
         send_input(sel, in);
         EXPECT_EQ(sel.take(), expected);
     }
-    EXPECT_EQ(inlet_count(sel.object()), 2);
+    // One inlet per key besides the left one, as the host's saved boxes have.
+    EXPECT_EQ(inlet_count(sel.object()), 4);
 }
 
 TEST_F(StandardObjects, SelectWithOneKeyTakesANewKeyOnTheRight) {
@@ -674,6 +712,25 @@ TEST_F(StandardObjects, SelectWithOneKeyTakesANewKeyOnTheRight) {
     Box zero = h.make("sel");
     zero.send_int(0);
     EXPECT_EQ(zero.take(), (Sends{bang_out(0)}));
+}
+
+TEST_F(StandardObjects, RouteAndSelectHaveAnInletForEachKey) {
+    // Inlet k replaces key k; the others stay.
+    Box sel = h.make("select 1 2 3");
+    EXPECT_EQ(inlet_count(sel.object()), 4);
+    sel.send_int(9, 3);
+    sel.send_int(3);
+    sel.send_int(9);
+    sel.send_int(2);
+    EXPECT_EQ(sel.take(), (Sends{int_out(3, 3), bang_out(2), bang_out(1)}));
+    Box route = h.make("route a b");
+    EXPECT_EQ(inlet_count(route.object()), 3);
+    route.send("symbol", {"c"}, 2);
+    route.send("c", {1});
+    route.send("b", {1});
+    route.send("a", {1});
+    EXPECT_EQ(route.take(), (Sends{int_out(1, 1), {2, "b", {1}}, int_out(0, 1)}));
+    EXPECT_EQ(inlet_count(h.make("route").object()), 2);
 }
 
 TEST_F(StandardObjects, GateOpensOneOutletOrNone) {
@@ -699,6 +756,23 @@ TEST_F(StandardObjects, GateOpensOneOutletOrNone) {
     Box open = h.make("gate 3 2");
     open.send_int(4, 1);
     EXPECT_EQ(open.take(), (Sends{int_out(1, 4)}));
+    // next opens the following outlet, round to the first; at the right
+    // inlet it is data.
+    open.send("next");
+    open.send_int(5, 1);
+    open.send("next");
+    open.send_int(6, 1);
+    open.send_int(0);
+    open.send("next");
+    open.send("next", {}, 1);
+    EXPECT_EQ(open.take(), (Sends{int_out(2, 5), int_out(0, 6), {0, "next", {}}}));
+    Box through = h.make("switch 2");
+    through.send("next");
+    through.send_int(1, 1);
+    through.send("next");
+    through.send("next");
+    through.send_int(2, 1);
+    EXPECT_EQ(through.take(), (Sends{int_out(0, 1), int_out(0, 2)}));
 
     EXPECT_THROW(h.kernel().create("gate 101"), KernelError);
     EXPECT_EQ(h.take_console(), (std::vector<ConsoleLine>{error_line("gate: 100 outlets at the most, not 101")}));

@@ -251,17 +251,39 @@ TEST_F(Timing, TimerSendsTheTimeSinceTheLeftInlet) {
 }
 
 TEST_F(Timing, DeferLowKeepsOrderDeferReversesIt) {
+    // From the scheduler (a delay's bang through a trigger): deferlow keeps
+    // the order, defer reverses it.
     for (const char* name : {"deferlow", "defer"}) {
         SCOPED_TRACE(name);
+        Box delay = h.make("delay 5");
+        Box trigger = h.make("t 2 1");
         Box defer = h.make(name);
-        defer.send_int(1);
-        defer.send("foo", {2});
-        EXPECT_EQ(defer.take(), Sends{});
-        advance_to(now());
-        Sends in_order = {int_out(0, 1), {0, "foo", {2}}};
-        Sends reversed = {{0, "foo", {2}}, int_out(0, 1)};
+        h.connect(delay, 0, trigger, 0);
+        h.connect(trigger, 0, defer, 0);
+        h.connect(trigger, 1, defer, 0);
+        delay.bang();
+        advance_to(now() + 5);
+        Sends in_order = {int_out(0, 1), int_out(0, 2)};
+        Sends reversed = {int_out(0, 2), int_out(0, 1)};
         EXPECT_EQ(defer.take(), std::string(name) == "deferlow" ? in_order : reversed);
     }
+}
+
+TEST_F(Timing, DeferPassesAtOnceWhatDoesNotComeFromTheScheduler) {
+    Box defer = h.make("defer");
+    Box deferlow = h.make("deferlow");
+    Box after = h.make("defer");
+    h.connect(deferlow, 0, after, 0);
+    defer.send_int(1);
+    defer.send("foo", {2});
+    EXPECT_EQ(defer.take(), (Sends{int_out(0, 1), {0, "foo", {2}}}));
+    // What deferlow sends on comes from the low-priority queue, not the
+    // scheduler: the order it keeps is not reversed.
+    deferlow.send_int(3);
+    deferlow.send_int(4);
+    EXPECT_EQ(after.take(), Sends{});
+    advance_to(now());
+    EXPECT_EQ(after.take(), (Sends{int_out(0, 3), int_out(0, 4)}));
 }
 
 TEST_F(Timing, OnebangPassesOnceAfterEachRightMessage) {

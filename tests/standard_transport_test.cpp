@@ -99,6 +99,24 @@ TEST_F(TransportObject, BangReportsThePositionSinceTheStartInBarsBeatsAndUnits) 
     EXPECT_EQ(transport.take(), report(2160, 0, 60, 240, 1, 2));
 }
 
+TEST_F(TransportObject, TheRightInletMovesThePositionAndAMetroWaitingOnItFollows) {
+    EXPECT_EQ(inlet_count(transport.object()), 2);
+    EXPECT_EQ(outlet_count(transport.object()), 9);
+    transport.send_int(2400, 1);  // one bar and one beat
+    transport.bang();
+    EXPECT_EQ(transport.take(), report(2400, 0, 120, 0, 2, 2));
+    // A delay due at a position already passed fires at once.
+    Box later = h.make("delay 4n");
+    later.bang();
+    transport.send_int(1);
+    transport.send_int(0, 1);
+    advance_to(100);
+    EXPECT_EQ(later.take(), Sends{});
+    transport.send_int(4000, 1);
+    advance_to(101);
+    EXPECT_EQ(later.take(), (Sends{bang_out(0)}));
+}
+
 TEST_F(TransportObject, BadSettingsAreRefusedAndChangeNothing) {
     transport.send("tempo", {0});
     transport.send("tempo", {-10});

@@ -94,6 +94,10 @@ t_clock *clock_new(void *object, method fn);
 void clock_delay(t_clock *clock, long ms);
 void clock_fdelay(t_clock *clock, double ms);
 void clock_unset(t_clock *clock);
+/* Non-zero while a clock's method runs, and whatever it sends: the message
+ * at hand comes from the scheduler rather than from the load, a click or a
+ * step. */
+long in_scheduler(void);
 /* The logical time, in whole milliseconds and as a double. */
 long gettime(void);
 void clock_getftime(double *time);

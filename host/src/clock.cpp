@@ -88,6 +88,11 @@ void Kernel::advance_to(double ms) {
         const t_object_info* owner = due->owner->o_info;
         const Impl::NestingState outside = impl_->nesting_state();
         impl_->innermost->receiver = owner;
+        struct Firing {
+            int& count;
+            explicit Firing(int& c) : count(++c) {}
+            ~Firing() { --count; }
+        } firing(schedule.firing);
         try {
             reinterpret_cast<void (*)(t_object*)>(due->fn)(due->owner);
         } catch (const MessageBudgetSpent&) {
@@ -121,6 +126,11 @@ ClockSchedule* current_schedule() {
 }  // namespace
 
 extern "C" {
+
+long in_scheduler(void) {
+    ClockSchedule* schedule = current_schedule();
+    return schedule && schedule->firing > 0 ? 1 : 0;
+}
 
 t_clock* clock_new(void* object, method fn) {
     Kernel* kernel = Kernel::current();

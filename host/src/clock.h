@@ -16,6 +16,7 @@ struct ClockSchedule {
     uint64_t next_order = 0;  // ties at one time fire in the order they were set
     std::vector<std::unique_ptr<t_clock>> clocks;  // every live clock
     std::vector<t_clock*> set;                     // the set ones, in no order
+    int firing = 0;  // clock methods running now, one inside another's sends
 
     t_clock* make(Kernel* kernel, t_object* owner, method fn);
     void schedule(t_clock* clock, double delay);

@@ -75,7 +75,12 @@ struct Runner::Impl {
         kernel.set_message_budget(options.max_messages);
         register_standard_objects(kernel);
         seed_random_draws(options.seed);
+        set_patcher_services(kernel, {[this](t_object_info* from) { reload_patcher(from); },
+                                      [this](t_object_info*) { return folder.string(); }});
     }
+    ~Impl() { clear_patcher_services(kernel); }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
 
     std::string source;
     std::size_t max_patch_size;
@@ -189,6 +194,10 @@ struct Runner::Impl {
     // Sends `message` to every object whose class has it, in file order.
     // In `order`, to every object whose class has the message.
     void send_to_takers(const char* message, const std::vector<std::uint32_t>& order);
+    // Sends the load's messages and bangs to the boxes in `order`.
+    void fire_loadbangs(const std::vector<std::uint32_t>& order);
+    // A thispatcher's `loadbang`: again for its patcher and those inside it.
+    void reload_patcher(t_object_info* from);
     void finish_instant();
     void install_send_observer();
 };
@@ -246,9 +255,15 @@ t_object_info* Runner::Impl::create_object(const BoxContent& box, std::string_vi
     } catch (const KernelError& e) {
         fail("box " + std::string(id) + ": cannot create " + in_quotes(box.text) + ": " + e.what());
     }
+    // A class that takes an attribute only from its box text, where the same
+    // word at its inlet is data (print's `popup`), has the message `@name`.
+    std::vector<std::string> messages;
+    if (attributes != atoms.end()) messages = kernel.class_info(name).messages;
     while (attributes != atoms.end()) {
         auto next = std::find_if(attributes + 1, atoms.end(), is_attribute_name);
-        kernel.send(object, 0, gensym(atom_getsym(&*attributes)->s_name + 1), std::span(attributes + 1, next));
+        const char* word = atom_getsym(&*attributes)->s_name;
+        bool box_only = std::find(messages.begin(), messages.end(), word) != messages.end();
+        kernel.send(object, 0, gensym(box_only ? word : word + 1), std::span(attributes + 1, next));
         attributes = next;
     }
     return object;
@@ -656,13 +671,32 @@ void Runner::Impl::send_to_takers(const char* message, const std::vector<std::ui
 // What waits for the end of the current event (defer, delay 0) runs now.
 void Runner::Impl::finish_instant() { kernel.advance_to(kernel.logical_time()); }
 
+void Runner::Impl::fire_loadbangs(const std::vector<std::uint32_t>& order) {
+    // A thispatcher's `loadbang` asks for a load: it is not sent one. The
+    // loadbangs are banged after every other taker has had its message.
+    std::vector<std::uint32_t> takers = order;
+    std::erase_if(takers, [&](std::uint32_t index) {
+        return boxes[index].class_name() == "thispatcher" || boxes[index].class_name() == "loadbang";
+    });
+    send_to_takers("loadbang", takers);
+    for (std::uint32_t index : order)
+        if (boxes[index].class_name() == "loadbang") kernel.send_bang(boxes[index].object(), 0);
+}
+
+void Runner::Impl::reload_patcher(t_object_info* from) {
+    auto box = std::find_if(boxes.begin(), boxes.end(), [&](const PatchBox& b) { return b.object() == from; });
+    if (box == boxes.end()) return;
+    std::string_view id = box->id();
+    std::string_view patcher = id.substr(0, id.rfind('/') == std::string_view::npos ? 0 : id.rfind('/') + 1);
+    std::vector<std::uint32_t> order = inner_patchers_first(boxes);
+    std::erase_if(order, [&](std::uint32_t index) { return !boxes[index].id().starts_with(patcher); });
+    fire_loadbangs(order);
+}
+
 void Runner::load() {
     Impl& im = *impl_;
     im.step = 0;
-    const std::vector<std::uint32_t> order = inner_patchers_first(im.boxes);
-    im.send_to_takers("loadbang", order);
-    for (std::uint32_t index : order)
-        if (im.boxes[index].class_name() == "loadbang") im.kernel.send_bang(im.boxes[index].object(), 0);
+    im.fire_loadbangs(inner_patchers_first(im.boxes));
     im.finish_instant();
     im.tick();
 }

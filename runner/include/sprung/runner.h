@@ -196,8 +196,9 @@ public:
     // The index in boxes() of the box with this id, or -1.
     std::ptrdiff_t find_box(std::string_view id) const;
 
-    // Sends "loadbang" to every object whose class has that message, in file
-    // order, then bangs every `loadbang` object, in file order; then what
+    // Sends "loadbang" to every object whose class has that message (but a
+    // `loadbang` or a `thispatcher`), inner patchers first, then bangs every
+    // `loadbang` object in the same order; then what
     // waits for the end of that (defer, delay 0) runs. Step 0.
     void load();
     // The end of the run: sends "closebang", then "freebang", to every
