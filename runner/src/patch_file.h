@@ -19,6 +19,10 @@
 #include <variant>
 #include <vector>
 
+namespace sprung {
+class Kernel;
+}
+
 namespace sprung::patch {
 
 // A setting the file saved with a box ("minimum": 0, "items": ["a", ",", "b"]),
@@ -139,6 +143,12 @@ struct PatchFile {
 // looked for from `folder` (that of the file being read); empty when the name
 // is a class or no such file is found.
 using AbstractionFinder = std::function<std::filesystem::path(std::string_view name, const std::filesystem::path& folder)>;
+
+// The finder of a runner: a class name that no built-in or plug-in of
+// `kernel` provides is an abstraction when NAME.maxpat lies in the folder of
+// the file being read, or in one of `abstraction_dirs`. Both are kept by
+// reference.
+AbstractionFinder abstraction_finder(Kernel& kernel, const std::vector<std::filesystem::path>& abstraction_dirs);
 
 // Both throw PatchError with a line that starts with `source`; a text of
 // more than `max_size` bytes is refused. Nothing else is kept of the text.
