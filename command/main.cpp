@@ -100,11 +100,13 @@ int run(const RunArguments& args) {
         });
     }
 
-    if (duration && !runner->has_clock()) {
+    // A patch without a clock runs for the time as the host would run it:
+    // loaded, the time passing, closed. Only objects that a step would bang
+    // are worth a word.
+    if (duration && !runner->has_clock() && runner->has_stepped_objects())
         std::cerr << "sprung: --duration " << args.duration << ": " << args.patch
-                  << " has no clock (metro, delay, ...) to run for a time; run it by steps with --steps N\n";
-        return usage_error;
-    }
+                  << " has no clock (metro, delay, ...), so nothing bangs its masses, links, pushers and gauges; "
+                     "--steps N would\n";
     // By steps (N, or 1000 for a patch without a clock), or by the clocks for
     // a time (the one given, or 10 s).
     const bool by_steps = args.steps >= 0 || (!duration && !runner->has_clock());

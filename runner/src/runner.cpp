@@ -136,6 +136,8 @@ void Runner::start_transport(double tempo) { set_transport(Transport{true, tempo
 
 bool Runner::has_clock() const { return impl_->kernel.has_clocks(); }
 
+bool Runner::has_stepped_objects() const { return !impl_->step_order.empty(); }
+
 void Runner::run_for(double milliseconds, bool realtime) {
     Impl& im = *impl_;
     if (im.kernel.aborted()) return;

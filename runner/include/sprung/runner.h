@@ -164,6 +164,8 @@ public:
     void start_transport(double tempo = 120);
     // True when the patch holds a clock (metro, delay).
     bool has_clock() const;
+    // True when step() bangs something: a link, spring, pusher, mass or gauge.
+    bool has_stepped_objects() const;
 
     long step_number() const;
     double time() const;  // logical milliseconds
