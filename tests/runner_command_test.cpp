@@ -246,6 +246,46 @@ TEST_F(SprungCommand, ADurationRunsAPatchWithoutAClock) {
     }
 }
 
+// What stand-ins took is on the closing line, terminal or not, unless
+// --quiet; without the option the box is refused with a line naming it.
+TEST_F(SprungCommand, StandInsAreCountedOnTheClosingLine) {
+    PatchText patch;
+    patch.object("lb", "loadbang", 0, 0)
+        .box("hz", "message", "440", 0, 50)
+        .object("osc", "cycle~", 0, 100)
+        .object("dac", "dac~", 0, 150)
+        .cord("lb", 0, "hz", 0)
+        .cord("hz", 0, "osc", 0)
+        .cord("osc", 0, "dac", 0);
+    // A stand-in has the ports the host saved.
+    json file = json::parse(patch.text());
+    file["patcher"]["boxes"][2]["box"].update({{"numinlets", 2}, {"numoutlets", 1}});
+    file["patcher"]["boxes"][3]["box"].update({{"numinlets", 2}, {"numoutlets", 0}});
+    write_text(dir / "p.maxpat", file.dump());
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"--steps", "3", "--stand-ins"}, 0, "sprung: ran 3 steps; 2 stand-ins swallowed 1 message\n"},
+        {{"--duration", "1s", "--stand-ins", "--trace", "t.jsonl"}, 0,
+         "sprung: ran 1 s of logical time (0 clock instants); wrote t.jsonl; 2 stand-ins swallowed 1 message\n"},
+        {{"--steps", "3", "--stand-ins", "--quiet"}, 0, ""},
+        {{"--steps", "3"}, 2,
+         "sprung: p.maxpat: box osc: cycle~ is a sound object; sprung runs control patches (--stand-ins loads it as "
+         "an inert box)\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"run", "p.maxpat"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        CommandResult result = sprung(args);
+        EXPECT_EQ(result.status, c.status) << c.args[1];
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
 TEST_F(SprungCommand, ConsoleLinesGoToStandardOutputAndErrorsToStandardError) {
     PatchText patch;
     patch.object("lb", "loadbang", 0, 0)

@@ -39,8 +39,9 @@ std::vector<std::string> Reader::bpatcher_arguments(const BoxContent& box) const
 
 // An embedded patcher is used when "embed" is 1 (none: the file is
 // returned); otherwise the file "name" is, and an embedded patcher is
-// dropped by end_box.
-std::optional<Reader::BpatcherFile> Reader::end_bpatcher(const BoxState& state) const {
+// dropped by end_box. With neither, the host shows an empty box, and so
+// the box loads as one that does nothing.
+std::optional<Reader::BpatcherFile> Reader::end_bpatcher(const BoxState& state) {
     const BoxContent& box = file_.content(state.index);
     auto path = [&] { return box_path(file_, state.index); };
     if (is_embedding(box) && state.has_inner) {
@@ -55,8 +56,15 @@ std::optional<Reader::BpatcherFile> Reader::end_bpatcher(const BoxState& state) 
     }
     const SavedSetting* name = setting(box, "name");
     if (!name || name->values.size() != 1 || !std::holds_alternative<std::string>(name->values.front()) ||
-        std::get<std::string>(name->values.front()).empty())
+        std::get<std::string>(name->values.front()).empty()) {
+        if (!state.has_inner) {
+            file_.warnings.push_back(std::string(source_) + ": box " + path() +
+                                     ": the bpatcher has neither a file \"name\" nor an embedded \"patcher\"; it "
+                                     "loads as an empty box");
+            return std::nullopt;
+        }
         fail("box " + path() + ": bpatcher has neither \"embed\": 1 with an embedded \"patcher\" nor a file \"name\"");
+    }
     return BpatcherFile{std::get<std::string>(name->values.front()), bpatcher_arguments(box)};
 }
 

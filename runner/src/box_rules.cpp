@@ -46,15 +46,16 @@ FileBox::Kind Reader::kind_of(const BoxContent& box, bool has_inner) const {
     if (maxclass == "inlet") return FileBox::Kind::inlet;
     if (maxclass == "outlet") return FileBox::Kind::outlet;
     if (is_display_box(box.maxclass)) return FileBox::Kind::ignored;
-    if (box.maxclass.ends_with('~'))
-        fail("box " + path() + ": " + box.maxclass + " is a sound object; sprung runs control patches");
-    fail("box " + path() + ": unsupported box type " + in_quotes(box.maxclass));
+    // Any other box type is judged when its object is made, so that a box in
+    // an embedded patcher that does not run is never judged.
+    return FileBox::Kind::object;
 }
 
 // Why a class that no plug-in provides has no place in a headless run, or ""
 // when it might be a plug-in that is missing.
 std::string why_not_run(std::string_view name) {
-    static const std::unordered_set<std::string_view> scripts = {"js", "jsui", "mxj", "node.script", "v8", "v8ui"};
+    static const std::unordered_set<std::string_view> scripts = {"js", "jsui", "mxj", "node.script", "v8", "v8ui",
+                                                                 "v8.codebox", "codebox"};
     if (name.ends_with('~')) return std::string(name) + " is a sound object; sprung runs control patches";
     if (name.starts_with("jit.")) return std::string(name) + " is a video object; sprung runs control patches";
     if (scripts.contains(name)) return std::string(name) + " runs a script; sprung runs control patches";

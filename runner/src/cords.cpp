@@ -185,6 +185,7 @@ void Runner::Impl::add_targets(const PatchFile& file, const ObjectOf& object_of,
 
 void Runner::Impl::build(PatchFile file) {
     messages_of = decltype(messages_of)();
+    for (std::string& warning : file.warnings) kernel.console(ConsoleLine::Kind::error, std::move(warning));
     check_cords(file, object_of);
     // Each given back as soon as it is connected, as the kernel's take room.
     std::deque<PatchCord> joining;

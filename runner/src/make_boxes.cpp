@@ -14,8 +14,25 @@ bool is_attribute_name(const t_atom& atom) {
 
 }  // namespace
 
+t_object_info* Runner::Impl::stand_in_for(const BoxContent& box, std::string_view id, const std::string& why) {
+    if (!make_stand_ins) fail("box " + std::string(id) + ": " + why + " (--stand-ins loads it as an inert box)");
+    for (int count : {box.numinlets, box.numoutlets})
+        if (count > kMostStandInPorts)
+            fail("box " + std::string(id) + ": it has " + std::to_string(count) + " " +
+                 (count == box.numinlets ? "inlets" : "outlets") + " in the file, more than the " +
+                 std::to_string(kMostStandInPorts) + " a stand-in takes");
+    // A file that does not say gets the fewest: one inlet, no outlet.
+    t_object_info* object = make_stand_in(kernel, std::max(box.numinlets, 1), std::max(box.numoutlets, 0));
+    stand_ins.push_back(object);
+    return object;
+}
+
 t_object_info* Runner::Impl::create_object(const BoxContent& box, std::string_view id) {
     if (box.maxclass != "newobj") {
+        if (!is_standard_box(box.maxclass)) {
+            if (std::string why = patch::why_not_run(box.maxclass); !why.empty()) return stand_in_for(box, id, why);
+            fail("box " + std::string(id) + ": unsupported box type " + in_quotes(box.maxclass));
+        }
         try {
             return create_box_object(kernel, box.maxclass, box.text);
         } catch (const KernelError& e) {
@@ -23,13 +40,22 @@ t_object_info* Runner::Impl::create_object(const BoxContent& box, std::string_vi
         }
     }
     std::vector<t_atom> atoms = parse_atoms(box.text);
-    std::string name = atoms.front().a_type == A_SYM ? atom_getsym(&atoms.front())->s_name
-                                                     : atom_text(atoms.front());
+    if (atoms.front().a_type != A_SYM) {
+        // A box of a number alone is an int or a float object holding it, as
+        // the host makes it.
+        t_atom kind;
+        atom_setsym(&kind, gensym(atoms.front().a_type == A_FLOAT ? "float" : "int"));
+        atoms.insert(atoms.begin(), kind);
+    }
+    std::string name = atom_getsym(&atoms.front())->s_name;
+    if (name == kStandInClass)
+        fail("box " + std::string(id) + ": unknown class " + in_quotes(name) + ": the name is kept for the stand-ins "
+             "of --stand-ins");
     try {
         kernel.require_class(name);
     } catch (const KernelError& e) {
         if (e.reason() != KernelError::Reason::other)
-            if (std::string why = patch::why_not_run(name); !why.empty()) fail("box " + std::string(id) + ": " + why);
+            if (std::string why = patch::why_not_run(name); !why.empty()) return stand_in_for(box, id, why);
         switch (e.reason()) {
         case KernelError::Reason::rejected_name:
             fail("box " + std::string(id) + ": rejected class name " + in_quotes(name) +
@@ -111,7 +137,8 @@ std::string_view Runner::Impl::make_box(const PatchFile& file, std::size_t index
         const std::string_view id = in_top_patcher ? file.boxes[index].id : path;
         t_object_info* object = create_object(box, id);
         set_label(object, id);
-        send_saved_settings(object, box, messages_of);
+        // A stand-in takes no settings: it is not the object they were saved for.
+        if (class_name(object) != kStandInClass) send_saved_settings(object, box, messages_of);
         read_coll_file(object, box);
         object_of.back() = static_cast<std::uint32_t>(boxes.size());
         set_index(object, boxes.size());

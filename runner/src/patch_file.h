@@ -66,6 +66,10 @@ struct BoxContent {
     std::string text;
     std::array<double, 4> rect{};  // "patching_rect": x, y, width, height
     std::vector<SavedSetting> settings;  // object boxes only
+    // "numinlets", "numoutlets": what the host made when it saved; -1 when
+    // the file does not say.
+    int numinlets = -1;
+    int numoutlets = -1;
 };
 
 // A cord as written: box indexes into PatchFile::boxes, numbers from 0 as
@@ -133,6 +137,9 @@ struct PatchFile {
     }
     double order_of(std::size_t cord) const { return orders.empty() ? 0 : orders[cord]; }
     long instances = 1000;  // abstraction instances so far; the next is numbered one more
+    // What the runner says once the file is read, each an error line that
+    // does not stop the load.
+    std::vector<std::string> warnings;
     // The texts of the ids of the boxes that make no object, together in
     // one block that goes with the file, so that they stay where they are.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> id_texts =

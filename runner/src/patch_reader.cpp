@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fstream>
 #include <utility>
 
@@ -22,7 +23,11 @@ bool Reader::key(string_t& text) {
     switch (frames_.back()) {
     case Frame::root: slot_ = name == "patcher" ? Slot::patcher : Slot::skip; break;
     case Frame::patcher:
-        slot_ = name == "boxes" ? Slot::boxes : name == "lines" ? Slot::lines : Slot::skip;
+        if (patchers_.back().foreign) slot_ = Slot::skip;
+        else if (name == "boxes") slot_ = Slot::boxes;
+        else if (name == "lines") slot_ = Slot::lines;
+        else if (name == "classnamespace") slot_ = Slot::class_namespace;
+        else slot_ = Slot::skip;
         break;
     case Frame::box_entry: slot_ = name == "box" ? Slot::box : Slot::skip; break;
     case Frame::line_entry: slot_ = name == "patchline" ? Slot::line : Slot::skip; break;
@@ -35,6 +40,8 @@ bool Reader::key(string_t& text) {
         else if (name == "saved_object_attributes") slot_ = Slot::settings;
         else if (name == "saved_attribute_attributes") slot_ = Slot::attribute_group;
         else if (name == "coll_data") slot_ = Slot::coll_data;
+        else if (name == "numinlets") slot_ = Slot::numinlets;
+        else if (name == "numoutlets") slot_ = Slot::numoutlets;
         else if (is_layout_key(name)) slot_ = Slot::skip;
         else slot_ = Slot::setting;
         if (slot_ == Slot::setting || slot_ == Slot::settings || slot_ == Slot::attribute_group)
@@ -145,6 +152,21 @@ bool Reader::scalar(const Scalar& value) {
         else line_.disabled = amount != 0;
         return true;
     }
+    case Slot::numinlets:
+    case Slot::numoutlets: {
+        int& count = slot == Slot::numinlets ? file_.content(boxes_.back().index).numinlets
+                                             : file_.content(boxes_.back().index).numoutlets;
+        if (value.type == Scalar::Type::integer && value.integer >= 0)
+            count = static_cast<int>(std::min<std::int64_t>(value.integer, INT_MAX));
+        else if (value.type == Scalar::Type::unsigned_integer)
+            count = static_cast<int>(std::min<std::uint64_t>(value.whole, INT_MAX));
+        return true;
+    }
+    case Slot::class_namespace:
+        // The patcher in a gen~ box holds gen's operators, not the host's
+        // objects: none of it is read.
+        if (!boxes_.empty() && value.type == Scalar::Type::text && *value.text != "box") patchers_.back().foreign = true;
+        return true;
     case Slot::coll_key: coll_key_ = value_of(value); return true;
     case Slot::coll_value:
         coll_has_value_ = true;

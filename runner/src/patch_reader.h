@@ -93,7 +93,8 @@ private:
     // What the value after a key is.
     enum class Slot {
         skip, patcher, boxes, lines, box, line, id, maxclass, text, rect, inner, setting, settings,
-        attribute_group, source, destination, order, disabled, coll_data, coll_entries, coll_key, coll_value
+        attribute_group, source, destination, order, disabled, coll_data, coll_entries, coll_key, coll_value,
+        numinlets, numoutlets, class_namespace
     };
     struct Scalar {
         enum class Type { none, integer, unsigned_integer, real, text } type = Type::none;
@@ -138,6 +139,9 @@ private:
             CordExtras extras;
         };
         std::vector<Pending> pending;  // cords read before the boxes
+        // An embedded patcher of another kind than the host's boxes (a
+        // gen~'s operators): its boxes and cords are not read.
+        bool foreign = false;
     };
     struct BoxState {
         std::size_t index;
@@ -227,7 +231,7 @@ private:
         std::string name;
         std::vector<std::string> arguments;
     };
-    std::optional<BpatcherFile> end_bpatcher(const BoxState& state) const;
+    std::optional<BpatcherFile> end_bpatcher(const BoxState& state);
     void read_abstraction(std::size_t box, std::string_view name, std::vector<std::string> arguments,
                           const std::filesystem::path& file);
 

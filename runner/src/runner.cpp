@@ -138,6 +138,12 @@ bool Runner::has_clock() const { return impl_->kernel.has_clocks(); }
 
 bool Runner::has_stepped_objects() const { return !impl_->step_order.empty(); }
 
+StandInCount Runner::stand_ins() const {
+    StandInCount count{impl_->stand_ins.size(), 0};
+    for (const t_object_info* stand_in : impl_->stand_ins) count.messages += swallowed_by(stand_in);
+    return count;
+}
+
 void Runner::run_for(double milliseconds, bool realtime) {
     Impl& im = *impl_;
     if (im.kernel.aborted()) return;

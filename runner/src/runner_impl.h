@@ -5,6 +5,7 @@
 #include "sprung/runner.h"
 
 #include "patch_file.h"
+#include "stand_in.h"
 #include "text_store.h"
 #include "standard_objects/standard_objects.h"
 
@@ -32,11 +33,13 @@ struct Runner::Impl {
           abstraction_dirs(options.abstraction_dirs),
           console_sink(options.console),
           kernel(options.plugin_dirs),
-          max_messages(options.max_messages) {
+          max_messages(options.max_messages),
+          make_stand_ins(options.stand_ins) {
         if (options.console) kernel.set_console_sink(std::move(options.console));
         if (options.max_depth > 0) kernel.set_max_depth(options.max_depth);
         kernel.set_message_budget(options.max_messages);
         register_standard_objects(kernel);
+        if (make_stand_ins) kernel.add_builtin_class(kStandInClass, stand_in_main);
         seed_random_draws(options.seed);
     }
 
@@ -57,6 +60,8 @@ struct Runner::Impl {
     std::vector<std::function<void()>> tick_observers;
     long step = 0;
     std::uint64_t max_messages;
+    bool make_stand_ins;
+    std::vector<const t_object_info*> stand_ins;
     // While loading: objects are made as the file is read, the console
     // lines of reading and of making held apart; per file box, its index
     // in `boxes` or -1; the first failure to make an object, said once the
@@ -118,6 +123,9 @@ struct Runner::Impl {
     // Returns the id of the box as its object's label ends with it, or empty.
     std::string_view make_box(const PatchFile& file, std::size_t index, BoxContent& box);
     t_object_info* create_object(const BoxContent& box, std::string_view id);
+    // A box refused by design, for the reason `why`: a stand-in, or the
+    // refusal.
+    t_object_info* stand_in_for(const BoxContent& box, std::string_view id, const std::string& why);
     void send_saved_settings(t_object_info* object, const BoxContent& box,
                              std::unordered_map<std::string, std::unordered_set<std::string>>& messages_of);
     void read_coll_file(t_object_info* object, const BoxContent& box);
