@@ -199,7 +199,7 @@ TEST_F(SprungCommand, RunLengthsDefaultToAThousandStepsOrTenSeconds) {
 }
 
 // As the host runs a patch for a time whether or not it has a clock: loaded,
-// the time passing (a click at 500 ms lands then), closed, exit 0. Only a
+// the time passing (a click at 20 ms lands then), closed, exit 0. Only a
 // patch with objects that steps bang gets a line, as nothing will bang them.
 TEST_F(SprungCommand, ADurationRunsAPatchWithoutAClock) {
     PatchText quiet;
