@@ -61,14 +61,27 @@ void Runner::Impl::check_cords(const PatchFile& file, const ObjectOf& object_of)
                                                          " is disabled in the file; it is not connected");
             continue;
         }
+        // Where the host made more, the file is sound and the object here
+        // lacks the port: the line says so.
+        auto saved = [&](std::size_t box, bool outlet) {
+            if (file.boxes[box].kind != FileBox::Kind::object) return std::string();
+            auto more = more_ports_saved.find(object_of[box]);
+            if (more == more_ports_saved.end()) return std::string();
+            const int count = outlet ? more->second.second : more->second.first;
+            return count > (outlet ? outlet_count : inlet_count)(boxes[object_of[box]].object())
+                       ? ", where the host made " + std::to_string(count)
+                       : std::string();
+        };
         int outlets = outlets_of(file, object_of, boxes, cord.from);
         if (file.outlet_of(i) >= static_cast<std::uint64_t>(outlets))
             fail("cord " + patch::cord_text(file, i) + ": " + what_box(file, object_of, boxes, cord.from) +
-                 " has no outlet " + std::to_string(file.outlet_of(i)) + "; it has " + count_text(outlets, "outlet"));
+                 " has no outlet " + std::to_string(file.outlet_of(i)) + "; it has " + count_text(outlets, "outlet") +
+                 saved(cord.from, true));
         int inlets = inlets_of(file, object_of, boxes, cord.to);
         if (file.inlet_of(i) >= static_cast<std::uint64_t>(inlets))
             fail("cord " + patch::cord_text(file, i) + ": " + what_box(file, object_of, boxes, cord.to) +
-                 " has no inlet " + std::to_string(file.inlet_of(i)) + "; it has " + count_text(inlets, "inlet"));
+                 " has no inlet " + std::to_string(file.inlet_of(i)) + "; it has " + count_text(inlets, "inlet") +
+                 saved(cord.to, false));
     }
 }
 
@@ -204,6 +217,7 @@ void Runner::Impl::build(PatchFile file) {
     // kernel's cords take theirs.
     file = PatchFile();
     object_of = ObjectOf();
+    more_ports_saved = {};
     for (; !joining.empty(); joining.pop_front()) {
         const PatchCord& cord = joining.front();
         kernel.connect(boxes[cord.from].object(), cord.outlet, boxes[cord.to].object(), cord.inlet);

@@ -140,6 +140,8 @@ std::string_view Runner::Impl::make_box(const PatchFile& file, std::size_t index
         // A stand-in takes no settings: it is not the object they were saved for.
         if (class_name(object) != kStandInClass) send_saved_settings(object, box, messages_of);
         read_coll_file(object, box);
+        if (box.numinlets > inlet_count(object) || box.numoutlets > outlet_count(object))
+            more_ports_saved.emplace(static_cast<std::uint32_t>(boxes.size()), std::pair(box.numinlets, box.numoutlets));
         object_of.back() = static_cast<std::uint32_t>(boxes.size());
         set_index(object, boxes.size());
         boxes.emplace_back(object, box.maxclass == "newobj", box_texts.keep(box.text), box.rect);

@@ -62,6 +62,9 @@ struct Runner::Impl {
     std::uint64_t max_messages;
     bool make_stand_ins;
     std::vector<const t_object_info*> stand_ins;
+    // While loading: by box, the inlets and outlets the file saved, for the
+    // few boxes whose object here makes fewer.
+    std::unordered_map<std::uint32_t, std::pair<int, int>> more_ports_saved;
     // While loading: objects are made as the file is read, the console
     // lines of reading and of making held apart; per file box, its index
     // in `boxes` or -1; the first failure to make an object, said once the
