@@ -16,8 +16,10 @@
 
 namespace {
 
-void run_steps(benchmark::State& state, const std::string& patch, long masses) {
-    auto runner = sprung::Runner::from_text(patch, "generated", {sprung::default_plugin_dirs(), {}, 1000});
+void run_steps(benchmark::State& state, const std::string& patch, long masses, bool stand_ins = false) {
+    sprung::RunnerOptions options{sprung::default_plugin_dirs(), {}, 1000};
+    options.stand_ins = stand_ins;
+    auto runner = sprung::Runner::from_text(patch, "generated", std::move(options));
     runner->load();
     runner->step();
     for (auto _ : state) runner->step();
@@ -66,6 +68,13 @@ void BM_StringStepWatchingAMass(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_StringStepWatchingAMass)->Arg(100)->Arg(1000);
+// The same with each mass's position also into a stand-in: what a stand-in
+// costs a step is the one delivery into it.
+void BM_SoundingStringStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    run_steps(state, sprung::networks::sounding_string_network(n), n, true);
+}
+BENCHMARK(BM_SoundingStringStep)->Arg(1000);
 
 void BM_StringLoad(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

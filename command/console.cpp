@@ -13,32 +13,33 @@ std::string grouped(long count) {
     return out;
 }
 
-std::ostream& ConsolePrinter::stream_of(ConsoleLine::Kind kind) {
-    if (kind == ConsoleLine::Kind::error) {
-        // Standard output first, so that the two streams read in order.
-        posts_.flush();
-        return errors_;
-    }
-    return posts_;
-}
-
 void ConsolePrinter::print(const ConsoleLine& line) {
     std::string text = line.text;
     if (line.source && class_name(line.source) != "print") text = "[" + std::string(label(line.source)) + "] " + text;
-    if (repeats_ > 0 && line.kind == last_kind_ && text == last_) {
-        if (++repeats_ <= kRepeatsShown) stream_of(line.kind) << text << '\n';
+    // A post is the patch's output, each line of it data; only diagnostics
+    // are counted, as a run of them on standard error, which posts between
+    // them do not break.
+    if (line.kind != ConsoleLine::Kind::error) {
+        posts_ << text << '\n';
+        return;
+    }
+    // Standard output first, so that the two streams read in order.
+    posts_.flush();
+    if (repeats_ > 0 && text == last_) {
+        if (++repeats_ <= kRepeatsShown) errors_ << text << '\n';
         return;
     }
     finish();
-    stream_of(line.kind) << text << '\n';
-    last_kind_ = line.kind;
+    errors_ << text << '\n';
     last_ = std::move(text);
     repeats_ = 1;
 }
 
 void ConsolePrinter::finish() {
-    if (repeats_ > kRepeatsShown)
-        stream_of(last_kind_) << "... the line above " << grouped(repeats_ - kRepeatsShown) << " more times\n";
+    if (repeats_ > kRepeatsShown) {
+        posts_.flush();
+        errors_ << "... the line above " << grouped(repeats_ - kRepeatsShown) << " more times\n";
+    }
     repeats_ = 0;
 }
 

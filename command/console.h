@@ -1,8 +1,9 @@
 // How `sprung run` prints the patch's console lines: posts to standard
 // output, errors to standard error, each object's line after its box's id
 // in brackets ("[obj-3] mass: doesn't understand "foo""; a `print` line is
-// as the host shows it, "NAME: text"), and a line repeated in a row only
-// ten times, the rest counted in one line.
+// as the host shows it, "NAME: text"). Posts are the patch's output and are
+// printed every one; an error repeated in a row is printed only ten times,
+// the rest counted in one line.
 #pragma once
 
 #include "sprung/kernel.h"
@@ -20,16 +21,13 @@ public:
     ~ConsolePrinter() { finish(); }
 
     void print(const ConsoleLine& line);
-    // Counts the repeats of the last line not shown yet; call at the end.
+    // Counts the repeats of the last error not shown yet; call at the end.
     void finish();
 
 private:
-    std::ostream& stream_of(ConsoleLine::Kind kind);
-
     std::ostream& posts_;
     std::ostream& errors_;
-    ConsoleLine::Kind last_kind_ = ConsoleLine::Kind::post;
-    std::string last_;  // the last line as printed
+    std::string last_;  // the last error as printed
     long repeats_ = 0;  // how many times in a row it came
 };
 

@@ -37,12 +37,20 @@ struct RunArguments {
     uint32_t seed = sprung::RunnerOptions{}.seed;
     std::size_t max_patch_size = sprung::RunnerOptions{}.max_patch_size;
     std::vector<std::string> abstraction_dirs;
+    bool stand_ins = false;
     sprung::view::OutputOptions outputs;
     std::vector<sprung::command::BoxSendOption> sends;
 };
 
 std::vector<std::filesystem::path> search_path(const std::vector<std::string>& dirs) {
     return sprung::default_plugin_dirs({dirs.begin(), dirs.end()});
+}
+
+// "3 stand-ins swallowed 1 992 messages".
+std::string stand_in_summary(const sprung::StandInCount& count) {
+    using sprung::command::grouped;
+    return grouped(static_cast<long>(count.boxes)) + (count.boxes == 1 ? " stand-in" : " stand-ins") + " swallowed " +
+           grouped(static_cast<long>(count.messages)) + (count.messages == 1 ? " message" : " messages");
 }
 
 int run(const RunArguments& args) {
@@ -71,6 +79,7 @@ int run(const RunArguments& args) {
     options.seed = args.seed;
     options.max_patch_size = args.max_patch_size;
     options.abstraction_dirs.assign(args.abstraction_dirs.begin(), args.abstraction_dirs.end());
+    options.stand_ins = args.stand_ins;
     std::optional<sprung::Runner> runner;
     try {
         runner.emplace(args.patch, std::move(options));
@@ -108,11 +117,13 @@ int run(const RunArguments& args) {
         });
     }
 
-    if (duration && !runner->has_clock()) {
+    // A patch without a clock runs for the time as the host would run it:
+    // loaded, the time passing, closed. Only objects that a step would bang
+    // are worth a word.
+    if (duration && !runner->has_clock() && runner->has_stepped_objects())
         std::cerr << "sprung: --duration " << args.duration << ": " << args.patch
-                  << " has no clock (metro, delay, ...) to run for a time; run it by steps with --steps N\n";
-        return usage_error;
-    }
+                  << " has no clock (metro, delay, ...), so nothing bangs its masses, links, pushers and gauges; "
+                     "--steps N would\n";
     // By steps (N, or 1000 for a patch without a clock), or by the clocks for
     // a time (the one given, or 10 s).
     const bool by_steps = args.steps >= 0 || (!duration && !runner->has_clock());
@@ -146,11 +157,15 @@ int run(const RunArguments& args) {
         return run_failed;
     }
     console.finish();
-    if (!args.outputs.quiet && isatty(STDERR_FILENO)) {
+    // What stand-ins took is said even off a terminal: without it the output
+    // reads as the whole patch's.
+    const sprung::StandInCount stand_ins = runner->stand_ins();
+    if (!args.outputs.quiet && (isatty(STDERR_FILENO) || stand_ins.boxes > 0)) {
         std::vector<std::string> written = outputs->paths();
         if (trace) written.insert(written.begin(), args.trace);
-        std::cerr << "sprung: " << sprung::view::run_summary(by_steps, runner->step_number(), runner->time(), written)
-                  << '\n';
+        std::cerr << "sprung: " << sprung::view::run_summary(by_steps, runner->step_number(), runner->time(), written);
+        if (stand_ins.boxes > 0) std::cerr << "; " << stand_in_summary(stand_ins);
+        std::cerr << '\n';
     }
     return 0;
 }
@@ -228,6 +243,10 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);
+    run_command->add_flag("--stand-ins", args.stand_ins,
+                          "Load each box refused by design (sound objects NAME~, jit. boxes, js, v8 and other "
+                          "script boxes, gen~) as an inert stand-in with the inlets and outlets the file saved: it "
+                          "takes every message and sends nothing; the closing line counts them and what they took");
     run_command->add_option("--max-patch-size", args.max_patch_size,
                             "Refuse patch files of more than BYTES (default 268435456, 256 MiB)")
         ->type_name("BYTES")

@@ -304,6 +304,26 @@ std::string text_of(const json& patch) {
 }  // namespace
 
 std::string string_network(int masses) { return text_of(string_patch(masses)); }
+std::string sounding_string_network(int masses) {
+    json patch = string_patch(masses);
+    json& boxes = patch["patcher"]["boxes"];
+    json& lines = patch["patcher"]["lines"];
+    for (std::size_t i = 0, count = boxes.size(); i < count; ++i) {
+        const json& mass = boxes[i]["box"];
+        if (!mass.value("text", "").starts_with("mass ")) continue;
+        std::string id = mass["id"].get<std::string>() + "-sig";
+        boxes.push_back({{"box",
+                          {{"id", id},
+                           {"maxclass", "newobj"},
+                           {"numinlets", 1},
+                           {"numoutlets", 1},
+                           {"outlettype", {"signal"}},
+                           {"patching_rect", {mass["patching_rect"][0], 300.0, 40.0, 22.0}},
+                           {"text", "sig~"}}}});
+        lines.push_back({{"patchline", {{"source", {mass["id"], 0}}, {"destination", {id, 0}}}}});
+    }
+    return text_of(patch);
+}
 std::string cloth_network(int columns, int rows) { return text_of(cloth_patch(columns, rows)); }
 std::string curtain_network(int columns, int rows) { return text_of(curtain_patch(columns, rows)); }
 std::string grid_network(int columns, int rows) { return text_of(grid_patch(columns, rows)); }

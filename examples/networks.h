@@ -19,6 +19,10 @@ struct GridParameters {
 inline constexpr GridParameters kGrid{1, 0.01, 0.95, 0.1, 0.05, 0};
 
 std::string string_network(int masses);
+// The same string with each mass's position sent on to a sound object
+// (`sig~`) too, as a patch that also sounds would: it loads only with
+// stand-ins for those boxes.
+std::string sounding_string_network(int masses);
 std::string cloth_network(int columns, int rows);
 std::string curtain_network(int columns, int rows);
 std::string grid_network(int columns, int rows);

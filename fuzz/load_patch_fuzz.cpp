@@ -14,8 +14,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::unique_ptr<sprung::Runner> runner;
+    // Half the inputs with stand-ins for the boxes refused by design.
+    sprung::RunnerOptions options = sprung::fuzzing::quiet_options();
+    options.stand_ins = size % 2 == 1;
     try {
-        runner = sprung::Runner::from_text(text, "fuzz.maxpat", sprung::fuzzing::quiet_options());
+        runner = sprung::Runner::from_text(text, "fuzz.maxpat", std::move(options));
     } catch (const sprung::PatchError&) {
         return 0;
     }

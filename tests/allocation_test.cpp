@@ -101,6 +101,7 @@ struct RunnerNetwork {
     std::string name;
     std::string patch;  // the patch file's text
     bool by_clock = false;
+    bool stand_ins = false;
 };
 
 std::string example_text(const std::string& file) {
@@ -121,7 +122,8 @@ std::vector<RunnerNetwork> runner_networks() {
             {"generated_string", string_network(40)},
             {"generated_cloth", cloth_network(8, 6)},
             {"generated_grid", grid_network(10, 10)},
-            {"generated_lattice", lattice_network(4, 4, 4)}};
+            {"generated_lattice", lattice_network(4, 4, 4)},
+            {"sounding_string_with_stand_ins", sounding_string_network(40), false, true}};
 }
 
 class RunnerAllocation : public ::testing::TestWithParam<std::tuple<RunnerNetwork, bool>> {};
@@ -132,9 +134,10 @@ TEST_P(RunnerAllocation, StepsAllocateNothing) {
     const auto& [network, traced] = GetParam();
     // Console lines go to a sink, as the command's go to standard output.
     std::size_t console_bytes = 0;
-    auto runner = sprung::Runner::from_text(
-        network.patch, network.name,
-        {sprung::default_plugin_dirs(), [&](const sprung::ConsoleLine& l) { console_bytes += l.text.size(); }, 1000});
+    sprung::RunnerOptions options{sprung::default_plugin_dirs(),
+                                  [&](const sprung::ConsoleLine& l) { console_bytes += l.text.size(); }, 1000};
+    options.stand_ins = network.stand_ins;
+    auto runner = sprung::Runner::from_text(network.patch, network.name, std::move(options));
     std::string line;
     line.reserve(1 << 16);
     std::ofstream trace;

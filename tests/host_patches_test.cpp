@@ -2,7 +2,8 @@
 // Beside tests/patches/NAME.maxpat:
 //   NAME.expect  what `sprung run` must write to standard output, exactly
 //   NAME.args    (optional) more arguments for `sprung run`, one line
-//   NAME.stderr  (optional) what it must write to standard error, exactly
+//   NAME.stderr  (optional) what it must write to standard error, exactly;
+//                without it, standard error must stay empty
 //   NAME.status  (optional) the exit status, 0 when absent
 // The run's folder is the patch's own, so abstractions beside it are found.
 #include "runner_support.h"
@@ -48,10 +49,12 @@ TEST_P(HostPatch, PrintsWhatTheHostPrints) {
     int status = std::filesystem::exists(beside(".status")) ? std::stoi(read_text(beside(".status"))) : 0;
     EXPECT_EQ(result.status, status) << result.err;
     EXPECT_EQ(result.out, read_text(beside(".expect"))) << result.err;
-    if (std::filesystem::exists(beside(".stderr"))) {
-        EXPECT_EQ(result.err, read_text(beside(".stderr")));
-    }
+    const bool says_errors = std::filesystem::exists(beside(".stderr"));
+    EXPECT_EQ(result.err, says_errors ? read_text(beside(".stderr")) : std::string());
 }
+
+// An empty list would pass every test above by running none.
+TEST(HostPatches, AreFound) { EXPECT_FALSE(patch_names().empty()) << "no patch with an .expect under " << kPatches; }
 
 INSTANTIATE_TEST_SUITE_P(Patches, HostPatch, ::testing::ValuesIn(patch_names()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
@@ -60,7 +63,6 @@ INSTANTIATE_TEST_SUITE_P(Patches, HostPatch, ::testing::ValuesIn(patch_names()),
                                              [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HostPatch);
 
 }  // namespace
 }  // namespace sprung::runner_testing

@@ -121,7 +121,6 @@ TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
         {"run", "p.maxpat", "--steps", "3", "--realtime"},
         {"run", "p.maxpat", "--duration", "5"},
         {"run", "p.maxpat", "--duration", "fast"},
-        {"run", "p.maxpat", "--duration", "1s", "--trace", "t.jsonl"},
         {"run", "p.maxpat", "--trace-box", "m"},
         {"run", "p.maxpat", "--plugins", "no-such-folder"},
         {"run", "p.maxpat", "--trace", "t.jsonl", "--trace-box", "nobox"},
@@ -139,9 +138,6 @@ TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
               "sprung: --duration 5: expected a time such as 5s or 250ms\n");
     EXPECT_EQ(sprung({"run", "p.maxpat", "--trace", "t.jsonl", "--trace-box", "nobox"}).err,
               "sprung: --trace-box nobox: p.maxpat has no box nobox\n");
-    EXPECT_EQ(sprung({"run", "p.maxpat", "--duration", "1s"}).err,
-              "sprung: --duration 1s: p.maxpat has no clock (metro, delay, ...) to run for a time; run it by steps "
-              "with --steps N\n");
     for (const char* steps : {"-1", "abc", "1.5", ""}) {
         std::string first_line = sprung({"run", "p.maxpat", "--steps", steps}).err;
         first_line.resize(first_line.find('\n'));
@@ -254,6 +250,94 @@ TEST_F(SprungCommand, RunLengthsDefaultToAThousandStepsOrTenSeconds) {
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back()["step"], c.last_step) << c.args.back();
         EXPECT_EQ(lines.back()["time"], c.last_time) << c.args.back();
+    }
+}
+
+// As the host runs a patch for a time whether or not it has a clock: loaded,
+// the time passing (a click at 20 ms lands then), closed, exit 0. Only a
+// patch with objects that steps bang gets a line, as nothing will bang them.
+TEST_F(SprungCommand, ADurationRunsAPatchWithoutAClock) {
+    PatchText quiet;
+    quiet.object("lb", "loadbang", 0, 0)
+        .box("hi", "message", "loaded", 0, 50)
+        .box("late", "message", "late", 100, 50)
+        .object("cb", "closebang", 200, 0)
+        .box("bye", "message", "closed", 200, 50)
+        .object("pr", "print out", 0, 100)
+        .cord("lb", 0, "hi", 0)
+        .cord("hi", 0, "pr", 0)
+        .cord("late", 0, "pr", 0)
+        .cord("cb", 0, "bye", 0)
+        .cord("bye", 0, "pr", 0);
+    PatchText stepped = quiet;
+    stepped.object("m", "mass a", 300, 100);
+    write_text(dir / "quiet.maxpat", quiet.text());
+    write_text(dir / "stepped.maxpat", stepped.text());
+    const std::string note = "sprung: --duration 1s: stepped.maxpat has no clock (metro, delay, ...), so nothing "
+                             "bangs its masses, links, pushers and gauges; --steps N would\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"quiet.maxpat", "--duration", "1s"}, ""},
+        {{"quiet.maxpat", "--duration", "30ms", "--realtime"}, ""},
+        {{"stepped.maxpat", "--duration", "1s"}, note},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"run", "--trace", "t.jsonl", "--trace-box", "hi", "--trace-box", "late",
+                                         "--trace-box", "bye", "--click", "late", "--at", "20ms"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        CommandResult result = sprung(args);
+        EXPECT_EQ(result.status, 0) << c.args.back() << result.err;
+        EXPECT_EQ(result.out, "out: loaded\nout: late\nout: closed\n") << c.args.back();
+        EXPECT_EQ(result.err, c.err) << c.args.back();
+        std::vector<json> lines = read_trace(dir / "t.jsonl");
+        ASSERT_EQ(lines.size(), 3u) << c.args.back();
+        EXPECT_EQ(lines[1]["box"], "late");
+        EXPECT_EQ(lines[1]["time"], 20);
+        EXPECT_EQ(lines[2]["box"], "bye");
+        EXPECT_EQ(lines[2]["time"], c.args.back() == "--realtime" ? 30 : 1000) << c.args.back();
+    }
+}
+
+// What stand-ins took is on the closing line, terminal or not, unless
+// --quiet; without the option the box is refused with a line naming it.
+TEST_F(SprungCommand, StandInsAreCountedOnTheClosingLine) {
+    PatchText patch;
+    patch.object("lb", "loadbang", 0, 0)
+        .box("hz", "message", "440", 0, 50)
+        .object("osc", "cycle~", 0, 100)
+        .object("dac", "dac~", 0, 150)
+        .cord("lb", 0, "hz", 0)
+        .cord("hz", 0, "osc", 0)
+        .cord("osc", 0, "dac", 0);
+    // A stand-in has the ports the host saved.
+    json file = json::parse(patch.text());
+    file["patcher"]["boxes"][2]["box"].update({{"numinlets", 2}, {"numoutlets", 1}});
+    file["patcher"]["boxes"][3]["box"].update({{"numinlets", 2}, {"numoutlets", 0}});
+    write_text(dir / "p.maxpat", file.dump());
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"--steps", "3", "--stand-ins"}, 0, "sprung: ran 3 steps; 2 stand-ins swallowed 1 message\n"},
+        {{"--duration", "1s", "--stand-ins", "--trace", "t.jsonl"}, 0,
+         "sprung: ran 1 s of logical time (0 clock instants); wrote t.jsonl; 2 stand-ins swallowed 1 message\n"},
+        {{"--steps", "3", "--stand-ins", "--quiet"}, 0, ""},
+        {{"--steps", "3"}, 2,
+         "sprung: p.maxpat: box osc: cycle~ is a sound object; sprung runs control patches (--stand-ins loads it as "
+         "an inert box)\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"run", "p.maxpat"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        CommandResult result = sprung(args);
+        EXPECT_EQ(result.status, c.status) << c.args[1];
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err);
     }
 }
 

@@ -200,6 +200,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadLoad{"number_too_large_in_a_box", R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "comment",
                                                    "patching_rect": [-1e999, 0, 1, 1]}}]}})",
                 "test.maxpat:2:75: number out of range: -1e999 is too large for a double"},
+        // Saved with more ports than the object here makes: the line says
+        // what the host made, so that it reads as this object's lack.
+        BadLoad{"outlet_the_host_made",
+                R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "newobj", "text": "mass m",
+                                                   "numinlets": 1, "numoutlets": 4}},
+                                          {"box": {"id": "b", "maxclass": "newobj", "text": "link",
+                                                   "numinlets": 3, "numoutlets": 2}}],
+                               "lines": [{"patchline": {"source": ["a", 3], "destination": ["b", 0]}},
+                                         {"patchline": {"source": ["a", 0], "destination": ["b", 2]}}]}})",
+                "test.maxpat: cord a:3 -> b:0: box a (mass) has no outlet 3; it has 3 outlets, where the host made 4"},
+        BadLoad{"inlet_the_host_made",
+                R"({"patcher": {"boxes": [{"box": {"id": "a", "maxclass": "newobj", "text": "mass m",
+                                                   "numinlets": 1, "numoutlets": 3}},
+                                          {"box": {"id": "b", "maxclass": "newobj", "text": "link",
+                                                   "numinlets": 3, "numoutlets": 2}}],
+                               "lines": [{"patchline": {"source": ["a", 0], "destination": ["b", 2]}}]}})",
+                "test.maxpat: cord a:0 -> b:2: box b (link) has no inlet 2; it has 2 inlets, where the host made 3"},
         BadLoad{"pass_through_loop", pass_through_loop(),
                 "test.maxpat: cords loop through subpatcher inlets and outlets without an object, at box "
                 "obj-2/in"}),

@@ -19,6 +19,10 @@
 #include <variant>
 #include <vector>
 
+namespace sprung {
+class Kernel;
+}
+
 namespace sprung::patch {
 
 // A setting the file saved with a box ("minimum": 0, "items": ["a", ",", "b"]),
@@ -62,6 +66,10 @@ struct BoxContent {
     std::string text;
     std::array<double, 4> rect{};  // "patching_rect": x, y, width, height
     std::vector<SavedSetting> settings;  // object boxes only
+    // "numinlets", "numoutlets": what the host made when it saved; -1 when
+    // the file does not say.
+    int numinlets = -1;
+    int numoutlets = -1;
 };
 
 // A cord as written: box indexes into PatchFile::boxes, numbers from 0 as
@@ -129,6 +137,9 @@ struct PatchFile {
     }
     double order_of(std::size_t cord) const { return orders.empty() ? 0 : orders[cord]; }
     long instances = 1000;  // abstraction instances so far; the next is numbered one more
+    // What the runner says once the file is read, each an error line that
+    // does not stop the load.
+    std::vector<std::string> warnings;
     // The texts of the ids of the boxes that make no object, together in
     // one block that goes with the file, so that they stay where they are.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> id_texts =
@@ -139,6 +150,12 @@ struct PatchFile {
 // looked for from `folder` (that of the file being read); empty when the name
 // is a class or no such file is found.
 using AbstractionFinder = std::function<std::filesystem::path(std::string_view name, const std::filesystem::path& folder)>;
+
+// The finder of a runner: a class name that no built-in or plug-in of
+// `kernel` provides is an abstraction when NAME.maxpat lies in the folder of
+// the file being read, or in one of `abstraction_dirs`. Both are kept by
+// reference.
+AbstractionFinder abstraction_finder(Kernel& kernel, const std::vector<std::filesystem::path>& abstraction_dirs);
 
 // Both throw PatchError with a line that starts with `source`; a text of
 // more than `max_size` bytes is refused. Nothing else is kept of the text.

@@ -104,6 +104,17 @@ struct RunnerOptions {
     std::size_t max_patch_size = std::size_t{256} << 20;
     // Seeds the draws of random, drunk and decide, so that a run repeats.
     uint32_t seed = 1;
+    // A box refused by design (a sound object `NAME~`, a `jit.` box, a
+    // script box such as `js`, a `gen~` with all it holds) loads as a
+    // stand-in: an inert box of class "stand-in" with the inlets and outlets
+    // the file saved, which takes every message and sends nothing.
+    bool stand_ins = false;
+};
+
+// The stand-ins of a run, and the messages they took.
+struct StandInCount {
+    std::size_t boxes = 0;
+    std::uint64_t messages = 0;
 };
 
 // `first`, then the plug-in folder beside the host library (lib/sprung/plugins
@@ -219,6 +230,9 @@ public:
     void start_transport(double tempo = 120);
     // True when the patch holds a clock (metro, delay).
     bool has_clock() const;
+    // True when step() bangs something: a link, spring, pusher, mass or gauge.
+    bool has_stepped_objects() const;
+    StandInCount stand_ins() const;
 
     long step_number() const;
     double time() const;  // logical milliseconds
