@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace sprung::patch {
 
 bool Reader::is_embedding(const BoxContent& box) const {
@@ -81,17 +83,20 @@ void Reader::substitute_arguments(std::string& text) const {
 // The abstraction's patch, read in place as the box's subpatcher.
 void Reader::read_abstraction(std::size_t box, std::string_view name, std::vector<std::string> arguments,
                               const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
-    if (std::find(context_.including.begin(), context_.including.end(), canonical) != context_.including.end())
+    std::optional<FileIdentity> identity = identity_of(file);
+    if (!identity) fail("box " + box_path(file_, box) + ": cannot read the abstraction " + file.string());
+    if (std::find(context_.including.begin(), context_.including.end(), *identity) != context_.including.end())
         fail("box " + box_path(file_, box) + ": abstraction " + in_quotes(name) + " includes itself (" +
              file.filename().string() + ")");
+    if (context_.including.size() > kMostAbstractionDepth)
+        fail("box " + box_path(file_, box) + ": abstraction " + in_quotes(name) + " is nested more than " +
+             std::to_string(kMostAbstractionDepth) + " abstractions deep, the most allowed");
     std::ifstream in(file, std::ios::binary);
     if (!in) fail("box " + box_path(file_, box) + ": cannot read the abstraction " + file.string());
     Source text(in, text_.max_size());
     Context inner{file.parent_path(), context_.finder, context_.including, static_cast<std::ptrdiff_t>(box),
                   std::move(arguments), ++file_.instances};
-    inner.including.push_back(canonical);
+    inner.including.push_back(*identity);
     // Errors inside name the patch, then the abstraction's file.
     std::string source = std::string(source_) + ": " + file.filename().string();
     Reader reader(source, text, file_, std::move(inner));
@@ -101,6 +106,12 @@ void Reader::read_abstraction(std::size_t box, std::string_view name, std::vecto
     if (!parsed) throw PatchError(source + ": malformed JSON");
     reader.finish();
     file_.boxes[box].kind = FileBox::Kind::subpatcher;
+}
+
+std::optional<FileIdentity> identity_of(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
 AbstractionFinder abstraction_finder(Kernel& kernel, const std::vector<std::filesystem::path>& abstraction_dirs) {
@@ -114,11 +125,9 @@ AbstractionFinder abstraction_finder(Kernel& kernel, const std::vector<std::file
             if (e.reason() == KernelError::Reason::other) return {};
         }
         std::string file = text.ends_with(".maxpat") ? text : text + ".maxpat";
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(folder / file, ec)) return folder / file;
-        for (const auto& dir : abstraction_dirs)
-            if (std::filesystem::is_regular_file(dir / file, ec)) return dir / file;
-        return {};
+        std::vector<std::filesystem::path> folders = {folder};
+        folders.insert(folders.end(), abstraction_dirs.begin(), abstraction_dirs.end());
+        return find_named_file(file, folders).path;
     };
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -139,6 +140,19 @@ struct PatchFile {
         std::make_unique<std::pmr::monotonic_buffer_resource>();
 };
 
+// A file by its device and inode, so that one file reached by two names
+// (hard links, links, spellings) is known as one.
+struct FileIdentity {
+    std::uint64_t device = 0, inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// Empty when the file cannot be looked at.
+std::optional<FileIdentity> identity_of(const std::filesystem::path& file);
+
+// Abstractions (and bpatcher files) nest at most this deep: each level is
+// read while the one around it is, and takes some of the stack.
+inline constexpr std::size_t kMostAbstractionDepth = 200;
+
 // The patch file of an abstraction named `name` (an object box's class),
 // looked for from `folder` (that of the file being read); empty when the name
 // is a class or no such file is found.
@@ -163,6 +177,12 @@ PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_siz
 
 // "text" in double quotes, for error lines.
 inline std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// A box's id as a label holds it: '/' (which joins the ids of a path), '%'
+// and control characters (newline, escape, ...) written %2F, %25, %0A, so
+// that a label names one box and prints as one plain line; any other id is
+// as the file has it.
+std::string escaped_id(std::string_view id);
 
 // The path of ids from the top patcher: "obj-7/obj-2".
 std::string box_path(const PatchFile& file, std::size_t box);

@@ -87,7 +87,7 @@ bool Reader::scalar(const Scalar& value) {
                             (value.type == Scalar::Type::integer && value.integer >= 0)
                       : false;
         if (!ok) fail(cord_where() + "\"" + name + "\" is not [ID, NUMBER]");
-        if (line.items == 0) line.ends[line.end] = *value.text;
+        if (line.items == 0) line.ends[line.end] = escaped_id(*value.text);
         else line.numbers[line.end] = value.type == Scalar::Type::integer ? static_cast<std::uint64_t>(value.integer)
                                                                           : value.whole;
         ++line.items;
@@ -109,7 +109,7 @@ bool Reader::scalar(const Scalar& value) {
     case Slot::id:
         if (value.type == Scalar::Type::text) {
             BoxContent& content = file_.content(boxes_.back().index);
-            content.id = *value.text;
+            content.id = escaped_id(*value.text);
             file_.boxes[boxes_.back().index].id = content.id;
             boxes_.back().has_id = true;
         }
@@ -412,6 +412,12 @@ void Reader::end_box() {
     }
     if (box.kind == FileBox::Kind::inlet) file_.patchers[patcher.index].inlets.push_back(state.index);
     if (box.kind == FileBox::Kind::outlet) file_.patchers[patcher.index].outlets.push_back(state.index);
+    if (box.kind == FileBox::Kind::object && content.maxclass == "newobj") {
+        std::string_view name = first_word(content.text);
+        if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+            fail("box " + path() + ": class name " + in_quotes(escaped_id(name)) +
+                 " holds a control character (NUL, newline, escape, ...); no class or file has one");
+    }
     if (box.kind == FileBox::Kind::object && content.maxclass == "newobj" && context_.finder) {
         std::filesystem::path found = (*context_.finder)(first_word(content.text), context_.folder);
         if (!found.empty()) {
@@ -498,7 +504,7 @@ void index_leaving_cords(PatchFile& file_) {
 namespace {
 
 PatchFile read(Source& text, std::string_view source, std::size_t max_size, const std::filesystem::path& folder,
-               const BoxMaker& make_box, const AbstractionFinder* finder, std::vector<std::filesystem::path> including) {
+               const BoxMaker& make_box, const AbstractionFinder* finder, std::vector<FileIdentity> including) {
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
     PatchFile file;
     file.make_box = &make_box;
@@ -531,9 +537,29 @@ PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_siz
         throw PatchError(source + ": cannot read the patch file" +
                          (errno ? std::string(": ") + std::strerror(errno) : std::string()));
     Source text(in, max_size);
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
+    std::vector<FileIdentity> including;
+    if (std::optional<FileIdentity> identity = identity_of(file)) including.push_back(*identity);
     return read(text, source, max_size, std::filesystem::absolute(file).parent_path(), make_box,
-                finder ? &finder : nullptr, {canonical});
+                finder ? &finder : nullptr, std::move(including));
+}
+
+std::string escaped_id(std::string_view id) {
+    auto plain = [](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte != 0x7f && c != '/' && c != '%';
+    };
+    if (std::all_of(id.begin(), id.end(), plain)) return std::string(id);
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (char c : id) {
+        if (plain(c)) {
+            escaped += c;
+            continue;
+        }
+        auto byte = static_cast<unsigned char>(c);
+        escaped += {'%', digits[byte >> 4], digits[byte & 15]};
+    }
+    return escaped;
 }
 
 std::string box_path(const PatchFile& file, std::size_t box) {

@@ -30,7 +30,7 @@ public:
     struct Context {
         std::filesystem::path folder;
         const AbstractionFinder* finder = nullptr;
-        std::vector<std::filesystem::path> including;
+        std::vector<FileIdentity> including;
         std::ptrdiff_t parent_box = -1;  // the abstraction's box
         std::vector<std::string> arguments;
         long instance = 0;  // 0: not inside an abstraction

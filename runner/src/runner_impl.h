@@ -71,6 +71,13 @@ struct Runner::Impl {
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
 
     void build(PatchFile file);
+    // Files the patch names are read from `patch_folder` and the abstraction
+    // folders only.
+    void set_file_folders(const std::filesystem::path& patch_folder) {
+        std::vector<std::filesystem::path> folders = {patch_folder};
+        folders.insert(folders.end(), abstraction_dirs.begin(), abstraction_dirs.end());
+        kernel.set_file_folders(std::move(folders));
+    }
     // A class name that no built-in or plug-in provides is an abstraction
     // when NAME.maxpat lies in the folder of the file being read, or in one
     // of the abstraction folders.
