@@ -20,6 +20,13 @@ namespace {
 constexpr int run_failed = 1;
 constexpr int usage_error = 2;
 
+// Steps are counted exactly up to 2^53, as the run's plan holds them in a
+// double.
+constexpr long most_steps = 1L << 53;
+// The tempos --tempo takes: a finite tempo whose ticks stay above the clocks'
+// floor.
+constexpr double least_tempo = 1, most_tempo = 1000;
+
 struct RunArguments {
     std::string patch;
     long steps = -1;
@@ -178,10 +185,11 @@ int main(int argc, char** argv) {
                                      long count = 0;
                                      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
                                      bool whole = !text.empty() && ec == std::errc() &&
-                                                  end == text.data() + text.size() && count >= 0;
+                                                  end == text.data() + text.size() && count >= 0 &&
+                                                  count <= most_steps;
                                      return whole ? std::string()
-                                                  : "expected a whole number of steps, 0 or more, not \"" + text +
-                                                        "\"";
+                                                  : "expected a whole number of steps from 0 to " +
+                                                        std::to_string(most_steps) + ", not \"" + text + "\"";
                                  },
                                  "NONNEGATIVE"));
     run_command->add_option("--duration", args.duration,
@@ -194,7 +202,18 @@ int main(int argc, char** argv) {
                           "tempo-relative times (metro 4n, delay 8nd, 480 ticks) wait until a transport object starts it");
     run_command->add_option("--tempo", args.tempo, "Run the transport from the start at BPM quarter notes a minute")
         ->type_name("BPM")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                double tempo = 0;
+                auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), tempo);
+                bool ok = !text.empty() && ec == std::errc() && end == text.data() + text.size() &&
+                          tempo >= least_tempo && tempo <= most_tempo;
+                return ok ? std::string()
+                          : "expected a tempo from " + std::to_string(static_cast<int>(least_tempo)) + " to " +
+                                std::to_string(static_cast<int>(most_tempo)) + " quarter notes a minute, not \"" +
+                                text + "\"";
+            },
+            "BPM"));
     CLI::Option* trace = run_command
                              ->add_option("--trace", args.trace,
                                           "Write one JSON line per message that a box sends to FILE (- for standard output)")

@@ -87,11 +87,22 @@ TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
     EXPECT_EQ(sprung({"run", "p.maxpat", "--duration", "1s"}).err,
               "sprung: --duration 1s: p.maxpat has no clock (metro, delay, ...) to run for a time; run it by steps "
               "with --steps N\n");
-    for (const char* steps : {"-1", "abc", "1.5", ""}) {
-        std::string first_line = sprung({"run", "p.maxpat", "--steps", steps}).err;
-        first_line.resize(first_line.find('\n'));
-        EXPECT_EQ(first_line, "--steps: expected a whole number of steps, 0 or more, not \"" + std::string(steps) + "\"");
+    // A count past what a double holds exactly once ran no steps at all.
+    for (const char* steps : {"-1", "abc", "1.5", "", "9007199254740993", "9223372036854775807", "1e3"}) {
+        CommandResult result = sprung({"run", "p.maxpat", "--steps", steps});
+        EXPECT_EQ(result.status, 2) << steps;
+        std::string first_line = result.err.substr(0, result.err.find('\n'));
+        EXPECT_EQ(first_line, "--steps: expected a whole number of steps from 0 to 9007199254740992, not \"" +
+                                  std::string(steps) + "\"");
     }
+    for (const char* tempo : {"nan", "inf", "-inf", "0", "-120", "0.5", "1000.5", "1e15", "120bpm", ""}) {
+        CommandResult result = sprung({"run", "p.maxpat", "--steps", "1", "--tempo", tempo});
+        EXPECT_EQ(result.status, 2) << tempo;
+        std::string first_line = result.err.substr(0, result.err.find('\n'));
+        EXPECT_EQ(first_line, "--tempo: expected a tempo from 1 to 1000 quarter notes a minute, not \"" +
+                                  std::string(tempo) + "\"");
+    }
+    for (const char* tempo : {"1", "60.5", "1000"}) EXPECT_EQ(sprung({"run", "p.maxpat", "--steps", "1", "--tempo", tempo}).status, 0);
 }
 
 // A folder in the way is found before the run, not after it.

@@ -168,5 +168,35 @@ TEST(HostilePatches, AChainOfAbstractionsDeeperThanTheMostIsRefused) {
         << error;
 }
 
+// A label names one box: an id holding '/' is not a path into a subpatcher.
+TEST(HostilePatches, LabelsAreUnambiguousWhateverTheIds) {
+    PatchText inner;
+    inner.object("x", "t b");
+    PatchText patch;
+    patch.object("s/x", "t b").subpatcher("s", "s", inner).object("50%", "t b").object("obj-7", "t b");
+    std::unique_ptr<Runner> runner = runner_testing::load(patch);
+    std::vector<std::string> ids;
+    for (const PatchBox& box : runner->boxes()) ids.emplace_back(box.id());
+    EXPECT_EQ(ids, (std::vector<std::string>{"s%2Fx", "s/x", "50%25", "obj-7"}));
+    EXPECT_EQ(runner->find_box("s/x"), 1);
+    EXPECT_EQ(runner->find_box("s%2Fx"), 0);
+}
+
+// An id cannot forge console lines or send the terminal escapes.
+TEST(HostilePatches, AnIdWithControlCharactersPrintsOnOneLine) {
+    TempDir dir;
+    const std::string id = "evil\n\x1b[2Jsprung: ran\r";
+    PatchText patch;
+    patch.box("m", "message", "foo").object(id, "+ 1").cord("m", 0, id, 0);
+    write_text(dir / "p.maxpat", patch.text());
+    runner_testing::CommandResult result =
+        runner_testing::run_sprung({"run", "p.maxpat", "--steps", "0", "--click", "m"}, dir.path());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err.rfind("[evil%0A%1B[2Jsprung: ran%0D] ", 0), 0u) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(result.err.find('\r'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace sprung
