@@ -38,6 +38,7 @@ struct RunArguments {
     std::vector<std::string> trace_boxes;
     std::vector<std::string> plugin_dirs;
     std::uint64_t max_messages = sprung::default_max_messages;
+    std::uint64_t max_objects = sprung::default_max_objects;
     uint32_t seed = sprung::RunnerOptions{}.seed;
     std::size_t max_patch_size = sprung::RunnerOptions{}.max_patch_size;
     std::vector<std::string> abstraction_dirs;
@@ -70,6 +71,7 @@ int run(const RunArguments& args) {
     sprung::command::ConsolePrinter console(std::cout, std::cerr);
     options.console = [&console](const sprung::ConsoleLine& line) { console.print(line); };
     options.max_messages = args.max_messages;
+    options.max_objects = args.max_objects;
     options.seed = args.seed;
     options.max_patch_size = args.max_patch_size;
     options.abstraction_dirs.assign(args.abstraction_dirs.begin(), args.abstraction_dirs.end());
@@ -231,6 +233,12 @@ int main(int argc, char** argv) {
                             "messages (default " + std::to_string(sprung::default_max_messages) + ")")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
+    run_command->add_option("--max-objects", args.max_objects,
+                            "Refuse a patch whose loading makes more than N objects and cords, counted together, or "
+                            "more than 64 N bytes of abstraction files, arguments and labels (default " +
+                                std::to_string(sprung::default_max_objects) + ")")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     run_command->add_option("--seed", args.seed, "Seed the draws of random, drunk and decide (default 1)")
         ->type_name("N");
     run_command->add_option("--path", args.abstraction_dirs,
@@ -273,7 +281,16 @@ int main(int argc, char** argv) {
         app.exit(e);
         return usage_error;
     }
-    if (*run_command) return run(args);
-    if (*help_command) return sprung::command::help(help_args);
-    return list(class_dirs);
+    // A failure to allocate, in loading or in a handler, ends the run with
+    // one line; what it had begun to write is removed as it unwinds.
+    try {
+        if (*run_command) return run(args);
+        if (*help_command) return sprung::command::help(help_args);
+        return list(class_dirs);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "sprung: out of memory: the machine gave the run no more memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << "sprung: " << e.what() << '\n';
+    }
+    return run_failed;
 }

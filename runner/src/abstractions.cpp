@@ -64,20 +64,37 @@ std::optional<Reader::BpatcherFile> Reader::end_bpatcher(const BoxState& state) 
 
 // `#1`...`#9` become the instance's arguments (0 when it has fewer), `#0`
 // its number.
+// The text made is spent from the budget before it is made, and made in one
+// pass.
 void Reader::substitute_arguments(std::string& text) const {
-    for (std::size_t at = text.find('#'); at != std::string::npos && at + 1 < text.size(); at = text.find('#', at)) {
-        char digit = text[at + 1];
-        if (digit < '0' || digit > '9') {
-            ++at;
+    const std::string number = std::to_string(context_.instance);
+    auto value_of = [&](char digit) -> std::string_view {
+        std::size_t n = static_cast<std::size_t>(digit - '0');
+        return n == 0 ? number : n <= context_.arguments.size() ? context_.arguments[n - 1] : "0";
+    };
+    auto is_argument = [&](std::size_t at) { return text[at] == '#' && at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9'; };
+    std::size_t size = 0;
+    bool any = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!is_argument(at)) {
+            ++size;
             continue;
         }
-        std::size_t n = static_cast<std::size_t>(digit - '0');
-        std::string value = n == 0                              ? std::to_string(context_.instance)
-                            : n <= context_.arguments.size() ? context_.arguments[n - 1]
-                                                              : "0";
-        text.replace(at, 2, value);
-        at += value.size();
+        size += value_of(text[++at]).size();
+        any = true;
     }
+    if (!any) return;
+    file_.budget->spend_text(size, source_);
+    std::string made;
+    made.reserve(size);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!is_argument(at)) {
+            made += text[at];
+            continue;
+        }
+        made += value_of(text[++at]);
+    }
+    text = std::move(made);
 }
 
 // The abstraction's patch, read in place as the box's subpatcher.
@@ -91,6 +108,9 @@ void Reader::read_abstraction(std::size_t box, std::string_view name, std::vecto
     if (context_.including.size() > kMostAbstractionDepth)
         fail("box " + box_path(file_, box) + ": abstraction " + in_quotes(name) + " is nested more than " +
              std::to_string(kMostAbstractionDepth) + " abstractions deep, the most allowed");
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    file_.budget->spend_text(ec ? 0 : size, source_);
     std::ifstream in(file, std::ios::binary);
     if (!in) fail("box " + box_path(file_, box) + ": cannot read the abstraction " + file.string());
     Source text(in, text_.max_size());

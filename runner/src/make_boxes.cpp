@@ -106,6 +106,7 @@ std::string_view Runner::Impl::make_box(const PatchFile& file, std::size_t index
     std::string_view kept_id;
     try {
         const bool in_top_patcher = file.patchers[file.boxes[index].patcher].parent_box < 0;
+        if (!in_top_patcher) budget.spend_text(patch::box_path_size(file, index), source);
         const std::string path = in_top_patcher ? std::string() : patch::box_path(file, index);
         const std::string_view id = in_top_patcher ? file.boxes[index].id : path;
         t_object_info* object = create_object(box, id);

@@ -362,6 +362,7 @@ void Reader::begin_box() {
     PatcherState& patcher = patchers_.back();
     std::size_t index = file_.boxes.size();
     if (index == UINT32_MAX) fail("the patch has more than " + std::to_string(UINT32_MAX) + " boxes, the most allowed");
+    file_.budget->spend_items(1, source_);
     file_.boxes.emplace_back().patcher = static_cast<std::uint32_t>(patcher.index);
     file_.contents.emplace_back();
     ++file_.open_boxes;
@@ -504,10 +505,12 @@ void index_leaving_cords(PatchFile& file_) {
 namespace {
 
 PatchFile read(Source& text, std::string_view source, std::size_t max_size, const std::filesystem::path& folder,
-               const BoxMaker& make_box, const AbstractionFinder* finder, std::vector<FileIdentity> including) {
+               const BoxMaker& make_box, const AbstractionFinder* finder, std::vector<FileIdentity> including,
+               LoadBudget& budget) {
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
     PatchFile file;
     file.make_box = &make_box;
+    file.budget = &budget;
     Reader reader(source, text, file, {folder, finder, std::move(including), -1, {}, 0});
     bool parsed = parse_json(text, reader);
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
@@ -520,13 +523,14 @@ PatchFile read(Source& text, std::string_view source, std::size_t max_size, cons
 }  // namespace
 
 PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size,
-                          const BoxMaker& make_box, const AbstractionFinder& finder) {
+                          const BoxMaker& make_box, const AbstractionFinder& finder, LoadBudget& budget) {
     Source text(json, max_size);
-    return read(text, source, max_size, std::filesystem::current_path(), make_box, finder ? &finder : nullptr, {});
+    return read(text, source, max_size, std::filesystem::current_path(), make_box, finder ? &finder : nullptr, {},
+                budget);
 }
 
 PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size, const BoxMaker& make_box,
-                          const AbstractionFinder& finder) {
+                          const AbstractionFinder& finder, LoadBudget& budget) {
     std::string source = file.string();
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
@@ -540,7 +544,18 @@ PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_siz
     std::vector<FileIdentity> including;
     if (std::optional<FileIdentity> identity = identity_of(file)) including.push_back(*identity);
     return read(text, source, max_size, std::filesystem::absolute(file).parent_path(), make_box,
-                finder ? &finder : nullptr, std::move(including));
+                finder ? &finder : nullptr, std::move(including), budget);
+}
+
+void LoadBudget::too_many(std::string_view source) const {
+    throw PatchError(std::string(source) + ": loading makes more than " + std::to_string(max_objects_) +
+                     " objects and cords, the most allowed (sprung run --max-objects raises it)");
+}
+
+void LoadBudget::too_much_text(std::string_view source) const {
+    throw PatchError(std::string(source) + ": loading makes more than " + std::to_string(text_allowed()) +
+                     " bytes of abstraction files, arguments and labels, the most allowed for " +
+                     std::to_string(max_objects_) + " objects (sprung run --max-objects raises it)");
 }
 
 std::string escaped_id(std::string_view id) {
@@ -574,6 +589,14 @@ std::string box_path(const PatchFile& file, std::size_t box) {
         path += file.boxes[*at].id;
     }
     return path;
+}
+
+std::size_t box_path_size(const PatchFile& file, std::size_t box) {
+    std::size_t size = file.boxes[box].id.size();
+    for (std::ptrdiff_t parent = file.patchers[file.boxes[box].patcher].parent_box; parent >= 0;
+         parent = file.patchers[file.boxes[parent].patcher].parent_box)
+        size += file.boxes[parent].id.size() + 1;
+    return size;
 }
 
 std::string cord_text(const PatchFile& file, std::size_t cord) {

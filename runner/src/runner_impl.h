@@ -32,7 +32,8 @@ struct Runner::Impl {
           abstraction_dirs(options.abstraction_dirs),
           console_sink(options.console),
           kernel(options.plugin_dirs),
-          max_messages(options.max_messages) {
+          max_messages(options.max_messages),
+          budget(options.max_objects) {
         if (options.console) kernel.set_console_sink(std::move(options.console));
         if (options.max_depth > 0) kernel.set_max_depth(options.max_depth);
         kernel.set_message_budget(options.max_messages);
@@ -65,6 +66,7 @@ struct Runner::Impl {
     bool making = false;
     ObjectOf object_of;
     std::unordered_map<std::string, std::unordered_set<std::string>> messages_of;
+    patch::LoadBudget budget;
     std::exception_ptr make_error;
     std::size_t lines_before_make_error = 0;
 
@@ -90,6 +92,8 @@ struct Runner::Impl {
             build(read_and_make(read));
         } catch (const PatchError&) {
             throw;
+        } catch (const std::bad_alloc&) {
+            throw;  // not the patch's fault: the caller says it as it says any other
         } catch (const std::exception& e) {
             fail(std::string("cannot load the patch: ") + e.what());
         }
@@ -130,7 +134,7 @@ struct Runner::Impl {
     void read_coll_file(t_object_info* object, const BoxContent& box);
     void check_cords(const PatchFile& file, const ObjectOf& object_of);
     void add_targets(const PatchFile& file, const ObjectOf& object_of, std::size_t from,
-                     int outlet, std::vector<std::pair<std::size_t, int>>& targets) const;
+                     int outlet, std::vector<std::pair<std::size_t, int>>& targets);
     void tick() {
         for (auto& observer : tick_observers) observer();
         kernel.set_message_budget(max_messages);

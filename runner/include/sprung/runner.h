@@ -83,6 +83,10 @@ struct BoxSend {
 // Ten million sends: some thousand times what a step of a 100 x 100 cloth sends.
 inline constexpr std::uint64_t default_max_messages = 10'000'000;
 
+// A million objects and cords: several times the largest public patch, and
+// a 100 000-mass string (see --max-objects).
+inline constexpr std::uint64_t default_max_objects = 1'000'000;
+
 struct RunnerOptions {
     // Searched in order for CLASS.so; see default_plugin_dirs.
     std::vector<std::filesystem::path> plugin_dirs;
@@ -102,6 +106,11 @@ struct RunnerOptions {
     std::size_t max_patch_size = std::size_t{256} << 20;
     // Seeds the draws of random, drunk and decide, so that a run repeats.
     uint32_t seed = 1;
+    // Loading that reads more boxes and joins more cords than this, counted
+    // together, or makes more than 64 bytes a box of text (abstraction and
+    // bpatcher files, arguments, labels) is refused: a small file cannot
+    // take the machine's memory.
+    std::uint64_t max_objects = default_max_objects;
 };
 
 // `first`, then the plug-in folder beside the host library (lib/sprung/plugins
