@@ -198,5 +198,142 @@ TEST(HostilePatches, AnIdWithControlCharactersPrintsOnOneLine) {
     EXPECT_EQ(result.err.find('\r'), std::string::npos);
 }
 
+// Small files that load into a great many objects, cords or text: loading
+// spends from one budget, and stops with one line once it is spent.
+namespace shapes {
+
+using nlohmann::json;
+
+json box(const std::string& id, const std::string& maxclass, const std::string& text = "", double x = 0) {
+    json box = {{"id", id}, {"maxclass", maxclass}, {"patching_rect", {x, 0, 50, 22}}};
+    if (!text.empty()) box["text"] = text;
+    return box;
+}
+json cord(const std::string& from, int outlet, const std::string& to, int inlet) {
+    return {{"patchline", {{"source", {from, outlet}}, {"destination", {to, inlet}}}}};
+}
+
+// Subpatchers in a chain, each inlet into two outlets, both into the next:
+// 2^levels cords from the first object to the last.
+void fan_out(const std::filesystem::path& file, int levels) {
+    json boxes = {{{"box", box("t", "newobj", "t b")}}}, lines = json::array();
+    for (int k = 0; k < levels; ++k) {
+        json inner = {{"boxes", {{{"box", box("in", "inlet")}}, {{"box", box("o0", "outlet", "", 0)}},
+                                 {{"box", box("o1", "outlet", "", 100)}}}},
+                      {"lines", {cord("in", 0, "o0", 0), cord("in", 0, "o1", 0)}}};
+        json sub = box("p" + std::to_string(k), "newobj", "p level");
+        sub["patcher"] = inner;
+        boxes.push_back({{"box", sub}});
+        if (k == 0) lines.push_back(cord("t", 0, "p0", 0));
+        for (int outlet = 0; k > 0 && outlet < 2; ++outlet)
+            lines.push_back(cord("p" + std::to_string(k - 1), outlet, "p" + std::to_string(k), 0));
+    }
+    boxes.push_back({{"box", box("end", "newobj", "t b")}});
+    for (int outlet = 0; outlet < 2; ++outlet) lines.push_back(cord("p" + std::to_string(levels - 1), outlet, "end", 0));
+    write_text(file, json{{"patcher", {{"boxes", boxes}, {"lines", lines}}}}.dump());
+}
+
+// Embedded bpatchers in one another, each passing on ten arguments that are
+// its own first one ten times: the text grows a hundredfold a level.
+void bpatchers(const std::filesystem::path& file, int levels) {
+    json patcher = {{"boxes", {{{"box", box("x", "newobj", "t b")}}}}, {"lines", json::array()}};
+    for (int k = 0; k < levels; ++k) {
+        std::string argument;
+        for (int i = 0; i < 10; ++i) argument += k + 1 < levels ? "#1" : "ab";
+        json bpatcher = box("b" + std::to_string(k), "bpatcher");
+        bpatcher["embed"] = 1;
+        bpatcher["args"] = json::array();
+        for (int i = 0; i < 10; ++i) bpatcher["args"].push_back(argument);
+        bpatcher["patcher"] = patcher;
+        patcher = {{"boxes", {{{"box", bpatcher}}}}, {"lines", json::array()}};
+    }
+    write_text(file, json{{"patcher", patcher}}.dump());
+}
+
+// Subpatchers in one another with long ids, an object in each: the labels
+// grow with the square of the depth.
+void deep_labels(const std::filesystem::path& file, int levels) {
+    std::string patcher = R"({"boxes":[{"box":{"id":"x","maxclass":"newobj","text":"t b"}}],"lines":[]})";
+    for (int k = 0; k < levels; ++k)
+        patcher = R"({"boxes":[{"box":{"id":")" + std::string(100, 's') + std::to_string(k) +
+                  R"(","maxclass":"newobj","text":"p deep","patcher":)" + patcher +
+                  R"(}},{"box":{"id":"x","maxclass":"newobj","text":"t b"}}],"lines":[]})";
+    write_text(file, R"({"patcher":)" + patcher + "}");
+}
+
+// Abstractions of ten instances of the next: 10^levels objects, each
+// instance's file read anew.
+void instances(const std::filesystem::path& file, int levels) {
+    for (int k = 1; k <= levels; ++k) {
+        json boxes = json::array();
+        for (int i = 0; i < 10; ++i)
+            boxes.push_back({{"box", box("i" + std::to_string(i), "newobj", k < levels ? "n" + std::to_string(k + 1) : "t b")}});
+        write_text(file.parent_path() / ("n" + std::to_string(k) + ".maxpat"), json{{"patcher", {{"boxes", boxes}}}}.dump());
+    }
+    write_text(file, json{{"patcher", {{"boxes", {{{"box", box("top", "newobj", "n1")}}}}}}}.dump());
+}
+
+}  // namespace shapes
+
+TEST(HostilePatches, LoadingStopsOnceItsBudgetOfObjectsCordsAndTextIsSpent) {
+    TempDir dir;
+    const std::string objects = "objects and cords, the most allowed (sprung run --max-objects raises it)";
+    const std::string text = "bytes of abstraction files, arguments and labels, the most allowed for 1000 objects "
+                             "(sprung run --max-objects raises it)";
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&, int);
+        int small, large;  // levels: the small shape loads within 1000 objects, the large does not
+        std::string error;
+    };
+    const Case cases[] = {
+        {"fan-out", shapes::fan_out, 8, 12, "loading makes more than 1000 " + objects},
+        {"bpatchers", shapes::bpatchers, 2, 4, "loading makes more than 64000 " + text},
+        {"labels", shapes::deep_labels, 20, 300, "loading makes more than 64000 " + text},
+        {"instances", shapes::instances, 2, 3, "n1.maxpat: n2.maxpat: loading makes more than 64000 " + text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunnerOptions options = plugins();
+        options.max_objects = 1000;
+        c.make(dir / "p.maxpat", c.small);
+        EXPECT_EQ(load_error(dir / "p.maxpat", options), "loaded");
+        c.make(dir / "p.maxpat", c.large);
+        EXPECT_EQ(load_error(dir / "p.maxpat", options), (dir / "p.maxpat").string() + ": " + c.error);
+    }
+    // Through the command, with the bound raised.
+    shapes::fan_out(dir / "p.maxpat", 12);
+    EXPECT_EQ(runner_testing::run_sprung({"run", "p.maxpat", "--steps", "0", "--max-objects", "1000"}, dir.path()).err,
+              "sprung: p.maxpat: loading makes more than 1000 " + objects + "\n");
+    EXPECT_EQ(runner_testing::run_sprung({"run", "p.maxpat", "--steps", "0", "--max-objects", "5000"}, dir.path()).status, 0);
+}
+
+// Memory that runs out, in loading or in a run, ends the command with one line.
+TEST(HostilePatches, RunningOutOfMemoryEndsTheRunWithOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the bound leaves";
+#else
+    TempDir dir;
+    // A string of masses far larger than the memory allowed.
+    std::string boxes, lines;
+    for (int i = 0; i < 60000; ++i) {
+        if (i) boxes += ',', lines += i > 1 ? "," : "";
+        boxes += R"({"box":{"id":"m)" + std::to_string(i) + R"(","maxclass":"newobj","text":"mass m 1 0"}})";
+        if (i) lines += R"({"patchline":{"source":["m)" + std::to_string(i - 1) + R"(",0],"destination":["m)" + std::to_string(i) + R"(",0]}})";
+    }
+    write_text(dir / "p.maxpat", R"({"patcher":{"boxes":[)" + boxes + R"(],"lines":[)" + lines + "]}}");
+    const std::string run = "ulimit -v 30000 && cd '" + dir.path().string() + "' && '" + SPRUNG_BINARY +
+                            "' run p.maxpat --steps 1 --trace t.jsonl 2> err";
+    int status = std::system(("bash -c \"" + run + "\"").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(runner_testing::read_text(dir / "err"), "sprung: out of memory: the machine gave the run no more memory\n");
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"err", "p.maxpat"}));
+#endif
+}
+
 }  // namespace
 }  // namespace sprung
