@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <sys/stat.h>
 
 namespace sprung {
@@ -166,6 +167,29 @@ TEST(HostilePatches, AChainOfAbstractionsDeeperThanTheMostIsRefused) {
     EXPECT_NE(error.find(": abstraction \"a200\" is nested more than 200 abstractions deep, the most allowed"),
               std::string::npos)
         << error;
+    // A thread with a small stack stops before it is used up.
+    struct Load {
+        std::filesystem::path patch;
+        std::string error;
+    } load{dir / "p.maxpat", {}};
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 512 << 10);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attributes,
+                  [](void* argument) -> void* {
+                      auto* load = static_cast<Load*>(argument);
+                      load->error = load_error(load->patch, plugins());
+                      return nullptr;
+                  },
+                  &load),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_NE(load.error.find(" abstractions deep, more than the stack of the thread that loads the patch holds"),
+              std::string::npos)
+        << load.error;
 }
 
 // A label names one box: an id holding '/' is not a path into a subpatcher.

@@ -108,6 +108,11 @@ void Reader::read_abstraction(std::size_t box, std::string_view name, std::vecto
     if (context_.including.size() > kMostAbstractionDepth)
         fail("box " + box_path(file_, box) + ": abstraction " + in_quotes(name) + " is nested more than " +
              std::to_string(kMostAbstractionDepth) + " abstractions deep, the most allowed");
+    char here = 0;
+    if (file_.stack_low && reinterpret_cast<std::uintptr_t>(&here) - file_.stack_low < kAbstractionStackReserve)
+        fail("box " + box_path(file_, box) + ": abstraction " + in_quotes(name) + " is nested " +
+             std::to_string(context_.including.size()) + " abstractions deep, more than the stack of the thread "
+             "that loads the patch holds");
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     file_.budget->spend_text(ec ? 0 : size, source_);

@@ -146,6 +146,7 @@ struct PatchFile {
     std::size_t contents_start = 0;
     BoxContent& content(std::size_t box) { return contents[box - contents_start]; }
     const BoxMaker* make_box = nullptr;
+    std::uintptr_t stack_low = 0;  // the lowest address of the reading thread's stack; 0 when unknown
     LoadBudget* budget = nullptr;
     std::size_t open_boxes = 0;  // being read, abstractions' included
     std::vector<FilePatcher> patchers;  // [0] is the top patcher
@@ -187,6 +188,9 @@ std::optional<FileIdentity> identity_of(const std::filesystem::path& file);
 // Abstractions (and bpatcher files) nest at most this deep: each level is
 // read while the one around it is, and takes some of the stack.
 inline constexpr std::size_t kMostAbstractionDepth = 200;
+// Nor deeper than leaves this much of the reading thread's stack, for a
+// thread with a small one.
+inline constexpr std::size_t kAbstractionStackReserve = std::size_t{256} << 10;
 
 // The patch file of an abstraction named `name` (an object box's class),
 // looked for from `folder` (that of the file being read); empty when the name

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <utility>
 
+#include <pthread.h>
+
 namespace sprung::patch {
 
 std::string too_large_text(std::string_view source, std::size_t max_size) {
@@ -504,6 +506,16 @@ void index_leaving_cords(PatchFile& file_) {
 
 namespace {
 
+std::uintptr_t stack_low() {
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+    void* low = nullptr;
+    std::size_t size = 0;
+    const bool known = pthread_attr_getstack(&attributes, &low, &size) == 0;
+    pthread_attr_destroy(&attributes);
+    return known ? reinterpret_cast<std::uintptr_t>(low) : 0;
+}
+
 PatchFile read(Source& text, std::string_view source, std::size_t max_size, const std::filesystem::path& folder,
                const BoxMaker& make_box, const AbstractionFinder* finder, std::vector<FileIdentity> including,
                LoadBudget& budget) {
@@ -511,6 +523,7 @@ PatchFile read(Source& text, std::string_view source, std::size_t max_size, cons
     PatchFile file;
     file.make_box = &make_box;
     file.budget = &budget;
+    file.stack_low = stack_low();
     Reader reader(source, text, file, {folder, finder, std::move(including), -1, {}, 0});
     bool parsed = parse_json(text, reader);
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
