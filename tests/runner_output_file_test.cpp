@@ -222,7 +222,8 @@ TEST(SprungOutputs, ADescriptorsNameIsWrittenInPlace) {
 namespace {
 
 // Starts `sprung run p.maxpat` in `dir` with a long run's trace and picture,
-// with the signal's default action, once their temporaries exist.
+// the signal's action the default whatever this program does with it, and
+// returns once both temporaries exist (they are made before the run starts).
 pid_t start_long_run(const TempDir& dir, int signal_number) {
     std::vector<std::string> words = {SPRUNG_BINARY, "run",     "p.maxpat", "--steps", "1000000000000",
                                       "--trace",     "t.jsonl", "--trace-box", "pr", "--svg", "p.svg", "--quiet"};
@@ -289,33 +290,9 @@ TEST(SprungOutputs, AStoppingSignalLeavesNoTemporary) {
     for (int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGXFSZ, SIGUSR1, SIGALRM, SIGVTALRM, SIGSEGV}) {
         TempDir dir;
         write_text(dir / "p.maxpat", long_running_patch());
-        std::vector<std::string> words = {SPRUNG_BINARY, "run",     "p.maxpat", "--steps", "1000000000000",
-                                          "--trace",     "t.jsonl", "--trace-box", "pr", "--svg", "p.svg", "--quiet"};
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-        // The child starts with the signals' default actions, whatever this
-        // program does with them.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, signal_number);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, SPRUNG_BINARY, &actions, &attributes, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
-        // Both temporaries are made before the run starts.
+        pid_t pid = start_long_run(dir, signal_number);
+        ASSERT_GT(pid, 0);
         int status = 0;
-        bool exited = false;
-        while (files_in(dir.path()).size() < 3 && !(exited = waitpid(pid, &status, WNOHANG) == pid))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_FALSE(exited) << "the run ended by itself: " << status;
         kill(pid, signal_number);
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << status;
