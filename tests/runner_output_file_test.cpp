@@ -287,7 +287,11 @@ TEST(SprungOutputs, AStoppingSignalLeavesNoTemporary) {
     // A signal that dumps core leaves no core file in the folder either.
     struct rlimit no_core {0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
-    for (int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGXFSZ, SIGUSR1, SIGALRM, SIGVTALRM, SIGSEGV}) {
+    std::vector<int> signals = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGXFSZ, SIGUSR1, SIGALRM, SIGVTALRM};
+#if !defined(__SANITIZE_ADDRESS__)
+    signals.push_back(SIGSEGV);  // AddressSanitizer keeps that one for itself
+#endif
+    for (int signal_number : signals) {
         TempDir dir;
         write_text(dir / "p.maxpat", long_running_patch());
         pid_t pid = start_long_run(dir, signal_number);

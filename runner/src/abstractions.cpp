@@ -70,7 +70,8 @@ void Reader::substitute_arguments(std::string& text) const {
     const std::string number = std::to_string(context_.instance);
     auto value_of = [&](char digit) -> std::string_view {
         std::size_t n = static_cast<std::size_t>(digit - '0');
-        return n == 0 ? number : n <= context_.arguments.size() ? context_.arguments[n - 1] : "0";
+        if (n == 0) return number;
+        return n <= context_.arguments.size() ? std::string_view(context_.arguments[n - 1]) : std::string_view("0");
     };
     auto is_argument = [&](std::size_t at) { return text[at] == '#' && at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9'; };
     std::size_t size = 0;
