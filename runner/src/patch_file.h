@@ -223,6 +223,8 @@ inline std::string in_quotes(std::string_view text) { return "\"" + std::string(
 // that a label names one box and prints as one plain line; any other id is
 // as the file has it.
 std::string escaped_id(std::string_view id);
+// The same into `out`, whose room is used again.
+void assign_escaped_id(std::string& out, std::string_view id);
 
 // The path of ids from the top patcher: "obj-7/obj-2".
 std::string box_path(const PatchFile& file, std::size_t box);

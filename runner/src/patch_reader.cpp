@@ -89,7 +89,7 @@ bool Reader::scalar(const Scalar& value) {
                             (value.type == Scalar::Type::integer && value.integer >= 0)
                       : false;
         if (!ok) fail(cord_where() + "\"" + name + "\" is not [ID, NUMBER]");
-        if (line.items == 0) line.ends[line.end] = escaped_id(*value.text);
+        if (line.items == 0) assign_escaped_id(line.ends[line.end], *value.text);
         else line.numbers[line.end] = value.type == Scalar::Type::integer ? static_cast<std::uint64_t>(value.integer)
                                                                           : value.whole;
         ++line.items;
@@ -111,7 +111,7 @@ bool Reader::scalar(const Scalar& value) {
     case Slot::id:
         if (value.type == Scalar::Type::text) {
             BoxContent& content = file_.content(boxes_.back().index);
-            content.id = escaped_id(*value.text);
+            assign_escaped_id(content.id, *value.text);
             file_.boxes[boxes_.back().index].id = content.id;
             boxes_.back().has_id = true;
         }
@@ -571,22 +571,30 @@ void LoadBudget::too_much_text(std::string_view source) const {
                      std::to_string(max_objects_) + " objects (sprung run --max-objects raises it)");
 }
 
-std::string escaped_id(std::string_view id) {
+void assign_escaped_id(std::string& out, std::string_view id) {
     auto plain = [](char c) {
         auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte != 0x7f && c != '/' && c != '%';
     };
-    if (std::all_of(id.begin(), id.end(), plain)) return std::string(id);
+    if (std::all_of(id.begin(), id.end(), plain)) {
+        out.assign(id);
+        return;
+    }
     static constexpr char digits[] = "0123456789ABCDEF";
-    std::string escaped;
+    out.clear();
     for (char c : id) {
         if (plain(c)) {
-            escaped += c;
+            out += c;
             continue;
         }
         auto byte = static_cast<unsigned char>(c);
-        escaped += {'%', digits[byte >> 4], digits[byte & 15]};
+        out += {'%', digits[byte >> 4], digits[byte & 15]};
     }
+}
+
+std::string escaped_id(std::string_view id) {
+    std::string escaped;
+    assign_escaped_id(escaped, id);
     return escaped;
 }
 
