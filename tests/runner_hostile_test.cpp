@@ -338,24 +338,33 @@ TEST(HostilePatches, RunningOutOfMemoryEndsTheRunWithOneLine) {
     GTEST_SKIP() << "AddressSanitizer needs more address space than the bound leaves";
 #else
     TempDir dir;
-    // A string of masses far larger than the memory allowed.
+    // Loading: a string of masses far larger than the memory allowed.
     std::string boxes, lines;
     for (int i = 0; i < 60000; ++i) {
         if (i) boxes += ',', lines += i > 1 ? "," : "";
         boxes += R"({"box":{"id":"m)" + std::to_string(i) + R"(","maxclass":"newobj","text":"mass m 1 0"}})";
         if (i) lines += R"({"patchline":{"source":["m)" + std::to_string(i - 1) + R"(",0],"destination":["m)" + std::to_string(i) + R"(",0]}})";
     }
-    write_text(dir / "p.maxpat", R"({"patcher":{"boxes":[)" + boxes + R"(],"lines":[)" + lines + "]}}");
-    const std::string run = "ulimit -v 30000 && cd '" + dir.path().string() + "' && '" + SPRUNG_BINARY +
-                            "' run p.maxpat --steps 1 --trace t.jsonl 2> err";
-    int status = std::system(("bash -c \"" + run + "\"").c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(runner_testing::read_text(dir / "err"), "sprung: out of memory: the machine gave the run no more memory\n");
+    write_text(dir / "load.maxpat", R"({"patcher":{"boxes":[)" + boxes + R"(],"lines":[)" + lines + "]}}");
+    // A run: a new symbol of 2 000 characters for each of a million counts.
+    PatchText run;
+    run.object("lb", "loadbang").object("u", "uzi 1000000").object("s", "sprintf symout %2000d")
+        .cord("lb", 0, "u", 0).cord("u", 2, "s", 0);
+    write_text(dir / "run.maxpat", run.text());
+    for (const char* patch : {"load.maxpat", "run.maxpat"}) {
+        SCOPED_TRACE(patch);
+        const std::string command = "ulimit -v 30000 && cd '" + dir.path().string() + "' && '" + SPRUNG_BINARY +
+                                    "' run " + patch + " --steps 1 --trace t.jsonl --trace-box lb 2> err";
+        int status = std::system(("bash -c \"" + command + "\"").c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(runner_testing::read_text(dir / "err"), "sprung: out of memory: the machine gave the run no more memory\n");
+        EXPECT_FALSE(std::filesystem::exists(dir / "t.jsonl"));
+    }
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files.push_back(entry.path().filename());
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"err", "p.maxpat"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"err", "load.maxpat", "run.maxpat"}));
 #endif
 }
 

@@ -213,12 +213,15 @@ private:
 void append_trace_line(std::string& out, const Runner& runner, const BoxSend& send);
 
 // A file that appears whole or not at all: written to a temporary file next
-// to its target, renamed onto the target by commit(), removed when dropped
-// uncommitted or when the program is stopped by SIGINT, SIGTERM, SIGHUP or
-// SIGPIPE. The target is `path` with symbolic links followed, so a link stays
-// and what it points to is replaced. A target that is not a regular file (a
-// device, a FIFO, an open descriptor's name under /proc such as /dev/stdout)
-// is written in place, as it goes; "-" is standard output.
+// to its target (".NAME.sprung-PID.XXXXXX"), renamed onto the target by
+// commit(), removed when dropped uncommitted or when the program is ended by
+// a signal whose default action it left (SIGINT, SIGTERM, SIGQUIT, SIGXFSZ,
+// SIGALRM, a fault, ...); those of the target that a process ended where
+// nothing could run (SIGKILL) left are removed when it is made. The target is
+// `path` with symbolic links followed, so a link stays and what it points to
+// is replaced. A target that is not a regular file (a device, a FIFO, an open
+// descriptor's name such as /dev/stdout, /dev/fd/1 or /proc/self/fd/1) is
+// written in place, as it goes; "-" is standard output.
 class OutputFile {
 public:
     // Throws std::runtime_error, saying why, when the file cannot be written.
