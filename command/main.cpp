@@ -23,6 +23,13 @@ namespace {
 constexpr int run_failed = 1;
 constexpr int usage_error = 2;
 
+// Steps are counted exactly up to 2^53, as the run's plan holds them in a
+// double.
+constexpr long most_steps = 1L << 53;
+// The tempos --tempo takes: a finite tempo whose ticks stay above the clocks'
+// floor.
+constexpr double least_tempo = 1, most_tempo = 1000;
+
 struct RunArguments {
     std::string patch;
     long steps = -1;
@@ -34,6 +41,7 @@ struct RunArguments {
     std::vector<std::string> trace_boxes;
     std::vector<std::string> plugin_dirs;
     std::uint64_t max_messages = sprung::default_max_messages;
+    std::uint64_t max_objects = sprung::default_max_objects;
     uint32_t seed = sprung::RunnerOptions{}.seed;
     std::size_t max_patch_size = sprung::RunnerOptions{}.max_patch_size;
     std::vector<std::string> abstraction_dirs;
@@ -76,6 +84,7 @@ int run(const RunArguments& args) {
     sprung::command::ConsolePrinter console(std::cout, std::cerr);
     options.console = [&console](const sprung::ConsoleLine& line) { console.print(line); };
     options.max_messages = args.max_messages;
+    options.max_objects = args.max_objects;
     options.seed = args.seed;
     options.max_patch_size = args.max_patch_size;
     options.abstraction_dirs.assign(args.abstraction_dirs.begin(), args.abstraction_dirs.end());
@@ -202,10 +211,11 @@ int main(int argc, char** argv) {
                                      long count = 0;
                                      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
                                      bool whole = !text.empty() && ec == std::errc() &&
-                                                  end == text.data() + text.size() && count >= 0;
+                                                  end == text.data() + text.size() && count >= 0 &&
+                                                  count <= most_steps;
                                      return whole ? std::string()
-                                                  : "expected a whole number of steps, 0 or more, not \"" + text +
-                                                        "\"";
+                                                  : "expected a whole number of steps from 0 to " +
+                                                        std::to_string(most_steps) + ", not \"" + text + "\"";
                                  },
                                  "NONNEGATIVE"));
     run_command->add_option("--duration", args.duration,
@@ -218,7 +228,18 @@ int main(int argc, char** argv) {
                           "tempo-relative times (metro 4n, delay 8nd, 480 ticks) wait until a transport object starts it");
     run_command->add_option("--tempo", args.tempo, "Run the transport from the start at BPM quarter notes a minute")
         ->type_name("BPM")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                double tempo = 0;
+                auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), tempo);
+                bool ok = !text.empty() && ec == std::errc() && end == text.data() + text.size() &&
+                          tempo >= least_tempo && tempo <= most_tempo;
+                return ok ? std::string()
+                          : "expected a tempo from " + std::to_string(static_cast<int>(least_tempo)) + " to " +
+                                std::to_string(static_cast<int>(most_tempo)) + " quarter notes a minute, not \"" +
+                                text + "\"";
+            },
+            "BPM"));
     CLI::Option* trace = run_command
                              ->add_option("--trace", args.trace,
                                           "Write one JSON line per message that a box sends to FILE (- for standard output)")
@@ -234,6 +255,12 @@ int main(int argc, char** argv) {
     run_command->add_option("--max-messages", args.max_messages,
                             "Stop the run, as failed, when loading, a step or a clock instant sends more than N "
                             "messages (default " + std::to_string(sprung::default_max_messages) + ")")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    run_command->add_option("--max-objects", args.max_objects,
+                            "Refuse a patch whose loading makes more than N objects and cords, counted together, or "
+                            "more than 64 N bytes of abstraction files, arguments and labels (default " +
+                                std::to_string(sprung::default_max_objects) + ")")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
     run_command->add_option("--seed", args.seed, "Seed the draws of random, drunk and decide (default 1)")
@@ -285,8 +312,17 @@ int main(int argc, char** argv) {
             std::cerr << "sprung: " << hint << '\n';
         return usage_error;
     }
-    if (*run_command) return run(args);
-    if (*help_command) return sprung::command::help(help_args);
-    if (*sweep_command) return sprung::command::sweep(sweep_command->remaining());
-    return list(class_dirs);
+    // A failure to allocate, in loading or in a handler, ends the run with
+    // one line; what it had begun to write is removed as it unwinds.
+    try {
+        if (*run_command) return run(args);
+        if (*help_command) return sprung::command::help(help_args);
+        if (*sweep_command) return sprung::command::sweep(sweep_command->remaining());
+        return list(class_dirs);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "sprung: out of memory: the machine gave the run no more memory\n";
+    } catch (const std::exception& e) {
+        std::cerr << "sprung: " << e.what() << '\n';
+    }
+    return run_failed;
 }

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,18 +49,16 @@ t_symbol* meta_names[8];  // text meta events 1 … 7 by their number
 
 constexpr double kMsPerTick = 1000.0 / 48;  // `start -1`: 48 ticks a second
 constexpr long kNormalSpeed = 1024;
-constexpr std::uintmax_t kLargestFile = 64 << 20;
 
-// The contents of a file a patch names, or false with what is wrong.
-bool read_named_file(const char* path, std::string& contents, std::string& problem) {
-    std::error_code not_there;
-    if (!std::filesystem::is_regular_file(path, not_there)) return problem = "there is no such file", false;
-    if (std::filesystem::file_size(path, not_there) > kLargestFile) return problem = "the file is too large", false;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) return problem = "it cannot be read", false;
-    contents = text.str();
+// The contents of a file a patch names, found as the host finds it (inside
+// the patch's folders only), or false with what is wrong.
+bool read_named_file(const char* name, std::string& contents, std::string& problem) {
+    long size = 0;
+    const char* why = nullptr;
+    char* text = namedfile_read(name, &size, &why);
+    if (!text) return problem = why, false;
+    contents.assign(text, static_cast<std::size_t>(size));
+    namedfile_free(text);
     return true;
 }
 

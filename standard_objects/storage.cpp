@@ -500,17 +500,17 @@ bool read_coll_text(const std::string& text, std::vector<CollEntry>& entries, st
 
 // "read FILE": the file's entries replace the coll's; a file that cannot be
 // read changes nothing. The third outlet bangs when it is read.
+// The file is one the patch may name: in its folder or the search path.
 void coll_read(t_coll* x, t_symbol* file) {
-    std::error_code not_there;
-    if (!std::filesystem::is_regular_file(file->s_name, not_there))
-        return error("coll: cannot read the file \"%s\": there is no such file", file->s_name);
-    std::ifstream in(file->s_name, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) return error("coll: cannot read the file \"%s\"", file->s_name);
+    long size = 0;
+    const char* why = nullptr;
+    char* contents = namedfile_read(file->s_name, &size, &why);
+    if (!contents) return error("coll: cannot read the file \"%s\": %s", file->s_name, why);
+    std::string text(contents, static_cast<std::size_t>(size));
+    namedfile_free(contents);
     std::vector<CollEntry> entries;
     std::string problem;
-    if (!read_coll_text(text.str(), entries, problem))
+    if (!read_coll_text(text, entries, problem))
         return error("coll: the file \"%s\" is not a coll file: %s", file->s_name, problem.c_str());
     coll_clear(x);
     for (const CollEntry& entry : entries)

@@ -138,11 +138,22 @@ TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
               "sprung: --duration 5: expected a time such as 5s or 250ms\n");
     EXPECT_EQ(sprung({"run", "p.maxpat", "--trace", "t.jsonl", "--trace-box", "nobox"}).err,
               "sprung: --trace-box nobox: p.maxpat has no box nobox\n");
-    for (const char* steps : {"-1", "abc", "1.5", ""}) {
-        std::string first_line = sprung({"run", "p.maxpat", "--steps", steps}).err;
-        first_line.resize(first_line.find('\n'));
-        EXPECT_EQ(first_line, "--steps: expected a whole number of steps, 0 or more, not \"" + std::string(steps) + "\"");
+    // A count past what a double holds exactly once ran no steps at all.
+    for (const char* steps : {"-1", "abc", "1.5", "", "9007199254740993", "9223372036854775807", "1e3"}) {
+        CommandResult result = sprung({"run", "p.maxpat", "--steps", steps});
+        EXPECT_EQ(result.status, 2) << steps;
+        std::string first_line = result.err.substr(0, result.err.find('\n'));
+        EXPECT_EQ(first_line, "--steps: expected a whole number of steps from 0 to 9007199254740992, not \"" +
+                                  std::string(steps) + "\"");
     }
+    for (const char* tempo : {"nan", "inf", "-inf", "0", "-120", "0.5", "1000.5", "1e15", "120bpm", ""}) {
+        CommandResult result = sprung({"run", "p.maxpat", "--steps", "1", "--tempo", tempo});
+        EXPECT_EQ(result.status, 2) << tempo;
+        std::string first_line = result.err.substr(0, result.err.find('\n'));
+        EXPECT_EQ(first_line, "--tempo: expected a tempo from 1 to 1000 quarter notes a minute, not \"" +
+                                  std::string(tempo) + "\"");
+    }
+    for (const char* tempo : {"1", "60.5", "1000"}) EXPECT_EQ(sprung({"run", "p.maxpat", "--steps", "1", "--tempo", tempo}).status, 0);
 }
 
 // A folder in the way is found before the run, not after it.

@@ -4,6 +4,7 @@
 #include "runner_support.h"
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -190,38 +191,112 @@ TEST(SprungOutputs, ATraceGoesToStandardOutputOrADeviceInPlace) {
     EXPECT_EQ(files_in(dir.path()), (std::vector<std::string>{"p.maxpat"}));
 }
 
+// A descriptor's name writes to what the descriptor holds, as /dev/stdout
+// does: a file it is redirected to keeps what it held, a pipe takes it.
+TEST(SprungOutputs, ADescriptorsNameIsWrittenInPlace) {
+    TempDir dir;
+    PatchText patch;
+    patch.object("lb", "loadbang").box("msg", "message", "hello").cord("lb", 0, "msg", 0);
+    write_text(dir / "p.maxpat", patch.text());
+    const std::string line =
+        R"({"step":0,"time":0,"box":"msg","class":"message","outlet":0,"msg":"hello","atoms":[]})" "\n";
+    for (const char* name : {"/dev/fd/1", "/proc/self/fd/1", "/dev/fd/3"}) {
+        SCOPED_TRACE(name);
+        write_text(dir / "out", "before\n");
+        struct stat before {};
+        stat((dir / "out").c_str(), &before);
+        const std::string run = std::string("'") + SPRUNG_BINARY + "' run p.maxpat --steps 0 --quiet --trace-box msg --trace " + name;
+        const std::string redirected = "cd '" + dir.path().string() + "' && " + run + " >> out 3>> out";
+        EXPECT_EQ(std::system(("bash -c \"" + redirected + "\"").c_str()), 0);
+        struct stat after {};
+        stat((dir / "out").c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(read_text(dir / "out"), "before\n" + line);
+        const std::string piped = "cd '" + dir.path().string() + "' && set -o pipefail && " + run + " 3>&1 | cat > piped";
+        EXPECT_EQ(std::system(("bash -c \"" + piped + "\"").c_str()), 0);
+        EXPECT_EQ(read_text(dir / "piped"), line);
+    }
+    EXPECT_EQ(files_in(dir.path()), (std::vector<std::string>{"out", "p.maxpat", "piped"}));
+}
+
+namespace {
+
+// Starts `sprung run p.maxpat` in `dir` with a long run's trace and picture,
+// the signal's action the default whatever this program does with it, and
+// returns once both temporaries exist (they are made before the run starts).
+pid_t start_long_run(const TempDir& dir, int signal_number) {
+    std::vector<std::string> words = {SPRUNG_BINARY, "run",     "p.maxpat", "--steps", "1000000000000",
+                                      "--trace",     "t.jsonl", "--trace-box", "pr", "--svg", "p.svg", "--quiet"};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, signal_number);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, SPRUNG_BINARY, &actions, &attributes, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    int status = 0;
+    bool exited = false;
+    while (files_in(dir.path()).size() < 3 && !(exited = waitpid(pid, &status, WNOHANG) == pid))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(exited) << "the run ended by itself: " << status;
+    return exited ? -1 : pid;
+}
+
+}  // namespace
+
+// Where no handler runs, the temporaries say whose they are, and a later
+// run on the same target removes those whose writer is gone, only those.
+TEST(SprungOutputs, ALaterRunRemovesTheTemporariesOfAKilledOne) {
+    TempDir dir;
+    write_text(dir / "p.maxpat", long_running_patch());
+    pid_t pid = start_long_run(dir, SIGKILL);
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::vector<std::string> left = files_in(dir.path());
+    ASSERT_EQ(left.size(), 3u);
+    const std::string mark = ".sprung-" + std::to_string(pid) + ".";
+    EXPECT_NE(left[0].find(mark), std::string::npos) << left[0];
+    EXPECT_NE(left[1].find(mark), std::string::npos) << left[1];
+    // A live writer's (this test's own), another target's and another
+    // program's file stay.
+    const std::vector<std::string> kept = {".t.jsonl.sprung-" + std::to_string(getpid()) + ".abcdef",
+                                           ".other.jsonl.sprung-" + std::to_string(pid) + ".abcdef",
+                                           ".t.jsonl.sprung-x.abcdef"};
+    for (const std::string& name : kept) write_text(dir / name, "");
+    EXPECT_EQ(run_sprung({"run", "p.maxpat", "--steps", "1", "--trace", "t.jsonl", "--svg", "p.svg"}, dir.path()).status, 0);
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"p.maxpat", "p.svg", "t.jsonl"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files_in(dir.path()), expected);
+}
+
 // The run is stopped once its temporary exists, whatever the time that takes.
 TEST(SprungOutputs, AStoppingSignalLeavesNoTemporary) {
-    for (int signal_number : {SIGTERM, SIGINT}) {
+    // A signal that dumps core leaves no core file in the folder either.
+    struct rlimit no_core {0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    std::vector<int> signals = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGXFSZ, SIGUSR1, SIGALRM, SIGVTALRM};
+#if !defined(__SANITIZE_ADDRESS__)
+    signals.push_back(SIGSEGV);  // AddressSanitizer keeps that one for itself
+#endif
+    for (int signal_number : signals) {
         TempDir dir;
         write_text(dir / "p.maxpat", long_running_patch());
-        std::vector<std::string> words = {SPRUNG_BINARY, "run",     "p.maxpat", "--steps", "1000000000000",
-                                          "--trace",     "t.jsonl", "--trace-box", "pr", "--svg", "p.svg", "--quiet"};
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-        // The child starts with the signals' default actions, whatever this
-        // program does with them.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, signal_number);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, SPRUNG_BINARY, &actions, &attributes, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
-        // Both temporaries are made before the run starts.
+        pid_t pid = start_long_run(dir, signal_number);
+        ASSERT_GT(pid, 0);
         int status = 0;
-        bool exited = false;
-        while (files_in(dir.path()).size() < 3 && !(exited = waitpid(pid, &status, WNOHANG) == pid))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_FALSE(exited) << "the run ended by itself: " << status;
         kill(pid, signal_number);
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << status;

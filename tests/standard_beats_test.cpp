@@ -113,22 +113,24 @@ TEST_F(Beats, SeqRecordsPlaysByTicksAndLeavesOutRealTimeBytes) {
     EXPECT_EQ(seq.take(), (Sends{bang_out(1), int_out(0, 100)}));
 }
 
+// A file is looked for only inside the patch's folders, as coll looks.
 TEST_F(Beats, SeqKeepsItsSequenceWhenAFileCannotBeRead) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "sprung_seq_test";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "bad.mid", std::ios::binary) << "MThd\0\0\0\6";
     std::ofstream(dir / "bad.txt") << "0 144 60 100;\nabc 1;\n";
+    h.kernel().set_file_folders({dir});
     Box seq = h.make("seq");
     seq.send("record");
     seq.send_int(144);
     seq.send("stop");
-    for (std::filesystem::path file : {dir / "none.mid", dir / "bad.mid", dir / "bad.txt"})
-        seq.send("read", {file.string()});
+    for (const char* file : {"none.mid", "bad.mid", "bad.txt", "../outside.mid"}) seq.send("read", {file});
     std::vector<ConsoleLine> lines = h.take_console();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].text.find("there is no such file"), std::string::npos) << lines[0].text;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].text.find("none.mid"), std::string::npos) << lines[0].text;
     EXPECT_NE(lines[1].text.find("is no sequence"), std::string::npos) << lines[1].text;
     EXPECT_NE(lines[2].text.find("does not start with a time"), std::string::npos) << lines[2].text;
+    EXPECT_NE(lines[3].text.find("../outside.mid"), std::string::npos) << lines[3].text;
     seq.bang();
     EXPECT_EQ(seq.take(), (Sends{bang_out(1), int_out(0, 144)}));
     std::filesystem::remove_all(dir);

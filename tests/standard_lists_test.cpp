@@ -311,6 +311,7 @@ TEST_F(StandardLists, CollReadsAFileOrChangesNothing) {
     std::filesystem::path bad = std::filesystem::path(::testing::TempDir()) / "coll_bad.txt";
     std::ofstream(good) << "3, c;\n  1, a b;\n";
     std::ofstream(bad) << "1, a;\n2;\n";
+    h.kernel().set_file_folders({good.parent_path()});
     Box coll = h.make("coll");
     coll.send("list", {7, "kept"});
     coll.send("read", {bad.string()});

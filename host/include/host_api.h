@@ -133,6 +133,17 @@ inline void atom_setlong(t_atom *atom, long value) {
     atom->a_w.w_long = (int32_t)value;
 }
 
+/* Files that a patch names (a coll's, a seq's): `name` is looked for in the
+ * patch's folder, then in each folder of the search path (--path), and only
+ * there: no "..", absolute path or link leads out of them, it must be a
+ * regular file of at most 64 MiB, and a name with a control character is
+ * refused. Returns the whole file, NUL-terminated, with its length in *size;
+ * the caller frees it with namedfile_free. NULL when it cannot be read, with
+ * why (a phrase such as "there is no such file") in *problem, valid until the
+ * next call. */
+char *namedfile_read(const char *name, long *size, const char **problem);
+void namedfile_free(char *text);
+
 /* Console lines. `error` keeps its host name in source but links under its
  * own symbol, so that it never resolves to the C library's error(3). */
 void post(const char *format, ...);

@@ -516,6 +516,8 @@ struct Kernel::Impl {
     void not_understood(t_object_info* to, t_symbol* selector);
     void remove_inlet(Inlet* inlet);
     void dispose_inlet(Inlet* inlet);
+    // Where files that a patch names are looked for (see find_named_file).
+    std::vector<std::filesystem::path> file_folders;
 };
 
 // The record of an object, found from its kernel record without a load.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace sprung::patch {
 
 bool Reader::is_embedding(const BoxContent& box) const {
@@ -70,36 +72,65 @@ std::optional<Reader::BpatcherFile> Reader::end_bpatcher(const BoxState& state) 
 
 // `#1`...`#9` become the instance's arguments (0 when it has fewer), `#0`
 // its number.
+// The text made is spent from the budget before it is made, and made in one
+// pass.
 void Reader::substitute_arguments(std::string& text) const {
-    for (std::size_t at = text.find('#'); at != std::string::npos && at + 1 < text.size(); at = text.find('#', at)) {
-        char digit = text[at + 1];
-        if (digit < '0' || digit > '9') {
-            ++at;
+    const std::string number = std::to_string(context_.instance);
+    auto value_of = [&](char digit) -> std::string_view {
+        std::size_t n = static_cast<std::size_t>(digit - '0');
+        if (n == 0) return number;
+        return n <= context_.arguments.size() ? std::string_view(context_.arguments[n - 1]) : std::string_view("0");
+    };
+    auto is_argument = [&](std::size_t at) { return text[at] == '#' && at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9'; };
+    std::size_t size = 0;
+    bool any = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!is_argument(at)) {
+            ++size;
             continue;
         }
-        std::size_t n = static_cast<std::size_t>(digit - '0');
-        std::string value = n == 0                              ? std::to_string(context_.instance)
-                            : n <= context_.arguments.size() ? context_.arguments[n - 1]
-                                                              : "0";
-        text.replace(at, 2, value);
-        at += value.size();
+        size += value_of(text[++at]).size();
+        any = true;
     }
+    if (!any) return;
+    file_.budget->spend_text(size, source_);
+    std::string made;
+    made.reserve(size);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!is_argument(at)) {
+            made += text[at];
+            continue;
+        }
+        made += value_of(text[++at]);
+    }
+    text = std::move(made);
 }
 
 // The abstraction's patch, read in place as the box's subpatcher.
 void Reader::read_abstraction(std::size_t box, std::string_view name, std::vector<std::string> arguments,
                               const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
-    if (std::find(context_.including.begin(), context_.including.end(), canonical) != context_.including.end())
+    std::optional<FileIdentity> identity = identity_of(file);
+    if (!identity) fail("box " + box_path(file_, box) + ": cannot read the abstraction " + file.string());
+    if (std::find(context_.including.begin(), context_.including.end(), *identity) != context_.including.end())
         fail("box " + box_path(file_, box) + ": abstraction " + in_quotes(name) + " includes itself (" +
              file.filename().string() + ")");
+    if (context_.including.size() > kMostAbstractionDepth)
+        fail("box " + box_path(file_, box) + ": abstraction " + in_quotes(name) + " is nested more than " +
+             std::to_string(kMostAbstractionDepth) + " abstractions deep, the most allowed");
+    char here = 0;
+    if (file_.stack_low && reinterpret_cast<std::uintptr_t>(&here) - file_.stack_low < kAbstractionStackReserve)
+        fail("box " + box_path(file_, box) + ": abstraction " + in_quotes(name) + " is nested " +
+             std::to_string(context_.including.size()) + " abstractions deep, more than the stack of the thread "
+             "that loads the patch holds");
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    file_.budget->spend_text(ec ? 0 : size, source_);
     std::ifstream in(file, std::ios::binary);
     if (!in) fail("box " + box_path(file_, box) + ": cannot read the abstraction " + file.string());
     Source text(in, text_.max_size());
     Context inner{file.parent_path(), context_.finder, context_.including, static_cast<std::ptrdiff_t>(box),
                   std::move(arguments), ++file_.instances};
-    inner.including.push_back(canonical);
+    inner.including.push_back(*identity);
     // Errors inside name the patch, then the abstraction's file.
     std::string source = std::string(source_) + ": " + file.filename().string();
     Reader reader(source, text, file_, std::move(inner));
@@ -109,6 +140,12 @@ void Reader::read_abstraction(std::size_t box, std::string_view name, std::vecto
     if (!parsed) throw PatchError(source + ": malformed JSON");
     reader.finish();
     file_.boxes[box].kind = FileBox::Kind::subpatcher;
+}
+
+std::optional<FileIdentity> identity_of(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
 AbstractionFinder abstraction_finder(Kernel& kernel, const std::vector<std::filesystem::path>& abstraction_dirs) {
@@ -122,11 +159,9 @@ AbstractionFinder abstraction_finder(Kernel& kernel, const std::vector<std::file
             if (e.reason() == KernelError::Reason::other) return {};
         }
         std::string file = text.ends_with(".maxpat") ? text : text + ".maxpat";
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(folder / file, ec)) return folder / file;
-        for (const auto& dir : abstraction_dirs)
-            if (std::filesystem::is_regular_file(dir / file, ec)) return dir / file;
-        return {};
+        std::vector<std::filesystem::path> folders = {folder};
+        folders.insert(folders.end(), abstraction_dirs.begin(), abstraction_dirs.end());
+        return find_named_file(file, folders).path;
     };
 }
 

@@ -146,7 +146,7 @@ std::vector<Leaving> fan_out(const PatchFile& file, const ObjectOf& object_of, c
 // deep nesting needs no deep calls; a way back to an outlet already on the
 // way is a loop without an object, refused.
 void Runner::Impl::add_targets(const PatchFile& file, const ObjectOf& object_of,
-                               std::size_t from, int outlet, std::vector<std::pair<std::size_t, int>>& targets) const {
+                               std::size_t from, int outlet, std::vector<std::pair<std::size_t, int>>& targets) {
     struct Step {
         std::size_t box;
         std::uint64_t outlet;
@@ -179,6 +179,7 @@ void Runner::Impl::add_targets(const PatchFile& file, const ObjectOf& object_of,
         const FileBox& to = file.boxes[cord->to];
         switch (to.kind) {
         case FileBox::Kind::object:
+            budget.spend_items(1, source);
             targets.emplace_back(object_of[cord->to], static_cast<int>(inlet));
             break;
         case FileBox::Kind::subpatcher: enter(file.patchers[file.inner_of(cord->to)].inlets[inlet], 0); break;

@@ -1,13 +1,17 @@
 // The text of a patch read as JSON events as it streams in, a chunk at a
-// time, without a document tree.
+// time, without a document tree: the one place that uses the JSON library,
+// through its SAX interface.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace sprung::patch {
 
@@ -56,29 +60,101 @@ struct JsonError {
     std::string what;
 };
 
-// The events of a JSON text, in the order they come. Each returns true to go
-// on; a handler may also throw.
-class JsonEvents {
-public:
-    virtual bool null() = 0;
-    virtual bool boolean(bool value) = 0;
-    virtual bool number_integer(std::int64_t value) = 0;
-    virtual bool number_unsigned(std::uint64_t value) = 0;
-    virtual bool number_float(double value) = 0;
-    virtual bool string(std::string& value) = 0;
-    virtual bool key(std::string& name) = 0;
-    virtual bool start_object() = 0;
-    virtual bool end_object() = 0;
-    virtual bool start_array() = 0;
-    virtual bool end_array() = 0;
-    virtual bool parse_error(const JsonError& error) = 0;
+namespace json_detail {
 
-protected:
-    ~JsonEvents() = default;
+using json = nlohmann::json;
+
+// The characters for the JSON parser, a chunk at a time: a pointer range
+// within a chunk, so that the parser's hot loop reads plain memory. The end
+// is the iterator without a source; comparing with it takes the next chunk
+// when the current one is used up.
+class ChunkIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    ChunkIterator() = default;
+    explicit ChunkIterator(Source& source) : source_(&source) { take_chunk(); }
+
+    reference operator*() const { return *at_; }
+    ChunkIterator& operator++() {
+        ++at_;
+        return *this;
+    }
+    ChunkIterator operator++(int) {
+        ChunkIterator before = *this;
+        ++at_;
+        return before;
+    }
+    // Only ever compared with the end.
+    bool operator==(const ChunkIterator&) const {
+        if (at_ != end_) [[likely]]
+            return false;
+        return !source_ || !refill();
+    }
+
+private:
+    [[gnu::noinline]] bool refill() const {
+        if (!source_->next_chunk()) return false;
+        take_chunk();
+        return at_ != end_ || refill();
+    }
+    void take_chunk() const {
+        std::string_view chunk = source_->chunk();
+        at_ = chunk.data();
+        end_ = at_ + chunk.size();
+    }
+    Source* source_ = nullptr;
+    mutable const char* at_ = nullptr;
+    mutable const char* end_ = nullptr;
 };
 
-// Parses the whole text, handing its events to `events`; false when the
-// text is not JSON or is past the most allowed.
-bool parse_json(Source& text, JsonEvents& events);
+// The parser's events, handed on.
+template <class Events>
+class Forward {
+public:
+    explicit Forward(Events& events) : events_(events) {}
+    bool null() { return events_.null(); }
+    bool boolean(bool value) { return events_.boolean(value); }
+    bool number_integer(json::number_integer_t value) { return events_.number_integer(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return events_.number_unsigned(value); }
+    bool number_float(json::number_float_t value, const json::string_t&) { return events_.number_float(value); }
+    bool string(json::string_t& value) { return events_.string(value); }
+    bool binary(json::binary_t&) { return events_.null(); }
+    bool key(json::string_t& name) { return events_.key(name); }
+    bool start_object(std::size_t) { return events_.start_object(); }
+    bool end_object() { return events_.end_object(); }
+    bool start_array(std::size_t) { return events_.start_array(); }
+    bool end_array() { return events_.end_array(); }
+    bool parse_error(std::size_t position, const std::string& token, const json::exception& error) {
+        // "[json.exception.parse_error.101] parse error at line 3, column 4: what"
+        std::string_view what = error.what();
+        if (std::size_t column = what.find(", column "); column != std::string_view::npos)
+            if (std::size_t colon = what.find(": ", column); colon != std::string_view::npos)
+                what.remove_prefix(colon + 2);
+        return events_.parse_error({position, token, error.id, std::string(what)});
+    }
+
+private:
+    Events& events_;
+};
+
+}  // namespace json_detail
+
+// Parses the whole text, handing its events to `events` in the order they
+// come: null(), boolean(bool), number_integer(std::int64_t),
+// number_unsigned(std::uint64_t), number_float(double),
+// string(std::string&), key(std::string&), start_object(), end_object(),
+// start_array(), end_array() and parse_error(const JsonError&), each
+// returning true to go on (a handler may also throw). False when the text is
+// not JSON or is past the most allowed.
+template <class Events>
+[[gnu::flatten]] bool parse_json(Source& text, Events& events) {
+    json_detail::Forward<Events> forward(events);
+    return json_detail::json::sax_parse(json_detail::ChunkIterator(text), json_detail::ChunkIterator(), &forward);
+}
 
 }  // namespace sprung::patch

@@ -127,12 +127,11 @@ void Runner::Impl::read_coll_file(t_object_info* object, const BoxContent& box) 
         if (setting.name == "store" ||
             (setting.name == "embed" && !setting.values.empty() && setting.values[0] != patch::SavedSetting::Value(0LL)))
             return;
-    std::filesystem::path file = folder / atom_getsym(&atoms[1])->s_name;
-    std::error_code not_there;
-    if (!std::filesystem::is_regular_file(file, not_there)) return;
-    t_atom path;
-    atom_setsym(&path, gensym(file.string().c_str()));
-    kernel.send(object, 0, gensym("read"), std::span(&path, 1));
+    // Looked for as coll looks; a file that is not there is not read, one
+    // that may not be read is said by coll.
+    NamedFile file = find_named_file(atom_getsym(&atoms[1])->s_name, kernel.file_folders());
+    if (file.path.empty() && !file.refused) return;
+    kernel.send(object, 0, gensym("read"), std::span(&atoms[1], 1));
 }
 
 std::string_view Runner::Impl::make_box(const PatchFile& file, std::size_t index, BoxContent& box) {
@@ -142,6 +141,7 @@ std::string_view Runner::Impl::make_box(const PatchFile& file, std::size_t index
     std::string_view kept_id;
     try {
         const bool in_top_patcher = file.patchers[file.boxes[index].patcher].parent_box < 0;
+        if (!in_top_patcher) budget.spend_text(patch::box_path_size(file, index), source);
         const std::string path = in_top_patcher ? std::string() : patch::box_path(file, index);
         const std::string_view id = in_top_patcher ? file.boxes[index].id : path;
         t_object_info* object = create_object(box, id);

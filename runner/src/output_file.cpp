@@ -25,7 +25,20 @@ struct PendingTemporary {
 constexpr int max_pending = 32;
 PendingTemporary pending[max_pending];
 
-constexpr int cleanup_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+// Every signal whose default action ends the process, but SIGKILL and
+// SIGSTOP, which no handler sees. Those a program sends are blocked while a
+// temporary is made; those a fault raises (crashes) cannot be.
+struct CleanupSignal {
+    int number;
+    bool sent;  // false: raised by a fault
+};
+constexpr CleanupSignal cleanup_signals[] = {
+    {SIGINT, true},    {SIGTERM, true},   {SIGHUP, true},   {SIGPIPE, true},   {SIGQUIT, true},
+    {SIGXFSZ, true},   {SIGXCPU, true},   {SIGUSR1, true},  {SIGUSR2, true},   {SIGALRM, true},
+    {SIGVTALRM, true}, {SIGPROF, true},   {SIGIO, true},    {SIGPWR, true},    {SIGSTKFLT, true},
+    {SIGABRT, true},   {SIGTRAP, false},  {SIGSYS, false},  {SIGSEGV, false},  {SIGBUS, false},
+    {SIGFPE, false},   {SIGILL, false},
+};
 
 extern "C" void remove_temporaries_and_stop(int signal_number) {
     for (PendingTemporary& temporary : pending)
@@ -36,20 +49,56 @@ extern "C" void remove_temporaries_and_stop(int signal_number) {
 }
 
 // Only where the program left the default action: an embedding program's
-// own handler, or an ignored signal, stays as it is.
+// own handler, or an ignored signal, stays as it is. The handler runs on a
+// stack of its own where the thread has none, so that it runs when the
+// stack is used up too.
 void install_cleanup_handlers() {
     static std::once_flag installed;
     std::call_once(installed, [] {
-        for (int signal_number : cleanup_signals) {
+        static char handler_stack[1 << 16];
+        stack_t current_stack {};
+        if (sigaltstack(nullptr, &current_stack) == 0 && (current_stack.ss_flags & SS_DISABLE)) {
+            stack_t own {};
+            own.ss_sp = handler_stack;
+            own.ss_size = sizeof handler_stack;
+            sigaltstack(&own, nullptr);
+        }
+        for (const CleanupSignal& signal : cleanup_signals) {
             struct sigaction current {};
-            if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+            if (sigaction(signal.number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
             struct sigaction action {};
             action.sa_handler = remove_temporaries_and_stop;
             sigemptyset(&action.sa_mask);
-            action.sa_flags = SA_RESETHAND;
-            sigaction(signal_number, &action, nullptr);
+            action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+            sigaction(signal.number, &action, nullptr);
         }
     });
+}
+
+// A temporary is named ".NAME.sprung-PID.XXXXXX", so that one left where no
+// handler could run (SIGKILL, a crash on a used-up stack) shows whose it
+// was. Removes those of `target` whose writer is gone; a live writer's and
+// other files stay.
+std::string temporary_prefix(const std::filesystem::path& target) { return "." + target.filename().string() + ".sprung-"; }
+
+void remove_stale_temporaries(const std::filesystem::path& target) {
+    const std::string prefix = temporary_prefix(target);
+    std::error_code ec;
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const std::size_t dot = rest.find('.');
+        if (dot == 0 || dot == std::string_view::npos || rest.size() - dot - 1 != 6 ||
+            rest.substr(0, dot).find_first_not_of("0123456789") != std::string_view::npos || dot > 9)
+            continue;
+        const pid_t writer = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dot))));
+        if (writer == getpid() || kill(writer, 0) == 0 || errno != ESRCH) continue;
+        struct stat status {};
+        if (lstat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid())
+            unlink(entry.path().c_str());
+    }
 }
 
 // Blocks the cleanup signals while in scope, so that a temporary is never
@@ -59,7 +108,8 @@ public:
     CleanupSignalsBlocked() {
         sigset_t blocked;
         sigemptyset(&blocked);
-        for (int signal_number : cleanup_signals) sigaddset(&blocked, signal_number);
+        for (const CleanupSignal& signal : cleanup_signals)
+            if (signal.sent) sigaddset(&blocked, signal.number);
         pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
     }
     ~CleanupSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
@@ -79,6 +129,15 @@ bool under_proc(const std::filesystem::path& path) {
     return first != normal.end() && *first == "proc";
 }
 
+// Whether `path` names an open descriptor: it lies under /proc, or in a
+// folder that is (/dev/fd is /proc/self/fd).
+bool names_descriptor(const std::filesystem::path& path) {
+    if (under_proc(path)) return true;
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::canonical(std::filesystem::absolute(path, ec).parent_path(), ec);
+    return !ec && under_proc(folder);
+}
+
 struct Target {
     std::filesystem::path path;
     bool in_place;
@@ -90,7 +149,7 @@ Target resolve(const std::filesystem::path& path) {
     if (path == "-") return {path, true};
     std::filesystem::path at = path;
     for (int hops = 0; hops < 64; ++hops) {
-        if (under_proc(at)) return {at, true};
+        if (names_descriptor(at)) return {at, true};
         struct stat status {};
         if (lstat(at.c_str(), &status) != 0) return {at, false};
         if (!S_ISLNK(status.st_mode)) return {at, !S_ISREG(status.st_mode)};
@@ -157,7 +216,9 @@ OutputFile::OutputFile(std::filesystem::path path) : path_(std::move(path)) {
         if (fd_ < 0) throw cannot_write(path_, std::strerror(errno));
     } else {
         install_cleanup_handlers();
-        const std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+        remove_stale_temporaries(target_);
+        const std::string pattern =
+            (target_.parent_path() / (temporary_prefix(target_) + std::to_string(getpid()) + ".XXXXXX")).string();
         if (pattern.size() >= PATH_MAX) throw cannot_write(path_, std::strerror(ENAMETOOLONG));
         CleanupSignalsBlocked blocked;
         for (int slot = 0; slot < max_pending && pending_slot_ < 0; ++slot) {

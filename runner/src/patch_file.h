@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,6 +92,40 @@ struct FilePatcher {
     std::vector<std::size_t> outlets;  // outlet boxes, left to right
 };
 
+// What loading a patch may make, so that a small file cannot take the
+// machine's memory or time: boxes read and cords joined, counted together,
+// and the bytes of text that loading makes (abstraction and bpatcher files
+// read, arguments put in for #1...#9, the labels of boxes in subpatchers),
+// at most kTextBytesPerObject for each object allowed. Spending past either
+// throws PatchError with a line that starts with the source given.
+class LoadBudget {
+public:
+    static constexpr std::uint64_t kTextBytesPerObject = 64;
+    explicit LoadBudget(std::uint64_t max_objects)
+        : max_objects_(max_objects), items_left_(max_objects), text_left_(text_allowed()) {}
+    void spend_items(std::uint64_t count, std::string_view source) {
+        if (count > items_left_) [[unlikely]]
+            too_many(source);
+        items_left_ -= count;
+    }
+    void spend_text(std::uint64_t bytes, std::string_view source) {
+        if (bytes > text_left_) [[unlikely]]
+            too_much_text(source);
+        text_left_ -= bytes;
+    }
+
+private:
+    std::uint64_t text_allowed() const {
+        return max_objects_ > UINT64_MAX / kTextBytesPerObject ? UINT64_MAX : max_objects_ * kTextBytesPerObject;
+    }
+    [[noreturn]] void too_many(std::string_view source) const;
+    [[noreturn]] void too_much_text(std::string_view source) const;
+
+    std::uint64_t max_objects_;
+    std::uint64_t items_left_;
+    std::uint64_t text_left_;
+};
+
 struct PatchFile;
 // Called with each box, in creation order, once its record is whole and it
 // is sure to stay: when no box around it is still being read, whose
@@ -115,6 +150,8 @@ struct PatchFile {
     std::size_t contents_start = 0;
     BoxContent& content(std::size_t box) { return contents[box - contents_start]; }
     const BoxMaker* make_box = nullptr;
+    std::uintptr_t stack_low = 0;  // the lowest address of the reading thread's stack; 0 when unknown
+    LoadBudget* budget = nullptr;
     std::size_t open_boxes = 0;  // being read, abstractions' included
     std::vector<FilePatcher> patchers;  // [0] is the top patcher
     Chunks<FileCord> cords;  // in file order, patcher by patcher
@@ -146,6 +183,22 @@ struct PatchFile {
         std::make_unique<std::pmr::monotonic_buffer_resource>();
 };
 
+// A file by its device and inode, so that one file reached by two names
+// (hard links, links, spellings) is known as one.
+struct FileIdentity {
+    std::uint64_t device = 0, inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// Empty when the file cannot be looked at.
+std::optional<FileIdentity> identity_of(const std::filesystem::path& file);
+
+// Abstractions (and bpatcher files) nest at most this deep: each level is
+// read while the one around it is, and takes some of the stack.
+inline constexpr std::size_t kMostAbstractionDepth = 200;
+// Nor deeper than leaves this much of the reading thread's stack, for a
+// thread with a small one.
+inline constexpr std::size_t kAbstractionStackReserve = std::size_t{256} << 10;
+
 // The patch file of an abstraction named `name` (an object box's class),
 // looked for from `folder` (that of the file being read); empty when the name
 // is a class or no such file is found.
@@ -163,16 +216,28 @@ AbstractionFinder abstraction_finder(Kernel& kernel, const std::vector<std::file
 // subpatcher holding that file, its `#1`...`#9` replaced by the box's
 // arguments and `#0` by a number of the instance; a file that includes
 // itself is refused. Each box is given to `make_box` as it is read.
+// What is made is spent from `budget`.
 PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size,
-                          const BoxMaker& make_box, const AbstractionFinder& finder = {});
+                          const BoxMaker& make_box, const AbstractionFinder& finder, LoadBudget& budget);
 PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size, const BoxMaker& make_box,
-                          const AbstractionFinder& finder = {});
+                          const AbstractionFinder& finder, LoadBudget& budget);
 
 // "text" in double quotes, for error lines.
 inline std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// A box's id as a label holds it: '/' (which joins the ids of a path), '%'
+// and control characters (newline, escape, ...) written %2F, %25, %0A, so
+// that a label names one box and prints as one plain line; any other id is
+// as the file has it.
+std::string escaped_id(std::string_view id);
+// The same into `out`, whose room is used again.
+void assign_escaped_id(std::string& out, std::string_view id);
+
 // The path of ids from the top patcher: "obj-7/obj-2".
 std::string box_path(const PatchFile& file, std::size_t box);
+
+// The size of box_path, found without making it.
+std::size_t box_path_size(const PatchFile& file, std::size_t box);
 
 // "obj-1:0 -> obj-2:1" for file.cords[cord], for error lines.
 std::string cord_text(const PatchFile& file, std::size_t cord);

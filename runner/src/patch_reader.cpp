@@ -10,6 +10,8 @@
 #include <fstream>
 #include <utility>
 
+#include <pthread.h>
+
 namespace sprung::patch {
 
 std::string too_large_text(std::string_view source, std::size_t max_size) {
@@ -94,7 +96,7 @@ bool Reader::scalar(const Scalar& value) {
                             (value.type == Scalar::Type::integer && value.integer >= 0)
                       : false;
         if (!ok) fail(cord_where() + "\"" + name + "\" is not [ID, NUMBER]");
-        if (line.items == 0) line.ends[line.end] = *value.text;
+        if (line.items == 0) assign_escaped_id(line.ends[line.end], *value.text);
         else line.numbers[line.end] = value.type == Scalar::Type::integer ? static_cast<std::uint64_t>(value.integer)
                                                                           : value.whole;
         ++line.items;
@@ -116,7 +118,7 @@ bool Reader::scalar(const Scalar& value) {
     case Slot::id:
         if (value.type == Scalar::Type::text) {
             BoxContent& content = file_.content(boxes_.back().index);
-            content.id = *value.text;
+            assign_escaped_id(content.id, *value.text);
             file_.boxes[boxes_.back().index].id = content.id;
             boxes_.back().has_id = true;
         }
@@ -384,6 +386,7 @@ void Reader::begin_box() {
     PatcherState& patcher = patchers_.back();
     std::size_t index = file_.boxes.size();
     if (index == UINT32_MAX) fail("the patch has more than " + std::to_string(UINT32_MAX) + " boxes, the most allowed");
+    file_.budget->spend_items(1, source_);
     file_.boxes.emplace_back().patcher = static_cast<std::uint32_t>(patcher.index);
     file_.contents.emplace_back();
     ++file_.open_boxes;
@@ -434,6 +437,12 @@ void Reader::end_box() {
     }
     if (box.kind == FileBox::Kind::inlet) file_.patchers[patcher.index].inlets.push_back(state.index);
     if (box.kind == FileBox::Kind::outlet) file_.patchers[patcher.index].outlets.push_back(state.index);
+    if (box.kind == FileBox::Kind::object && content.maxclass == "newobj") {
+        std::string_view name = first_word(content.text);
+        if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+            fail("box " + path() + ": class name " + in_quotes(escaped_id(name)) +
+                 " holds a control character (NUL, newline, escape, ...); no class or file has one");
+    }
     if (box.kind == FileBox::Kind::object && content.maxclass == "newobj" && context_.finder) {
         std::filesystem::path found = (*context_.finder)(first_word(content.text), context_.folder);
         if (!found.empty()) {
@@ -519,11 +528,24 @@ void index_leaving_cords(PatchFile& file_) {
 
 namespace {
 
+std::uintptr_t stack_low() {
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+    void* low = nullptr;
+    std::size_t size = 0;
+    const bool known = pthread_attr_getstack(&attributes, &low, &size) == 0;
+    pthread_attr_destroy(&attributes);
+    return known ? reinterpret_cast<std::uintptr_t>(low) : 0;
+}
+
 PatchFile read(Source& text, std::string_view source, std::size_t max_size, const std::filesystem::path& folder,
-               const BoxMaker& make_box, const AbstractionFinder* finder, std::vector<std::filesystem::path> including) {
+               const BoxMaker& make_box, const AbstractionFinder* finder, std::vector<FileIdentity> including,
+               LoadBudget& budget) {
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
     PatchFile file;
     file.make_box = &make_box;
+    file.budget = &budget;
+    file.stack_low = stack_low();
     Reader reader(source, text, file, {folder, finder, std::move(including), -1, {}, 0});
     bool parsed = parse_json(text, reader);
     if (text.too_large()) throw PatchError(too_large_text(source, max_size));
@@ -536,13 +558,14 @@ PatchFile read(Source& text, std::string_view source, std::size_t max_size, cons
 }  // namespace
 
 PatchFile read_patch_text(std::string_view json, std::string_view source, std::size_t max_size,
-                          const BoxMaker& make_box, const AbstractionFinder& finder) {
+                          const BoxMaker& make_box, const AbstractionFinder& finder, LoadBudget& budget) {
     Source text(json, max_size);
-    return read(text, source, max_size, std::filesystem::current_path(), make_box, finder ? &finder : nullptr, {});
+    return read(text, source, max_size, std::filesystem::current_path(), make_box, finder ? &finder : nullptr, {},
+                budget);
 }
 
 PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_size, const BoxMaker& make_box,
-                          const AbstractionFinder& finder) {
+                          const AbstractionFinder& finder, LoadBudget& budget) {
     std::string source = file.string();
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
@@ -553,9 +576,48 @@ PatchFile read_patch_file(const std::filesystem::path& file, std::size_t max_siz
         throw PatchError(source + ": cannot read the patch file" +
                          (errno ? std::string(": ") + std::strerror(errno) : std::string()));
     Source text(in, max_size);
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
+    std::vector<FileIdentity> including;
+    if (std::optional<FileIdentity> identity = identity_of(file)) including.push_back(*identity);
     return read(text, source, max_size, std::filesystem::absolute(file).parent_path(), make_box,
-                finder ? &finder : nullptr, {canonical});
+                finder ? &finder : nullptr, std::move(including), budget);
+}
+
+void LoadBudget::too_many(std::string_view source) const {
+    throw PatchError(std::string(source) + ": loading makes more than " + std::to_string(max_objects_) +
+                     " objects and cords, the most allowed (sprung run --max-objects raises it)");
+}
+
+void LoadBudget::too_much_text(std::string_view source) const {
+    throw PatchError(std::string(source) + ": loading makes more than " + std::to_string(text_allowed()) +
+                     " bytes of abstraction files, arguments and labels, the most allowed for " +
+                     std::to_string(max_objects_) + " objects (sprung run --max-objects raises it)");
+}
+
+void assign_escaped_id(std::string& out, std::string_view id) {
+    auto plain = [](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte != 0x7f && c != '/' && c != '%';
+    };
+    if (std::all_of(id.begin(), id.end(), plain)) {
+        out.assign(id);
+        return;
+    }
+    static constexpr char digits[] = "0123456789ABCDEF";
+    out.clear();
+    for (char c : id) {
+        if (plain(c)) {
+            out += c;
+            continue;
+        }
+        auto byte = static_cast<unsigned char>(c);
+        out += {'%', digits[byte >> 4], digits[byte & 15]};
+    }
+}
+
+std::string escaped_id(std::string_view id) {
+    std::string escaped;
+    assign_escaped_id(escaped, id);
+    return escaped;
 }
 
 std::string box_path(const PatchFile& file, std::size_t box) {
@@ -570,6 +632,14 @@ std::string box_path(const PatchFile& file, std::size_t box) {
         path += file.boxes[*at].id;
     }
     return path;
+}
+
+std::size_t box_path_size(const PatchFile& file, std::size_t box) {
+    std::size_t size = file.boxes[box].id.size();
+    for (std::ptrdiff_t parent = file.patchers[file.boxes[box].patcher].parent_box; parent >= 0;
+         parent = file.patchers[file.boxes[parent].patcher].parent_box)
+        size += file.boxes[parent].id.size() + 1;
+    return size;
 }
 
 std::string cord_text(const PatchFile& file, std::size_t cord) {

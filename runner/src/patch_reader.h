@@ -21,7 +21,7 @@ std::string too_large_text(std::string_view source, std::size_t max_size);
 // are, and containers that matter to no box are skipped by depth. Boxes are
 // appended as they open, a subpatcher's boxes right after its own, so that
 // objects are made in the order the host makes them.
-class Reader final : public JsonEvents {
+class Reader {
 public:
     using string_t = std::string;
 
@@ -30,7 +30,7 @@ public:
     struct Context {
         std::filesystem::path folder;
         const AbstractionFinder* finder = nullptr;
-        std::vector<std::filesystem::path> including;
+        std::vector<FileIdentity> including;
         std::ptrdiff_t parent_box = -1;  // the abstraction's box
         std::vector<std::string> arguments;
         long instance = 0;  // 0: not inside an abstraction
@@ -44,30 +44,31 @@ public:
     }
 
     // The parser's events.
-    bool null() override { return scalar(Scalar{}); }
-    bool boolean(bool value) override { return scalar(Scalar{Scalar::Type::integer, value ? 1 : 0}); }
-    bool number_integer(std::int64_t value) override { return scalar(Scalar{Scalar::Type::integer, value}); }
-    bool number_unsigned(std::uint64_t value) override {
+    bool null() { return scalar(Scalar{}); }
+    bool boolean(bool value) { return scalar(Scalar{Scalar::Type::integer, value ? 1 : 0}); }
+    bool number_integer(std::int64_t value) { return scalar(Scalar{Scalar::Type::integer, value}); }
+    bool number_unsigned(std::uint64_t value) {
         Scalar number{Scalar::Type::unsigned_integer};
         number.whole = value;
         return scalar(number);
     }
-    bool number_float(double value) override {
+    bool number_float(double value) {
         Scalar number{Scalar::Type::real};
         number.real = value;
         return scalar(number);
     }
-    bool string(string_t& value) override {
+    bool string(string_t& value) {
         Scalar text{Scalar::Type::text};
         text.text = &value;
         return scalar(text);
     }
-    bool key(string_t& name) override;
-    bool start_object() override;
-    bool end_object() override;
-    bool start_array() override;
-    bool end_array() override;
-    bool parse_error(const JsonError& error) override;
+    // Kept out of line, so that parse_json() takes in only the parser's own code.
+    [[gnu::noinline]] bool key(string_t& name);
+    [[gnu::noinline]] bool start_object();
+    [[gnu::noinline]] bool end_object();
+    [[gnu::noinline]] bool start_array();
+    [[gnu::noinline]] bool end_array();
+    [[gnu::noinline]] bool parse_error(const JsonError& error);
 
 private:
     // What a container is, and so what its values are.

@@ -47,8 +47,9 @@ void Runner::Impl::install_send_observer() {
 Runner::Runner(const std::filesystem::path& patch_file, RunnerOptions options)
     : Runner(std::make_unique<Impl>(patch_file.string(), std::move(options))) {
     impl_->folder = std::filesystem::absolute(patch_file).parent_path();
+    impl_->set_file_folders(impl_->folder);
     impl_->load_patch([&](const patch::BoxMaker& make_box) {
-        return patch::read_patch_file(patch_file, impl_->max_patch_size, make_box, impl_->finder());
+        return patch::read_patch_file(patch_file, impl_->max_patch_size, make_box, impl_->finder(), impl_->budget);
     });
 }
 
@@ -56,8 +57,10 @@ Runner::Runner(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<Runner> Runner::from_text(std::string_view json, std::string_view source, RunnerOptions options) {
     std::unique_ptr<Runner> runner(new Runner(std::make_unique<Impl>(std::string(source), std::move(options))));
+    runner->impl_->set_file_folders(std::filesystem::current_path());
     runner->impl_->load_patch([&](const patch::BoxMaker& make_box) {
-        return patch::read_patch_text(json, source, runner->impl_->max_patch_size, make_box, runner->impl_->finder());
+        return patch::read_patch_text(json, source, runner->impl_->max_patch_size, make_box, runner->impl_->finder(),
+                                      runner->impl_->budget);
     });
     return runner;
 }

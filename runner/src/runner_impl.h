@@ -35,7 +35,8 @@ struct Runner::Impl {
           console_sink(options.console),
           kernel(options.plugin_dirs),
           max_messages(options.max_messages),
-          make_stand_ins(options.stand_ins) {
+          make_stand_ins(options.stand_ins),
+          budget(options.max_objects) {
         if (options.console) kernel.set_console_sink(std::move(options.console));
         if (options.max_depth > 0) kernel.set_max_depth(options.max_depth);
         kernel.set_message_budget(options.max_messages);
@@ -83,12 +84,20 @@ struct Runner::Impl {
     bool making = false;
     ObjectOf object_of;
     std::unordered_map<std::string, std::unordered_set<std::string>> messages_of;
+    patch::LoadBudget budget;
     std::exception_ptr make_error;
     std::size_t lines_before_make_error = 0;
 
     [[noreturn]] void fail(const std::string& detail) const { throw PatchError(source + ": " + detail); }
 
     void build(PatchFile file);
+    // Files the patch names are read from `patch_folder` and the abstraction
+    // folders only.
+    void set_file_folders(const std::filesystem::path& patch_folder) {
+        std::vector<std::filesystem::path> folders = {patch_folder};
+        folders.insert(folders.end(), abstraction_dirs.begin(), abstraction_dirs.end());
+        kernel.set_file_folders(std::move(folders));
+    }
     // A class name that no built-in or plug-in provides is an abstraction
     // when NAME.maxpat lies in the folder of the file being read, or in one
     // of the abstraction folders.
@@ -101,6 +110,8 @@ struct Runner::Impl {
             build(read_and_make(read));
         } catch (const PatchError&) {
             throw;
+        } catch (const std::bad_alloc&) {
+            throw;  // not the patch's fault: the caller says it as it says any other
         } catch (const std::exception& e) {
             fail(std::string("cannot load the patch: ") + e.what());
         }
@@ -144,7 +155,7 @@ struct Runner::Impl {
     void read_coll_file(t_object_info* object, const BoxContent& box);
     void check_cords(const PatchFile& file, const ObjectOf& object_of);
     void add_targets(const PatchFile& file, const ObjectOf& object_of, std::size_t from,
-                     int outlet, std::vector<std::pair<std::size_t, int>>& targets) const;
+                     int outlet, std::vector<std::pair<std::size_t, int>>& targets);
     void tick() {
         for (auto& observer : tick_observers) observer();
         kernel.set_message_budget(max_messages);

@@ -181,12 +181,34 @@ public:
     void set_message_budget(std::uint64_t sends);
     bool budget_spent() const;
 
+    // The folders that files a patch names (an abstraction, a coll's file)
+    // are looked for in, in order: the patch's own first, then the search
+    // path. None until set: then no such file is found.
+    void set_file_folders(std::vector<std::filesystem::path> folders);
+    const std::vector<std::filesystem::path>& file_folders() const;
+
     struct Impl;
     Impl& impl() { return *impl_; }
 
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+// Files that a patch names, looked for in a kernel's file folders: found
+// only inside one of them (a name with "..", an absolute path elsewhere or a
+// link that leads out is not), only a regular file, and read with a size
+// limit. A name holding NUL or another control character is refused.
+struct NamedFile {
+    std::filesystem::path path;  // found: the file, its links followed
+    std::string problem;         // otherwise why not, a phrase: "there is no such file"
+    bool refused = false;        // there is such a file, or such a name, but it may not be read
+};
+NamedFile find_named_file(std::string_view name, const std::vector<std::filesystem::path>& folders);
+// At most this many bytes are read of a named file.
+inline constexpr std::size_t kMostNamedFileBytes = std::size_t{64} << 20;
+// Reads a file find_named_file found, whole; false with `problem` set when
+// it cannot (it is no longer a regular file, or it is larger than the most).
+bool read_named_file(const std::filesystem::path& file, std::string& text, std::string& problem);
 
 // Accessors of an object made by a kernel.
 const std::string& class_name(const t_object_info* object);

@@ -85,6 +85,10 @@ struct BoxSend {
 // Ten million sends: some thousand times what a step of a 100 x 100 cloth sends.
 inline constexpr std::uint64_t default_max_messages = 10'000'000;
 
+// A million objects and cords: several times the largest public patch, and
+// a 100 000-mass string (see --max-objects).
+inline constexpr std::uint64_t default_max_objects = 1'000'000;
+
 struct RunnerOptions {
     // Searched in order for CLASS.so; see default_plugin_dirs.
     std::vector<std::filesystem::path> plugin_dirs;
@@ -109,6 +113,11 @@ struct RunnerOptions {
     // stand-in: an inert box of class "stand-in" with the inlets and outlets
     // the file saved, which takes every message and sends nothing.
     bool stand_ins = false;
+    // Loading that reads more boxes and joins more cords than this, counted
+    // together, or makes more than 64 bytes a box of text (abstraction and
+    // bpatcher files, arguments, labels) is refused: a small file cannot
+    // take the machine's memory.
+    std::uint64_t max_objects = default_max_objects;
 };
 
 // The stand-ins of a run, and the messages they took.
@@ -312,12 +321,15 @@ private:
 void append_trace_line(std::string& out, const Runner& runner, const BoxSend& send);
 
 // A file that appears whole or not at all: written to a temporary file next
-// to its target, renamed onto the target by commit(), removed when dropped
-// uncommitted or when the program is stopped by SIGINT, SIGTERM, SIGHUP or
-// SIGPIPE. The target is `path` with symbolic links followed, so a link stays
-// and what it points to is replaced. A target that is not a regular file (a
-// device, a FIFO, an open descriptor's name under /proc such as /dev/stdout)
-// is written in place, as it goes; "-" is standard output.
+// to its target (".NAME.sprung-PID.XXXXXX"), renamed onto the target by
+// commit(), removed when dropped uncommitted or when the program is ended by
+// a signal whose default action it left (SIGINT, SIGTERM, SIGQUIT, SIGXFSZ,
+// SIGALRM, a fault, ...); those of the target that a process ended where
+// nothing could run (SIGKILL) left are removed when it is made. The target is
+// `path` with symbolic links followed, so a link stays and what it points to
+// is replaced. A target that is not a regular file (a device, a FIFO, an open
+// descriptor's name such as /dev/stdout, /dev/fd/1 or /proc/self/fd/1) is
+// written in place, as it goes; "-" is standard output.
 class OutputFile {
 public:
     // Throws std::runtime_error, saying why, when the file cannot be written.
