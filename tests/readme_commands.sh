@@ -3,9 +3,9 @@
 # indented lines that start with build/ or chromium) runs as written and
 # exits 0, the usage block names every option of `sprung run`, and the
 # ctest line it gives finds the tests it names.
-# Usage: readme_commands.sh BUILD_DIR SOURCE_DIR
+# Usage: readme_commands.sh BUILD_DIR SOURCE_DIR [sanitized]
 set -euo pipefail
-build=$(realpath "$1") source=$(realpath "$2")
+build=$(realpath "$1") source=$(realpath "$2") sanitized=${3:-}
 readme=$source/README.md
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,6 +19,12 @@ while IFS= read -r line; do
     command=${line#    }
     if [[ $command == chromium* ]] && ! command -v chromium >/dev/null; then
         echo "skipped (no chromium here): $command"
+        continue
+    fi
+    # The sweep runs the Python module, which a sanitizer build's loads only
+    # into a Python started with the sanitizer's runtime preloaded.
+    if [[ $command == *" sweep "* && -n $sanitized ]]; then
+        echo "skipped (sanitizer build): $command"
         continue
     fi
     if ! (cd "$work" && bash -c "$command") >"$work/out.log" 2>&1; then
