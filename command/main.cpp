@@ -2,9 +2,12 @@
 // classes it can load.
 #include "help.h"
 #include "console.h"
+#include "live_run.h"
 #include "run_outputs.h"
 #include "run_sends.h"
+#include "sprung/live.h"
 #include "sprung/runner.h"
+#include "standard_objects/network.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,7 +27,7 @@ struct RunArguments {
     std::string patch;
     long steps = -1;
     std::string duration;
-    bool realtime = false;
+    sprung::command::LiveOptions live;
     bool transport = false;
     std::optional<double> tempo;
     std::string trace;
@@ -57,7 +60,14 @@ int run(const RunArguments& args) {
             return usage_error;
         }
     }
+    // A live run stops cleanly on SIGINT or SIGTERM; the handlers are set
+    // before any output file, whose own handlers then leave them be.
+    const bool live = args.live.realtime || args.live.osc_in || args.live.read_stdin;
+    if (live) sprung::command::stop_on_signals();
+    sprung::objects::set_listen_address(args.live.listen);
+    sprung::LiveQueue queue;
     sprung::RunnerOptions options;
+    options.live_queue = &queue;
     options.plugin_dirs = search_path(args.plugin_dirs);
     // Before the runner, so that it prints what the runner says as it goes.
     sprung::command::ConsolePrinter console(std::cout, std::cerr);
@@ -100,7 +110,9 @@ int run(const RunArguments& args) {
         });
     }
 
-    if (duration && !runner->has_clock()) {
+    // Paced by the wall clock, a patch without a clock of its own still has
+    // a time to run for, taking messages as they come.
+    if (duration && !runner->has_clock() && !args.live.realtime) {
         std::cerr << "sprung: --duration " << args.duration << ": " << args.patch
                   << " has no clock (metro, delay, ...) to run for a time; run it by steps with --steps N\n";
         return usage_error;
@@ -111,7 +123,9 @@ int run(const RunArguments& args) {
     const double amount = by_steps ? (args.steps >= 0 ? args.steps : 1000) : duration.value_or(10000);
     std::optional<sprung::view::RunOutputs> outputs;
     std::optional<sprung::command::ScheduledSends> sends;
+    std::optional<sprung::command::LiveInputs> inputs;
     try {
+        inputs.emplace(*runner, queue, args.live, args.patch);
         sends.emplace(*runner, args.patch, args.sends, sprung::view::RunPlan{amount, by_steps});
         outputs.emplace(*runner, args.outputs, std::filesystem::path(args.patch).filename().string(),
                         sprung::view::RunPlan{amount, by_steps});
@@ -121,7 +135,9 @@ int run(const RunArguments& args) {
     }
 
     if (args.transport || args.tempo) runner->start_transport(args.tempo.value_or(120));
-    sends->run(*runner, args.realtime);
+    sprung::command::LivePacer pacer(*runner, queue, args.live.realtime, args.outputs.rate, live, args.patch);
+    sends->run(*runner, pacer);
+    inputs.reset();
     runner->close();
     std::cout.flush();
     if (runner->message_bound_reached())
@@ -138,6 +154,11 @@ int run(const RunArguments& args) {
         return run_failed;
     }
     console.finish();
+    if (std::string late = pacer.lateness(by_steps); !late.empty() && !args.outputs.quiet)
+        std::cerr << "sprung: " << late << '\n';
+    if (queue.dropped_full() > 0)
+        std::cerr << "sprung: " << queue.dropped_full() << " messages from outside were dropped: the run's queue of "
+                  << queue.capacity() << " was full\n";
     if (!args.outputs.quiet && isatty(STDERR_FILENO)) {
         std::vector<std::string> written = outputs->paths();
         if (trace) written.insert(written.begin(), args.trace);
@@ -188,7 +209,9 @@ int main(int argc, char** argv) {
                             "Run the patch's clocks (metro, delay) for TIME of logical time, such as 5s or 250ms")
         ->type_name("TIME")
         ->excludes(steps);
-    run_command->add_flag("--realtime", args.realtime, "Pace the clocks with the wall clock")->excludes(steps);
+    run_command->add_flag("--realtime", args.live.realtime,
+                          "Pace the clocks, or the steps at --rate a second, with the wall clock; a patch without a "
+                          "clock then runs for its --duration too");
     run_command->add_flag("--transport", args.transport,
                           "Run the host's transport from the start, at 120 bpm unless --tempo says; without it, "
                           "tempo-relative times (metro 4n, delay 8nd, 480 ticks) wait until a transport object starts it");
@@ -231,6 +254,7 @@ int main(int argc, char** argv) {
             "BYTES"));
     sprung::view::add_output_options(*run_command, args.outputs);
     sprung::command::add_send_options(*run_command, args.sends);
+    sprung::command::add_live_options(*run_command, args.live);
 
     std::vector<std::string> class_dirs;
     CLI::App* classes_command =

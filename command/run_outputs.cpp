@@ -47,10 +47,11 @@ void add_output_options(CLI::App& run, OutputOptions& options) {
                               ->allow_extra_args(false)
                               ->needs(wav);
     wav->needs(sample);
-    run.add_option("--rate", options.rate, "The sample rate of --wav (default 44100)")
+    run.add_option("--rate", options.rate,
+                   "The sample rate of --wav, and the steps a second of a run by steps under --realtime "
+                   "(default 44100)")
         ->type_name("HZ")
-        ->check(CLI::Range(1, 1000000))
-        ->needs(wav);
+        ->check(CLI::Range(1, 1000000));
     run.add_option("--frames", options.frames, "N frames in --view and --svg, evenly spread over the run, the last one kept (default 1000)")
         ->type_name("N")
         ->check(CLI::Range(std::size_t{2}, std::size_t{10000000}));

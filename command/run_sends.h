@@ -20,11 +20,15 @@ namespace sprung::command {
 // "5s", "1.5s" or "250ms" as milliseconds.
 std::optional<double> parse_duration(std::string_view text);
 
+class LivePacer;
+
 // One --click or --send as given.
 struct BoxSendOption {
     std::string option;  // "--click obj-3:1", for error lines
-    std::string box;
+    std::string box;     // or a name that receive objects listen to
     int inlet = 0;
+    bool inlet_given = false;  // BOX:INLET names a box, never a name
+    bool name_given = false;   // ;NAME names a name, never a box
     std::string message;  // in box-text form; empty for a click, a bang
     // When: right after the load when neither is set; else after step N, or
     // once the clocks due by a logical time have fired.
@@ -46,12 +50,14 @@ public:
                    view::RunPlan plan);
 
     // Loads the patch and runs it for the plan, making each send at its
-    // moment, in the order given among sends at the same moment. Stops when
-    // the run fails.
-    void run(Runner& runner, bool realtime);
+    // moment, in the order given among sends at the same moment, paced and
+    // fed from outside by `pacer`. Stops when the run fails or the pacer
+    // says to stop.
+    void run(Runner& runner, LivePacer& pacer);
 
 private:
     struct Pending {
+        t_symbol* name;  // null for a box
         std::size_t box;
         int inlet;
         std::vector<t_atom> message;

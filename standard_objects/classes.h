@@ -35,5 +35,6 @@ std::span<const ClassEntry> number_classes();      // int, float, + - * / !- !/ 
 std::span<const ClassEntry> math_classes();        // scale, change, abs, clip, split, accum, round, ...
 std::span<const ClassEntry> random_classes();      // random, drunk, decide
 std::span<const ClassEntry> expr_classes();        // expr, if
+std::span<const ClassEntry> network_classes();     // udpsend, udpreceive
 
 }  // namespace sprung::objects

@@ -14,7 +14,7 @@ void register_standard_objects(Kernel& kernel) {
                          message_box_classes(), routing_classes(), list_classes(), counting_classes(), number_classes(), math_classes(),
                          random_classes(), zl_classes(), storage_classes(), text_classes(), slider_classes(),
                          value_box_classes(), live_classes(), preset_classes(),
-                         expr_classes()})
+                         expr_classes(), network_classes()})
         for (const ClassEntry& entry : classes) kernel.add_builtin_class(entry.name, entry.entry);
 }
 

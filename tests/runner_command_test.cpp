@@ -63,7 +63,6 @@ TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
         {"run"},
         {"run", "p.maxpat", "--steps", "3", "--duration", "1s"},
         {"run", "p.maxpat", "--steps", "-1"},
-        {"run", "p.maxpat", "--steps", "3", "--realtime"},
         {"run", "p.maxpat", "--duration", "5"},
         {"run", "p.maxpat", "--duration", "fast"},
         {"run", "p.maxpat", "--duration", "1s", "--trace", "t.jsonl"},
@@ -71,6 +70,9 @@ TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
         {"run", "p.maxpat", "--plugins", "no-such-folder"},
         {"run", "p.maxpat", "--trace", "t.jsonl", "--trace-box", "nobox"},
         {"run", "p.maxpat", "--trace", "no-such-folder/t.jsonl"},
+        {"run", "p.maxpat", "--watch", "m"},
+        {"run", "p.maxpat", "--osc-in", "70000"},
+        {"run", "p.maxpat", "--osc-out", "no-port", "--watch", "m"},
     };
     for (const auto& args : cases) {
         CommandResult result = sprung(args);

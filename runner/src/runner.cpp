@@ -1,4 +1,5 @@
 #include "sprung/runner.h"
+#include "sprung/live.h"
 
 #include "patch_file.h"
 #include "text_store.h"
@@ -68,6 +69,7 @@ struct Runner::Impl {
           abstraction_dirs(options.abstraction_dirs),
           console_sink(options.console),
           kernel(options.plugin_dirs),
+          live_registration(kernel, options.live_queue),
           max_messages(options.max_messages) {
         if (options.console) kernel.set_console_sink(std::move(options.console));
         if (options.max_depth > 0) kernel.set_max_depth(options.max_depth);
@@ -82,6 +84,13 @@ struct Runner::Impl {
     std::filesystem::path folder;  // the patch file's, when it was read from one
     std::function<void(const ConsoleLine&)> console_sink;
     Kernel kernel;
+    // Made known before loading, so that objects that listen (udpreceive)
+    // find it as they are made; forgotten before the kernel goes.
+    struct LiveRegistration {
+        const Kernel* kernel;
+        LiveRegistration(const Kernel& owner, LiveQueue* queue) : kernel(&owner) { set_live_queue(kernel, queue); }
+        ~LiveRegistration() { set_live_queue(kernel, nullptr); }
+    } live_registration;
     // The boxes' own texts; their ids are their objects' labels.
     TextStore box_texts;
     std::deque<PatchBox> boxes;

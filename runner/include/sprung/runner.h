@@ -23,6 +23,8 @@
 
 namespace sprung {
 
+class LiveQueue;  // sprung/live.h
+
 // A patch that cannot be loaded. The text is one line that names the file
 // and what to fix. Nothing ran.
 class PatchError : public std::runtime_error {
@@ -102,6 +104,10 @@ struct RunnerOptions {
     std::size_t max_patch_size = std::size_t{256} << 20;
     // Seeds the draws of random, drunk and decide, so that a run repeats.
     uint32_t seed = 1;
+    // Messages from other threads (OSC, MIDI, standard input) that objects
+    // made in this run (udpreceive) put here; the caller drains it between
+    // steps (LiveQueue::drain). Unset: such objects receive nothing.
+    LiveQueue* live_queue = nullptr;
 };
 
 // `first`, then the plug-in folder beside the host library (lib/sprung/plugins

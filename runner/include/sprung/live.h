@@ -1,0 +1,119 @@
+// Messages that reach a running patch from other threads (OSC, standard
+// input, MIDI): a bounded lock-free queue of fixed-size slots, filled by any
+// number of threads and drained by the one thread that runs the patch,
+// between steps or clock instants, in the order the messages arrived.
+// Neither side allocates per message; a message that does not fit a slot, or
+// that finds every slot taken, is refused at once and counted.
+#pragma once
+
+#include "host_api.h"
+#include "sprung/runner.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string_view>
+
+namespace sprung {
+
+// One item of a message as a producer has it: symbols are texts, made
+// symbols only on the run's side (gensym is not thread-safe).
+struct LiveAtom {
+    enum class Kind : std::uint8_t { integer, real, symbol };
+    Kind kind = Kind::integer;
+    double number = 0;          // integer or real
+    std::string_view text = {};  // symbol
+
+    static LiveAtom of_int(long value) { return {Kind::integer, static_cast<double>(value), {}}; }
+    static LiveAtom of_float(double value) { return {Kind::real, value, {}}; }
+    static LiveAtom of_symbol(std::string_view text) { return {Kind::symbol, 0, text}; }
+};
+
+// Called on the run's thread for a message addressed to a function rather
+// than a box or a name (a udpreceive object's outlet). `items` is the
+// message as a message box holds it: a leading symbol is its selector.
+using LiveDeliver = void (*)(void* context, std::span<const t_atom> items);
+
+class LiveQueue {
+public:
+    static constexpr std::size_t kDefaultCapacity = 1024;
+    static constexpr std::size_t kMostItems = 32;
+    static constexpr std::size_t kMostText = 256;  // every name and symbol, each with its 0
+
+    enum class Pushed { queued, full, too_long };
+
+    // `capacity` is rounded up to a power of two.
+    explicit LiveQueue(std::size_t capacity = kDefaultCapacity);
+    ~LiveQueue();
+    LiveQueue(const LiveQueue&) = delete;
+    LiveQueue& operator=(const LiveQueue&) = delete;
+
+    // Any thread. `items` as a message box holds them: nothing is a bang,
+    // one number an int or a float, several starting with a number a list, a
+    // leading symbol the message's name.
+    Pushed push_to_box(std::size_t box, int inlet, std::span<const LiveAtom> items);
+    // To the objects bound to `name` (receive NAME, a named mass).
+    Pushed push_to_name(std::string_view name, std::span<const LiveAtom> items);
+    Pushed push_to(LiveDeliver deliver, void* context, std::span<const LiveAtom> items);
+
+    // The run's thread only. Delivers every message queued when it was
+    // called, each as an event of its own (what waits for the end of an
+    // event runs after it), and returns how many. `unknown` is called with
+    // each name that reached no object; the message changed nothing.
+    using Unknown = void (*)(void* context, std::string_view name);
+    std::size_t drain(Runner& runner, Unknown unknown = nullptr, void* context = nullptr) {
+        return drain(runner.kernel(), &runner.boxes(), unknown, context);
+    }
+    // The same for a kernel without a runner; `boxes` may be null.
+    std::size_t drain(Kernel& kernel, const std::deque<PatchBox>* boxes, Unknown unknown = nullptr,
+                      void* context = nullptr);
+    // The run's thread only: waits until a message is queued or `deadline`
+    // passes; true when one is queued. Not for an audio callback.
+    bool wait_until(std::chrono::steady_clock::time_point deadline);
+
+    bool empty() const;
+    std::size_t capacity() const { return mask_ + 1; }
+    // Messages refused because every slot was taken, or because they did not
+    // fit one.
+    std::uint64_t dropped_full() const { return dropped_full_.load(std::memory_order_relaxed); }
+    std::uint64_t dropped_too_long() const { return dropped_too_long_.load(std::memory_order_relaxed); }
+
+    struct Slot;
+
+private:
+    enum class Target : std::uint8_t { box, name, function };
+    Pushed push(Target target, std::size_t box, int inlet, std::string_view name, LiveDeliver deliver,
+                void* context, std::span<const LiveAtom> items);
+    void notify();
+
+    std::unique_ptr<Slot[]> slots_;
+    std::size_t mask_;
+    alignas(64) std::atomic<std::size_t> tail_{0};  // the next slot a producer claims
+    alignas(64) std::size_t head_ = 0;              // the next slot the run reads
+    std::atomic<std::uint64_t> dropped_full_{0}, dropped_too_long_{0};
+    // Wakes a run that waits for the wall clock; producers take it only when
+    // the run says it waits.
+    std::atomic<bool> waiting_{false};
+    std::mutex wake_mutex_;
+    std::condition_variable wake_;
+};
+
+// Sends `items` as a message box sends its contents: nothing is a bang, one
+// number an int or a float, several starting with a number a list, a leading
+// symbol the message's name. To the object at `inlet`, or to every object
+// bound to `name` (false when there is none).
+void send_items(Kernel& kernel, t_object_info* to, int inlet, std::span<const t_atom> items);
+bool send_items_to_name(Kernel& kernel, t_symbol* name, std::span<const t_atom> items);
+
+// The queue of the run whose kernel is `kernel`, for objects made in it
+// (udpreceive, the MIDI inputs) to deliver through; null when the kernel runs
+// no live queue. Set at the runner's making, cleared at its end.
+LiveQueue* live_queue_of(const Kernel* kernel);
+void set_live_queue(const Kernel* kernel, LiveQueue* queue);
+
+}  // namespace sprung

@@ -1,0 +1,301 @@
+// OSC over UDP, on liblo: udpsend sends each message it gets as one packet,
+// its selector the address; udpreceive outputs each message that arrives, its
+// address the selector, through the run's live queue, so that it enters the
+// run between steps or clock instants and never inside a delivery.
+#include "standard_objects/network.h"
+
+#include "standard_objects/classes.h"
+#include "standard_objects/object_tools.h"
+#include "sprung/live.h"
+
+#include <lo/lo.h>
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <string>
+
+namespace sprung::objects {
+namespace {
+
+std::string& listen_address_setting() {
+    static std::string address = "127.0.0.1";
+    return address;
+}
+
+#pragma pack(push, 2)
+struct t_udpsend {
+    t_object header;
+    lo_address address;
+    t_symbol* host;
+    int32_t port;
+};
+
+struct t_udpreceive {
+    t_object header;
+    void* outlet;
+    OscListener* listener;
+    LiveQueue* queue;
+    int32_t port;
+};
+#pragma pack(pop)
+
+t_class* udpsend_class;
+t_class* udpreceive_class;
+
+t_symbol* host_selector;
+t_symbol* port_selector;
+
+int32_t port_number(double value) { return static_cast<int32_t>(value); }
+
+bool valid_port(double value) { return value >= 1 && value <= 65535 && value == std::floor(value); }
+
+void udpsend_connect(t_udpsend* x) {
+    if (x->address) lo_address_free(x->address);
+    x->address = nullptr;
+    if (!x->host || x->port == 0) return;
+    std::string port = std::to_string(x->port);
+    x->address = lo_address_new(x->host->s_name, port.c_str());
+    if (!x->address) error("udpsend: cannot send to %s port %d", x->host->s_name, x->port);
+}
+
+// The selector is the address (a word without a leading slash gets one);
+// ints go as 32-bit ints, floats as 32-bit floats, symbols as strings.
+void udpsend_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_udpsend*>(object);
+    if (in.selector == host_selector && in.argc >= 1 && in.argv[0].a_type == A_SYM) {
+        x->host = atom_getsym(&in.argv[0]);
+        return udpsend_connect(x);
+    }
+    if (in.selector == port_selector && in.argc >= 1 && in.argv[0].a_type != A_SYM) {
+        double port = atom_getfloat(&in.argv[0]);
+        if (!valid_port(port)) return error("udpsend: port %g: expected a port from 1 to 65535", port);
+        x->port = port_number(port);
+        return udpsend_connect(x);
+    }
+    if (!x->address) return;
+    lo_message message = lo_message_new();
+    for (long i = 0; i < in.argc; ++i) {
+        const t_atom& atom = in.argv[i];
+        if (atom.a_type == A_LONG) lo_message_add_int32(message, static_cast<int32_t>(atom.a_w.w_long));
+        else if (atom.a_type == A_FLOAT) lo_message_add_float(message, atom.a_w.w_float);
+        else lo_message_add_string(message, atom_getsym(&atom)->s_name);
+    }
+    const char* name = in.selector->s_name;
+    char address[256];
+    if (name[0] != '/') {
+        std::snprintf(address, sizeof address, "/%s", name);
+        name = address;
+    }
+    lo_send_message(x->address, name, message);
+    lo_message_free(message);
+}
+
+void* udpsend_new(t_symbol*, long argc, t_atom* argv) {
+    auto* x = static_cast<t_udpsend*>(newobject(udpsend_class));
+    x->address = nullptr;
+    x->host = argc > 0 && argv[0].a_type == A_SYM ? atom_getsym(&argv[0]) : nullptr;
+    x->port = 0;
+    if (argc > 1 && argv[1].a_type != A_SYM) {
+        double port = atom_getfloat(&argv[1]);
+        if (valid_port(port)) x->port = port_number(port);
+        else error("udpsend: port %g: expected a port from 1 to 65535", port);
+    }
+    udpsend_connect(x);
+    return x;
+}
+
+void udpsend_free(t_udpsend* x) {
+    if (x->address) lo_address_free(x->address);
+}
+
+int udpsend_main() {
+    host_selector = gensym("host");
+    port_selector = gensym("port");
+    setup(&udpsend_class, (creator_fn)udpsend_new, (method)udpsend_free, sizeof(t_udpsend), nullptr, A_GIMME, 0);
+    add_every_message<udpsend_any>();
+    return 0;
+}
+
+// On the run's thread: the address as the selector, then the arguments.
+void udpreceive_output(void* context, std::span<const t_atom> items) {
+    auto* x = static_cast<t_udpreceive*>(context);
+    if (items.empty() || items[0].a_type != A_SYM) return;
+    outlet_anything(x->outlet, atom_getsym(&items[0]), static_cast<short>(items.size() - 1),
+                    const_cast<t_atom*>(items.data() + 1));
+}
+
+}  // namespace
+
+std::size_t osc_items(std::span<LiveAtom, LiveQueue::kMostItems> items, std::string_view address, const char* types,
+                      lo_arg** argv, int argc) {
+    std::size_t count = 0;
+    if (!address.empty()) items[count++] = LiveAtom::of_symbol(address);
+    for (int i = 0; i < argc; ++i) {
+        if (count == items.size()) return SIZE_MAX;
+        switch (types[i]) {
+        case LO_INT32: items[count++] = LiveAtom::of_int(argv[i]->i); break;
+        case LO_INT64: items[count++] = LiveAtom::of_int(static_cast<long>(argv[i]->h)); break;
+        case LO_FLOAT: items[count++] = LiveAtom::of_float(argv[i]->f); break;
+        case LO_DOUBLE: items[count++] = LiveAtom::of_float(argv[i]->d); break;
+        case LO_STRING:
+        case LO_SYMBOL: items[count++] = LiveAtom::of_symbol(&argv[i]->s); break;
+        case LO_TRUE: items[count++] = LiveAtom::of_int(1); break;
+        case LO_FALSE: items[count++] = LiveAtom::of_int(0); break;
+        default: break;
+        }
+    }
+    return count;
+}
+
+void report_refused(LiveQueue::Pushed pushed, std::string_view who, std::string_view address) {
+    const int who_size = static_cast<int>(who.size()), address_size = static_cast<int>(address.size());
+    if (pushed == LiveQueue::Pushed::full)
+        std::fprintf(stderr, "sprung: %.*s: the run's queue is full; a message to %.*s is dropped\n", who_size,
+                     who.data(), address_size, address.data());
+    else if (pushed == LiveQueue::Pushed::too_long)
+        std::fprintf(stderr, "sprung: %.*s: a message to %.*s is too long (more than %zu items or %zu bytes of text); it is dropped\n",
+                     who_size, who.data(), address_size, address.data(), LiveQueue::kMostItems, LiveQueue::kMostText);
+}
+
+// Reads the socket on a thread of its own and hands each packet to liblo,
+// which unpacks bundles and calls the handler for each message in order.
+// The socket is its own, bound to the address asked for: liblo's servers
+// listen on every interface.
+struct OscListener::Parts {
+    int socket = -1;
+    lo_server unpacker = nullptr;
+    std::thread reader;
+    std::atomic<bool> stopping{false};
+    std::string who;
+};
+
+std::unique_ptr<OscListener> OscListener::start(const std::string& address, int port, lo_method_handler handler,
+                                                void* data, std::string who) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_DGRAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found) return nullptr;
+    auto parts = std::make_unique<Parts>();
+    parts->who = std::move(who);
+    parts->socket = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC, found->ai_protocol);
+    bool bound = parts->socket >= 0 && ::bind(parts->socket, found->ai_addr, found->ai_addrlen) == 0;
+    freeaddrinfo(found);
+    if (!bound) {
+        if (parts->socket >= 0) ::close(parts->socket);
+        return nullptr;
+    }
+    // A local socket only names the unpacker; it is never read.
+    static std::atomic<int> made{0};
+    std::string name = fmt::format("/tmp/sprung-osc-{}-{}", ::getpid(), made++);
+    parts->unpacker = lo_server_new_with_proto(name.c_str(), LO_UNIX, nullptr);
+    ::unlink(name.c_str());
+    if (!parts->unpacker) {
+        ::close(parts->socket);
+        return nullptr;
+    }
+    lo_server_add_method(parts->unpacker, nullptr, nullptr, handler, data);
+    Parts* p = parts.get();
+    parts->reader = std::thread([p] {
+        std::vector<char> packet(65536);
+        while (!p->stopping.load(std::memory_order_relaxed)) {
+            pollfd ready{p->socket, POLLIN, 0};
+            if (::poll(&ready, 1, 100) <= 0) continue;
+            ssize_t size = ::recv(p->socket, packet.data(), packet.size(), 0);
+            if (size <= 0) continue;
+            if (lo_server_dispatch_data(p->unpacker, packet.data(), static_cast<std::size_t>(size)) < 0)
+                std::fprintf(stderr, "sprung: %s: a packet of %zd bytes that is not OSC is ignored\n", p->who.c_str(),
+                             size);
+        }
+    });
+    return std::unique_ptr<OscListener>(new OscListener(std::move(parts)));
+}
+
+OscListener::OscListener(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+OscListener::~OscListener() {
+    parts_->stopping = true;
+    parts_->reader.join();
+    ::close(parts_->socket);
+    lo_server_free(parts_->unpacker);
+}
+
+namespace {
+
+int udpreceive_message(const char* path, const char* types, lo_arg** argv, int argc, lo_message, void* data) {
+    auto* x = static_cast<t_udpreceive*>(data);
+    LiveAtom items[LiveQueue::kMostItems];
+    std::size_t count = osc_items(items, path, types, argv, argc);
+    LiveQueue::Pushed pushed = count == SIZE_MAX ? LiveQueue::Pushed::too_long
+                                                 : x->queue->push_to(udpreceive_output, x, std::span(items, count));
+    report_refused(pushed, "udpreceive", path);
+    return 0;
+}
+
+void udpreceive_listen(t_udpreceive* x) {
+    delete x->listener;
+    x->listener = OscListener::start(listen_address(), x->port, udpreceive_message, x, "udpreceive").release();
+    if (!x->listener)
+        error("udpreceive: cannot listen on %s port %d (is it taken?)", listen_address().c_str(), x->port);
+}
+
+void* udpreceive_new(t_symbol*, long argc, t_atom* argv) {
+    auto* x = static_cast<t_udpreceive*>(newobject(udpreceive_class));
+    x->outlet = outlet_new(x, nullptr);
+    x->listener = nullptr;
+    x->queue = live_queue_of(Kernel::current());
+    x->port = 0;
+    if (argc < 1 || argv[0].a_type == A_SYM || !valid_port(atom_getfloat(&argv[0]))) {
+        error("udpreceive: expected a port from 1 to 65535 to listen on");
+        return x;
+    }
+    x->port = port_number(atom_getfloat(&argv[0]));
+    if (!x->queue) {
+        error("udpreceive: this run takes no messages from outside; port %d is not listened on", x->port);
+        return x;
+    }
+    udpreceive_listen(x);
+    return x;
+}
+
+void udpreceive_free(t_udpreceive* x) { delete x->listener; }
+
+void udpreceive_any(t_object* object, const Incoming& in) {
+    auto* x = reinterpret_cast<t_udpreceive*>(object);
+    if (in.selector != port_selector || in.argc < 1 || in.argv[0].a_type == A_SYM) return;
+    double port = atom_getfloat(&in.argv[0]);
+    if (!valid_port(port)) return error("udpreceive: port %g: expected a port from 1 to 65535", port);
+    if (!x->queue) return;
+    x->port = port_number(port);
+    udpreceive_listen(x);
+}
+
+int udpreceive_main() {
+    port_selector = gensym("port");
+    setup(&udpreceive_class, (creator_fn)udpreceive_new, (method)udpreceive_free, sizeof(t_udpreceive), nullptr,
+          A_GIMME, 0);
+    add_every_message<udpreceive_any>();
+    return 0;
+}
+
+constexpr ClassEntry entries[] = {{"udpsend", udpsend_main}, {"udpreceive", udpreceive_main}};
+
+}  // namespace
+
+void set_listen_address(std::string address) { listen_address_setting() = std::move(address); }
+const std::string& listen_address() { return listen_address_setting(); }
+
+std::span<const ClassEntry> network_classes() { return entries; }
+
+}  // namespace sprung::objects
