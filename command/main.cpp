@@ -1,5 +1,6 @@
 // The `sprung` command: runs a patch file without the host, or lists the
 // classes it can load.
+#include "audio_run.h"
 #include "help.h"
 #include "console.h"
 #include "live_run.h"
@@ -28,6 +29,7 @@ struct RunArguments {
     long steps = -1;
     std::string duration;
     sprung::command::LiveOptions live;
+    sprung::command::AudioOptions audio;
     bool transport = false;
     std::optional<double> tempo;
     std::string trace;
@@ -62,7 +64,17 @@ int run(const RunArguments& args) {
     }
     // A live run stops cleanly on SIGINT or SIGTERM; the handlers are set
     // before any output file, whose own handlers then leave them be.
-    const bool live = args.live.realtime || args.live.osc_in || args.live.read_stdin;
+    const bool live = args.live.realtime || args.live.osc_in || args.live.read_stdin || args.audio.audio;
+    if (!args.outputs.samples.empty() && args.outputs.sound.empty() && !args.audio.audio) {
+        std::cerr << "sprung: --sample needs --wav FILE to write, or --audio to sound\n";
+        return usage_error;
+    }
+    if (args.audio.audio && (args.outputs.samples.empty() || !args.outputs.sound.empty() || !args.trace.empty() ||
+                             !args.outputs.page.empty() || !args.outputs.picture.empty())) {
+        std::cerr << "sprung: --audio sounds the --sample channels (give at least one) as it goes; --wav, --trace, "
+                     "--view and --svg are for runs that are not live\n";
+        return usage_error;
+    }
     if (live) sprung::command::stop_on_signals();
     sprung::objects::set_listen_address(args.live.listen);
     sprung::LiveQueue queue;
@@ -112,7 +124,7 @@ int run(const RunArguments& args) {
 
     // Paced by the wall clock, a patch without a clock of its own still has
     // a time to run for, taking messages as they come.
-    if (duration && !runner->has_clock() && !args.live.realtime) {
+    if (duration && !runner->has_clock() && !args.live.realtime && !args.audio.audio) {
         std::cerr << "sprung: --duration " << args.duration << ": " << args.patch
                   << " has no clock (metro, delay, ...) to run for a time; run it by steps with --steps N\n";
         return usage_error;
@@ -127,7 +139,10 @@ int run(const RunArguments& args) {
     try {
         inputs.emplace(*runner, queue, args.live, args.patch);
         sends.emplace(*runner, args.patch, args.sends, sprung::view::RunPlan{amount, by_steps});
-        outputs.emplace(*runner, args.outputs, std::filesystem::path(args.patch).filename().string(),
+        // A live sound's samples go to JACK, not into a recording.
+        sprung::view::OutputOptions recorded = args.outputs;
+        if (args.audio.audio) recorded.samples.clear(), recorded.quiet = true;
+        outputs.emplace(*runner, recorded, std::filesystem::path(args.patch).filename().string(),
                         sprung::view::RunPlan{amount, by_steps});
     } catch (const std::exception& e) {
         std::cerr << "sprung: " << e.what() << '\n';
@@ -135,6 +150,41 @@ int run(const RunArguments& args) {
     }
 
     if (args.transport || args.tempo) runner->start_transport(args.tempo.value_or(120));
+    if (args.audio.audio) {
+        std::vector<sprung::FrameRenderer::Source> sources;
+        for (const std::string& text : args.outputs.samples) {
+            sprung::view::SampleSource sample;
+            try {
+                sample = sprung::view::parse_sample_source(text);
+            } catch (const std::invalid_argument& e) {
+                std::cerr << "sprung: --sample " << text << ": " << e.what() << '\n';
+                return usage_error;
+            }
+            std::ptrdiff_t box = runner->find_box(sample.box);
+            if (box < 0) {
+                std::cerr << "sprung: --sample " << text << ": " << args.patch << " has no box " << sample.box << '\n';
+                return usage_error;
+            }
+            sources.push_back({static_cast<std::size_t>(box), sample.outlet, sample.atom});
+        }
+        if (sends->timed()) {
+            std::cerr << "sprung: --at: an --audio run sends --click and --send right after the load only\n";
+            return usage_error;
+        }
+        sends->start(*runner);
+        const bool steps_per_frame = args.steps >= 0 || !runner->has_clock();
+        int status = sprung::command::run_audio(
+            *runner, queue, args.audio, std::move(sources),
+            {steps_per_frame, by_steps ? std::optional<long>(static_cast<long>(amount)) : std::nullopt,
+             by_steps ? std::nullopt : std::optional<double>(amount)},
+            std::cerr);
+        inputs.reset();
+        runner->close();
+        std::cout.flush();
+        if (status != 0 || runner->failed()) return status != 0 ? status : run_failed;
+        console.finish();
+        return 0;
+    }
     sprung::command::LivePacer pacer(*runner, queue, args.live.realtime, args.outputs.rate, live, args.patch);
     sends->run(*runner, pacer);
     inputs.reset();
@@ -255,6 +305,7 @@ int main(int argc, char** argv) {
     sprung::view::add_output_options(*run_command, args.outputs);
     sprung::command::add_send_options(*run_command, args.sends);
     sprung::command::add_live_options(*run_command, args.live);
+    sprung::command::add_audio_options(*run_command, args.audio);
 
     std::vector<std::string> class_dirs;
     CLI::App* classes_command =

@@ -41,11 +41,10 @@ void add_output_options(CLI::App& run, OutputOptions& options) {
                                                               "(WAV, 16 bits, offset removed, peak just under full scale)")
                            ->type_name("FILE");
     CLI::Option* sample = run.add_option("--sample", options.samples,
-                                         "A channel of --wav: the latest value that BOX sent on OUTLET (from 0, "
+                                         "A channel of --wav or --audio: the latest value that BOX sent on OUTLET (from 0, "
                                          "default 0), its atom ATOM (from 0, default 0) (repeatable)")
                               ->type_name("BOX[:OUTLET[:ATOM]]")
-                              ->allow_extra_args(false)
-                              ->needs(wav);
+                              ->allow_extra_args(false);
     wav->needs(sample);
     run.add_option("--rate", options.rate,
                    "The sample rate of --wav, and the steps a second of a run by steps under --realtime "

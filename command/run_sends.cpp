@@ -187,9 +187,21 @@ void ScheduledSends::send(Runner& runner, const Pending& pending) const {
     send_items(runner.kernel(), runner.boxes()[pending.box].object(), pending.inlet, pending.message);
 }
 
-void ScheduledSends::run(Runner& runner, LivePacer& pacer) {
+void ScheduledSends::start(Runner& runner) {
     runner.load();
-    auto next = sends_.begin();
+    for (started_ = 0; started_ < sends_.size() && sends_[started_].moment <= 0 && !runner.failed(); ++started_) {
+        send(runner, sends_[started_]);
+        runner.kernel().advance_to(runner.time());
+    }
+}
+
+bool ScheduledSends::timed() const {
+    return std::any_of(sends_.begin(), sends_.end(), [](const Pending& p) { return p.moment > 0; });
+}
+
+void ScheduledSends::run(Runner& runner, LivePacer& pacer) {
+    start(runner);
+    auto next = sends_.begin() + static_cast<std::ptrdiff_t>(started_);
     // Each send is an event of its own: what it leaves waiting for the end of
     // the event (defer, delay 0) runs before the next.
     auto send_due = [&](double moment) {
@@ -198,7 +210,6 @@ void ScheduledSends::run(Runner& runner, LivePacer& pacer) {
             runner.kernel().advance_to(runner.time());
         }
     };
-    send_due(0);
     pacer.start();
     if (plan_.in_steps) {
         for (long step = 1; step <= static_cast<long>(plan_.amount) && !runner.failed(); ++step) {

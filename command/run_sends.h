@@ -54,6 +54,11 @@ public:
     // fed from outside by `pacer`. Stops when the run fails or the pacer
     // says to stop.
     void run(Runner& runner, LivePacer& pacer);
+    // Loads the patch and makes the sends of moment 0 only, for a run that
+    // goes on elsewhere (by the frames of --audio).
+    void start(Runner& runner);
+    // Whether some send waits for a later moment.
+    bool timed() const;
 
 private:
     struct Pending {
@@ -66,6 +71,7 @@ private:
     void send(Runner& runner, const Pending& pending) const;
 
     std::vector<Pending> sends_;  // by moment
+    std::size_t started_ = 0;     // made by start()
     view::RunPlan plan_;
 };
 

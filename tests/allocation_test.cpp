@@ -346,3 +346,26 @@ TEST(Allocation, LiveMessagesAllocateNothingOnceQueued) {
     for (int i = 0; i < 20; ++i) round();
     EXPECT_EQ(allocations - before, 0);
 }
+
+// What an audio callback runs: blocks of frames, each a step and a frame's
+// time, with messages from outside drained at each block, allocate nothing.
+TEST(Allocation, AudioBlocksAllocateNothing) {
+    const RunnerNetwork network = runner_networks().front();
+    auto runner = sprung::Runner::from_text(network.patch, network.name,
+                                            {sprung::default_plugin_dirs(), [](const sprung::ConsoleLine&) {}});
+    sprung::LiveQueue queue(64);
+    sprung::FrameRenderer renderer(*runner, queue, {{0, 0, 0}, {runner->boxes().size() - 1, 0, 0}}, 48000, true,
+                                   0.5f, 100000);
+    std::vector<float> left(256), right(256);
+    float* channels[] = {left.data(), right.data()};
+    const sprung::LiveAtom strike[] = {sprung::LiveAtom::of_symbol("bang")};
+    runner->load();
+    renderer.render(256, channels);
+    long before = allocations;
+    for (int block = 0; block < 100; ++block) {
+        queue.push_to_box(0, 0, strike);
+        EXPECT_TRUE(renderer.render(256, channels));
+    }
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(renderer.frames_done(), 101u * 256);
+}

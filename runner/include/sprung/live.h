@@ -18,6 +18,7 @@
 #include <mutex>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace sprung {
 
@@ -115,5 +116,44 @@ bool send_items_to_name(Kernel& kernel, t_symbol* name, std::span<const t_atom> 
 // no live queue. Set at the runner's making, cleared at its end.
 LiveQueue* live_queue_of(const Kernel* kernel);
 void set_live_queue(const Kernel* kernel, LiveQueue* queue);
+
+}  // namespace sprung
+
+namespace sprung {
+
+// Runs a patch by the frames of a sound card: at the start of each block the
+// queue is drained; each frame then takes one step (when the run goes by
+// steps) and a frame's time of the patch's clocks, so that metro and delay
+// keep the audio clock; each channel is the latest value its outlet sent,
+// times the gain. Allocates nothing, takes no lock and makes no system
+// call once made: it is meant for an audio callback.
+class FrameRenderer {
+public:
+    struct Source {
+        std::size_t box;  // index into boxes()
+        int outlet = 0;
+        int atom = 0;  // of a list
+    };
+    // `frames` in all: the run's end; past it, blocks are silent.
+    FrameRenderer(Runner& runner, LiveQueue& queue, std::vector<Source> sources, double sample_rate,
+                  bool steps_per_frame, float gain, std::uint64_t frames);
+
+    // Fills `frames` samples of each channel (one a source); false once the
+    // run is over (or failed) and the block was filled with silence past it.
+    bool render(std::size_t frames, float* const* channels);
+    std::uint64_t frames_done() const { return done_; }
+    std::size_t channels() const { return sources_.size(); }
+
+private:
+    Runner& runner_;
+    LiveQueue& queue_;
+    std::vector<Source> sources_;
+    std::vector<double> latest_;
+    double frame_ms_;
+    double start_ms_ = 0;
+    bool steps_per_frame_;
+    float gain_;
+    std::uint64_t frames_, done_ = 0;
+};
 
 }  // namespace sprung
