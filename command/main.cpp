@@ -172,10 +172,9 @@ int run(const RunArguments& args) {
             return usage_error;
         }
         sends->start(*runner);
-        const bool steps_per_frame = args.steps >= 0 || !runner->has_clock();
         int status = sprung::command::run_audio(
             *runner, queue, args.audio, std::move(sources),
-            {steps_per_frame, by_steps ? std::optional<long>(static_cast<long>(amount)) : std::nullopt,
+            {true, by_steps ? std::optional<long>(static_cast<long>(amount)) : std::nullopt,
              by_steps ? std::nullopt : std::optional<double>(amount)},
             std::cerr);
         inputs.reset();
