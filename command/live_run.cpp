@@ -240,8 +240,9 @@ bool LivePacer::before_step(long step) {
             wall_start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(static_cast<double>(step) / rate_));
         while (std::chrono::steady_clock::now() < deadline) {
-            // Waits in short pieces, to see a stop soon.
-            queue_.wait_until(std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(50)));
+            // Waits in short pieces, to see a stop soon, and messages that come
+            // without waking it (MIDI).
+            queue_.wait_until(std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(5)));
             drain();
             if (should_stop()) return false;
         }
@@ -264,7 +265,7 @@ bool LivePacer::run_until(double end) {
             bool arrived = false;
             while (!arrived && std::chrono::steady_clock::now() < deadline) {
                 arrived = queue_.wait_until(
-                    std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(50)));
+                    std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(5)));
                 if (should_stop()) return false;
             }
             if (arrived) {

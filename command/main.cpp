@@ -64,7 +64,8 @@ int run(const RunArguments& args) {
     }
     // A live run stops cleanly on SIGINT or SIGTERM; the handlers are set
     // before any output file, whose own handlers then leave them be.
-    const bool live = args.live.realtime || args.live.osc_in || args.live.read_stdin || args.audio.audio;
+    const bool live =
+        args.live.realtime || args.live.osc_in || args.live.read_stdin || args.audio.audio || args.audio.midi;
     if (!args.outputs.samples.empty() && args.outputs.sound.empty() && !args.audio.audio) {
         std::cerr << "sprung: --sample needs --wav FILE to write, or --audio to sound\n";
         return usage_error;
@@ -184,8 +185,18 @@ int run(const RunArguments& args) {
         console.finish();
         return 0;
     }
+    std::optional<sprung::command::MidiClient> midi;
+    if (args.audio.midi) {
+        try {
+            midi.emplace(queue);
+        } catch (const std::runtime_error& e) {
+            std::cerr << "sprung: " << e.what() << '\n';
+            return run_failed;
+        }
+    }
     sprung::command::LivePacer pacer(*runner, queue, args.live.realtime, args.outputs.rate, live, args.patch);
     sends->run(*runner, pacer);
+    midi.reset();
     inputs.reset();
     runner->close();
     std::cout.flush();

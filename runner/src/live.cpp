@@ -43,12 +43,12 @@ LiveQueue::Pushed LiveQueue::push_to_name(std::string_view name, std::span<const
     return push(Target::name, 0, 0, name, nullptr, nullptr, items);
 }
 
-LiveQueue::Pushed LiveQueue::push_to(LiveDeliver deliver, void* context, std::span<const LiveAtom> items) {
-    return push(Target::function, 0, 0, {}, deliver, context, items);
+LiveQueue::Pushed LiveQueue::push_to(LiveDeliver deliver, void* context, std::span<const LiveAtom> items, bool wake) {
+    return push(Target::function, 0, 0, {}, deliver, context, items, wake);
 }
 
 LiveQueue::Pushed LiveQueue::push(Target target, std::size_t box, int inlet, std::string_view name,
-                                  LiveDeliver deliver, void* context, std::span<const LiveAtom> items) {
+                                  LiveDeliver deliver, void* context, std::span<const LiveAtom> items, bool wake) {
     std::size_t text = target == Target::name ? name.size() + 1 : 0;
     for (const LiveAtom& item : items)
         if (item.kind == LiveAtom::Kind::symbol) text += item.text.size() + 1;
@@ -91,7 +91,7 @@ LiveQueue::Pushed LiveQueue::push(Target target, std::size_t box, int inlet, std
         used += items[i].text.size() + 1;
     }
     slot->sequence.store(position + 1, std::memory_order_release);
-    notify();
+    if (wake) notify();
     return Pushed::queued;
 }
 
@@ -192,6 +192,41 @@ std::size_t LiveQueue::drain(Kernel& kernel, const std::deque<PatchBox>* boxes, 
         kernel.advance_to(kernel.logical_time());
     }
     return delivered;
+}
+
+MidiBus::MidiBus() : slots_(std::make_unique<Slot[]>(kSlots)) {}
+MidiBus::~MidiBus() = default;
+
+void MidiBus::add_input(void* object, Input input) {
+    if (input_count_ == input_room_) {
+        input_room_ = std::max<std::size_t>(8, input_room_ * 2);
+        auto grown = std::make_unique<Taker[]>(input_room_);
+        std::copy(inputs_.get(), inputs_.get() + input_count_, grown.get());
+        inputs_ = std::move(grown);
+    }
+    inputs_[input_count_++] = {object, input};
+}
+
+void MidiBus::remove_input(void* object) {
+    Taker* end = std::remove_if(inputs_.get(), inputs_.get() + input_count_,
+                                [object](const Taker& taker) { return taker.object == object; });
+    input_count_ = static_cast<std::size_t>(end - inputs_.get());
+}
+
+void MidiBus::deliver(std::span<const unsigned char> message) {
+    for (std::size_t i = 0; i < input_count_; ++i) inputs_[i].input(inputs_[i].object, message);
+}
+
+bool MidiBus::write(std::span<const unsigned char> message) {
+    const std::size_t at = written_.load(std::memory_order_relaxed);
+    if (message.empty() || message.size() > kMostBytes || at - read_.load(std::memory_order_acquire) == kSlots)
+        return false;
+    Slot& slot = slots_[at % kSlots];
+    slot.frame = frame_;
+    slot.size = static_cast<std::uint16_t>(message.size());
+    std::copy(message.begin(), message.end(), slot.bytes);
+    written_.store(at + 1, std::memory_order_release);
+    return true;
 }
 
 namespace {

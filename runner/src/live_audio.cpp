@@ -30,10 +30,18 @@ FrameRenderer::FrameRenderer(Runner& runner, LiveQueue& queue, std::vector<Sourc
     });
 }
 
-bool FrameRenderer::render(std::size_t frames, float* const* channels) {
+bool FrameRenderer::render(std::size_t frames, float* const* channels, std::span<const MidiEvent> midi) {
     std::size_t frame = 0;
+    MidiBus& bus = queue_.midi();
+    bus.set_frame(0);
     if (!runner_.failed()) queue_.drain(runner_);
+    auto event = midi.begin();
     for (; frame < frames && done_ < frames_ && !runner_.failed(); ++frame) {
+        bus.set_frame(static_cast<std::uint32_t>(frame));
+        for (; event != midi.end() && event->frame <= frame; ++event) {
+            bus.deliver(event->bytes);
+            runner_.kernel().advance_to(runner_.time());
+        }
         if (steps_per_frame_) runner_.step();
         ++done_;
         // From the start, so that the frames' times do not add up errors.

@@ -40,6 +40,67 @@ struct LiveAtom {
 // message as a message box holds it: a leading symbol is its selector.
 using LiveDeliver = void (*)(void* context, std::span<const t_atom> items);
 
+// MIDI between the run and a MIDI port: complete messages (a status byte
+// and its data). The input objects (notein, ctlin, midiin, ...) add
+// themselves as they are made; what comes from the port is delivered to them
+// on the run's thread. What the output objects (noteout, ctlout, midiout,
+// ...) write goes through a ring that the port's thread reads, each message
+// stamped with the frame of the block the run was at.
+class MidiBus {
+public:
+    using Input = void (*)(void* object, std::span<const unsigned char> message);
+    static constexpr std::size_t kMostBytes = 58;
+    static constexpr std::size_t kSlots = 1024;
+
+    MidiBus();
+    ~MidiBus();
+
+    // The run's thread, as objects are made and freed.
+    void add_input(void* object, Input input);
+    void remove_input(void* object);
+    // The run's thread: a message from the port to every input, in the order
+    // they were made.
+    void deliver(std::span<const unsigned char> message);
+    // The run's thread: a message for the port; false when the ring is full
+    // or the message longer than kMostBytes.
+    bool write(std::span<const unsigned char> message);
+    // The run's thread: the frame within the current block, stamped on what
+    // is written from now on.
+    void set_frame(std::uint32_t frame) { frame_ = frame; }
+    // The port's thread: calls each(frame, message) for every message written
+    // since, in order.
+    template <typename Each>
+    void read(Each each);
+
+private:
+    struct Slot {
+        std::uint32_t frame;
+        std::uint16_t size;
+        unsigned char bytes[kMostBytes];
+    };
+    struct Taker {
+        void* object;
+        Input input;
+    };
+    std::unique_ptr<Slot[]> slots_;
+    alignas(64) std::atomic<std::size_t> written_{0};
+    alignas(64) std::atomic<std::size_t> read_{0};
+    std::uint32_t frame_ = 0;
+    std::unique_ptr<Taker[]> inputs_;
+    std::size_t input_count_ = 0, input_room_ = 0;
+};
+
+template <typename Each>
+void MidiBus::read(Each each) {
+    const std::size_t end = written_.load(std::memory_order_acquire);
+    std::size_t at = read_.load(std::memory_order_relaxed);
+    for (; at != end; ++at) {
+        const Slot& slot = slots_[at % kSlots];
+        each(slot.frame, std::span<const unsigned char>(slot.bytes, slot.size));
+    }
+    read_.store(at, std::memory_order_release);
+}
+
 class LiveQueue {
 public:
     static constexpr std::size_t kDefaultCapacity = 1024;
@@ -60,7 +121,10 @@ public:
     Pushed push_to_box(std::size_t box, int inlet, std::span<const LiveAtom> items);
     // To the objects bound to `name` (receive NAME, a named mass).
     Pushed push_to_name(std::string_view name, std::span<const LiveAtom> items);
-    Pushed push_to(LiveDeliver deliver, void* context, std::span<const LiveAtom> items);
+    // `wake` false: the run is not woken if it waits (it looks again within
+    // a few milliseconds); for producers that must take no lock, such as a
+    // MIDI port's callback.
+    Pushed push_to(LiveDeliver deliver, void* context, std::span<const LiveAtom> items, bool wake = true);
 
     // The run's thread only. Delivers every message queued when it was
     // called, each as an event of its own (what waits for the end of an
@@ -83,13 +147,15 @@ public:
     // fit one.
     std::uint64_t dropped_full() const { return dropped_full_.load(std::memory_order_relaxed); }
     std::uint64_t dropped_too_long() const { return dropped_too_long_.load(std::memory_order_relaxed); }
+    // The MIDI of this run, for the objects made in it.
+    MidiBus& midi() { return midi_; }
 
     struct Slot;
 
 private:
     enum class Target : std::uint8_t { box, name, function };
     Pushed push(Target target, std::size_t box, int inlet, std::string_view name, LiveDeliver deliver,
-                void* context, std::span<const LiveAtom> items);
+                void* context, std::span<const LiveAtom> items, bool wake = true);
     void notify();
 
     std::unique_ptr<Slot[]> slots_;
@@ -102,6 +168,7 @@ private:
     std::atomic<bool> waiting_{false};
     std::mutex wake_mutex_;
     std::condition_variable wake_;
+    MidiBus midi_;
 };
 
 // Sends `items` as a message box sends its contents: nothing is a bang, one
@@ -138,9 +205,16 @@ public:
     FrameRenderer(Runner& runner, LiveQueue& queue, std::vector<Source> sources, double sample_rate,
                   bool steps_per_frame, float gain, std::uint64_t frames);
 
+    // A MIDI message from the port, at a frame of the block.
+    struct MidiEvent {
+        std::uint32_t frame;
+        std::span<const unsigned char> bytes;
+    };
     // Fills `frames` samples of each channel (one a source); false once the
     // run is over (or failed) and the block was filled with silence past it.
-    bool render(std::size_t frames, float* const* channels);
+    // `midi`, in the order of their frames, reach the MIDI inputs before the
+    // step of their frame.
+    bool render(std::size_t frames, float* const* channels, std::span<const MidiEvent> midi = {});
     std::uint64_t frames_done() const { return done_; }
     std::size_t channels() const { return sources_.size(); }
 
