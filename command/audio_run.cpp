@@ -174,6 +174,25 @@ int run_audio(Runner& runner, LiveQueue& queue, const AudioOptions& options,
         jack_client_close(client);
         return 1;
     }
+    // What the patch sends out (udpsend, --osc-out) waits here for a thread
+    // of its own to send, so that the callback makes no system call.
+    LiveQueue outbound(LiveQueue::kDefaultCapacity);
+    std::atomic<bool> sending{true};
+    std::jthread sender([&] {
+        while (sending.load(std::memory_order_relaxed)) {
+            if (outbound.drain_sends() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        outbound.drain_sends();
+    });
+    queue.set_outbound(&outbound);
+    struct Unset {
+        LiveQueue& queue;
+        std::atomic<bool>& sending;
+        ~Unset() {
+            queue.set_outbound(nullptr);
+            sending = false;
+        }
+    } unset{queue, sending};
     jack_set_process_callback(client, process, &session);
     jack_set_xrun_callback(client, note_xrun, &session);
     jack_on_shutdown(client, note_shutdown, &session);

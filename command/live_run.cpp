@@ -87,6 +87,8 @@ struct LiveInputs::Impl {
     std::string patch;
     std::unique_ptr<objects::OscListener> osc_in;
     lo_address osc_out = nullptr;
+    std::string out_host;  // --osc-out's, null-terminated for the queue
+    int out_port = 0;
     // Per watched box, the address of each outlet watched, empty where not.
     std::unordered_map<std::size_t, std::vector<std::string>> watched;
     std::thread reader;
@@ -169,24 +171,35 @@ LiveInputs::LiveInputs(Runner& runner, LiveQueue& queue, const LiveOptions& opti
                                                              : whole_number<int>(options.osc_out.substr(colon + 1));
         if (!port || *port < 1 || *port > 65535 || colon == 0)
             throw std::invalid_argument("--osc-out " + options.osc_out + ": expected HOST:PORT, such as 127.0.0.1:9000");
-        im.osc_out = lo_address_new(options.osc_out.substr(0, colon).c_str(), std::to_string(*port).c_str());
+        im.out_host = options.osc_out.substr(0, colon);
+        im.out_port = *port;
+        im.osc_out = lo_address_new(im.out_host.c_str(), std::to_string(*port).c_str());
         if (!im.osc_out) throw std::runtime_error("--osc-out " + options.osc_out + ": cannot send there");
         runner.observe_sends([&im](const BoxSend& send) {
             auto found = im.watched.find(send.box);
             if (found == im.watched.end() || static_cast<std::size_t>(send.outlet) >= found->second.size()) return;
             const std::string& address = found->second[static_cast<std::size_t>(send.outlet)];
             if (address.empty()) return;
-            lo_message message = lo_message_new();
-            lo_message_add_string(message, send.message->s_name);
-            if (send.kind == SendEvent::Kind::float_number) lo_message_add_float(message, static_cast<float>(send.number));
-            if (send.kind == SendEvent::Kind::int_number) lo_message_add_int32(message, static_cast<int32_t>(send.number));
+            // host, port, address, then the selector and the arguments.
+            LiveAtom items[LiveQueue::kMostItems];
+            std::size_t count = 0;
+            items[count++] = LiveAtom::of_symbol(im.out_host);
+            items[count++] = LiveAtom::of_int(im.out_port);
+            items[count++] = LiveAtom::of_symbol(address);
+            items[count++] = LiveAtom::of_symbol(send.message->s_name);
+            if (send.kind == SendEvent::Kind::float_number) items[count++] = LiveAtom::of_float(static_cast<float>(send.number));
+            if (send.kind == SendEvent::Kind::int_number) items[count++] = LiveAtom::of_int(static_cast<long>(send.number));
             for (const t_atom& atom : send.atoms) {
-                if (atom.a_type == A_LONG) lo_message_add_int32(message, static_cast<int32_t>(atom.a_w.w_long));
-                else if (atom.a_type == A_FLOAT) lo_message_add_float(message, atom.a_w.w_float);
-                else if (atom.a_type == A_SYM) lo_message_add_string(message, atom_getsym(&atom)->s_name);
+                if (count == LiveQueue::kMostItems) break;
+                if (atom.a_type == A_LONG) items[count++] = LiveAtom::of_int(atom.a_w.w_long);
+                else if (atom.a_type == A_FLOAT) items[count++] = LiveAtom::of_float(atom.a_w.w_float);
+                else if (atom.a_type == A_SYM) items[count++] = LiveAtom::of_symbol(atom_getsym(&atom)->s_name);
             }
-            lo_send_message(im.osc_out, address.c_str(), message);
-            lo_message_free(message);
+            const std::span<const LiveAtom> message(items, count);
+            if (LiveQueue* out = im.queue.outbound())
+                return objects::report_refused(out->push_send(objects::send_osc_items, nullptr, message), "--osc-out",
+                                               address);
+            objects::send_osc(im.osc_out, address.c_str(), message.subspan(3));
         });
     } else if (!options.watches.empty()) {
         throw std::invalid_argument("--watch needs --osc-out HOST:PORT to send to");

@@ -25,6 +25,29 @@
 #include <string>
 
 namespace sprung::objects {
+
+// Ints as 32-bit ints, floats as 32-bit floats, symbols as strings.
+void send_osc(lo_address to, const char* address, std::span<const LiveAtom> args) {
+    lo_message message = lo_message_new();
+    for (const LiveAtom& atom : args) {
+        if (atom.kind == LiveAtom::Kind::integer) lo_message_add_int32(message, static_cast<int32_t>(atom.number));
+        else if (atom.kind == LiveAtom::Kind::real) lo_message_add_float(message, static_cast<float>(atom.number));
+        else lo_message_add_string(message, atom.text.data());  // a symbol's name, or a slot's text: ends in 0
+    }
+    lo_send_message(to, address, message);
+    lo_message_free(message);
+}
+
+void send_osc_items(void*, std::span<const LiveAtom> items) {
+    if (items.size() < 3) return;
+    const std::string host(items[0].text), port = std::to_string(static_cast<long>(items[1].number)),
+        address(items[2].text);
+    lo_address to = lo_address_new(host.c_str(), port.c_str());
+    if (!to) return;
+    send_osc(to, address.c_str(), items.subspan(3));
+    lo_address_free(to);
+}
+
 namespace {
 
 std::string& listen_address_setting() {
@@ -37,6 +60,7 @@ struct t_udpsend {
     t_object header;
     lo_address address;
     t_symbol* host;
+    LiveQueue* queue;  // the run's, whose outbound queue sends for it under --audio
     int32_t port;
 };
 
@@ -83,26 +107,36 @@ void udpsend_any(t_object* object, const Incoming& in) {
         return udpsend_connect(x);
     }
     if (!x->address) return;
-    lo_message message = lo_message_new();
-    for (long i = 0; i < in.argc; ++i) {
-        const t_atom& atom = in.argv[i];
-        if (atom.a_type == A_LONG) lo_message_add_int32(message, static_cast<int32_t>(atom.a_w.w_long));
-        else if (atom.a_type == A_FLOAT) lo_message_add_float(message, atom.a_w.w_float);
-        else lo_message_add_string(message, atom_getsym(&atom)->s_name);
-    }
+    // The selector is the address; a word without a leading slash gets one.
+    LiveAtom items[LiveQueue::kMostItems];
     const char* name = in.selector->s_name;
     char address[256];
     if (name[0] != '/') {
         std::snprintf(address, sizeof address, "/%s", name);
         name = address;
     }
-    lo_send_message(x->address, name, message);
-    lo_message_free(message);
+    constexpr std::size_t kBefore = 3;  // host, port, address
+    if (static_cast<std::size_t>(in.argc) > LiveQueue::kMostItems - kBefore)
+        return error("udpsend: a message of more than %zu items is dropped", LiveQueue::kMostItems - kBefore);
+    items[0] = LiveAtom::of_symbol(x->host->s_name);
+    items[1] = LiveAtom::of_int(x->port);
+    items[2] = LiveAtom::of_symbol(name);
+    for (long i = 0; i < in.argc; ++i) {
+        const t_atom& atom = in.argv[i];
+        items[kBefore + i] = atom.a_type == A_LONG    ? LiveAtom::of_int(atom.a_w.w_long)
+                             : atom.a_type == A_FLOAT ? LiveAtom::of_float(atom.a_w.w_float)
+                                                      : LiveAtom::of_symbol(atom_getsym(&atom)->s_name);
+    }
+    const std::span<const LiveAtom> message(items, kBefore + static_cast<std::size_t>(in.argc));
+    if (LiveQueue* out = x->queue ? x->queue->outbound() : nullptr)
+        return report_refused(out->push_send(send_osc_items, nullptr, message), "udpsend", name);
+    send_osc(x->address, name, message.subspan(kBefore));
 }
 
 void* udpsend_new(t_symbol*, long argc, t_atom* argv) {
     auto* x = static_cast<t_udpsend*>(newobject(udpsend_class));
     x->address = nullptr;
+    x->queue = live_queue_of(Kernel::current());
     x->host = argc > 0 && argv[0].a_type == A_SYM ? atom_getsym(&argv[0]) : nullptr;
     x->port = 0;
     if (argc > 1 && argv[1].a_type != A_SYM) {

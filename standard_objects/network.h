@@ -38,6 +38,10 @@ private:
 // than numbers, strings and true/false are passed over.
 std::size_t osc_items(std::span<LiveAtom, LiveQueue::kMostItems> items, std::string_view address, const char* types,
                       lo_arg** argv, int argc);
+// Sends one OSC message.
+void send_osc(lo_address to, const char* address, std::span<const LiveAtom> args);
+// For an outbound queue's sending thread: `host port address args...`.
+void send_osc_items(void* unused, std::span<const LiveAtom> items);
 // One line for a message the queue refused; nothing when it was queued.
 void report_refused(LiveQueue::Pushed pushed, std::string_view who, std::string_view address);
 

@@ -47,6 +47,31 @@ LiveQueue::Pushed LiveQueue::push_to(LiveDeliver deliver, void* context, std::sp
     return push(Target::function, 0, 0, {}, deliver, context, items, wake);
 }
 
+LiveQueue::Pushed LiveQueue::push_send(LiveSend send, void* context, std::span<const LiveAtom> items) {
+    return push(Target::send, 0, 0, {}, reinterpret_cast<LiveDeliver>(send), context, items, false);
+}
+
+std::size_t LiveQueue::drain_sends() {
+    const std::size_t end = tail_.load(std::memory_order_acquire);
+    std::size_t sent = 0;
+    LiveAtom items[kMostItems];
+    while (head_ != end) {
+        Slot& slot = slots_[head_ & mask_];
+        if (slot.sequence.load(std::memory_order_acquire) != head_ + 1) break;
+        for (std::size_t i = 0; i < slot.count; ++i) {
+            const Slot::Item& item = slot.items[i];
+            items[i] = {item.kind, item.number,
+                        item.kind == LiveAtom::Kind::symbol ? std::string_view(slot.text + item.text) : std::string_view()};
+        }
+        if (slot.target == Target::send)
+            reinterpret_cast<LiveSend>(slot.deliver)(slot.context, std::span<const LiveAtom>(items, slot.count));
+        slot.sequence.store(head_ + mask_ + 1, std::memory_order_release);
+        ++head_;
+        ++sent;
+    }
+    return sent;
+}
+
 LiveQueue::Pushed LiveQueue::push(Target target, std::size_t box, int inlet, std::string_view name,
                                   LiveDeliver deliver, void* context, std::span<const LiveAtom> items, bool wake) {
     std::size_t text = target == Target::name ? name.size() + 1 : 0;
@@ -187,6 +212,7 @@ std::size_t LiveQueue::drain(Kernel& kernel, const std::deque<PatchBox>* boxes, 
             if (!send_items_to_name(kernel, name, message) && unknown) unknown(context, name->s_name);
             break;
         case Target::function: deliver(deliver_context, message); break;
+        case Target::send: break;  // for drain_sends
         }
         // Each message is an event of its own: what waits for its end runs.
         kernel.advance_to(kernel.logical_time());

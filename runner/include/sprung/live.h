@@ -137,6 +137,19 @@ public:
     // The same for a kernel without a runner; `boxes` may be null.
     std::size_t drain(Kernel& kernel, const std::deque<PatchBox>* boxes, Unknown unknown = nullptr,
                       void* context = nullptr);
+    // For a queue the run fills for another thread to send on (messages out
+    // of an audio callback, which makes no system call): calls `send` with
+    // each message queued to a function, its items as queued; symbols are
+    // not made. Any one thread.
+    using LiveSend = void (*)(void* context, std::span<const LiveAtom> items);
+    std::size_t drain_sends();
+
+    // Where the run's thread puts what objects send out (udpsend), when it
+    // must not send itself; null: they send at once.
+    void set_outbound(LiveQueue* outbound) { outbound_ = outbound; }
+    LiveQueue* outbound() const { return outbound_; }
+    Pushed push_send(LiveSend send, void* context, std::span<const LiveAtom> items);
+
     // The run's thread only: waits until a message is queued or `deadline`
     // passes; true when one is queued. Not for an audio callback.
     bool wait_until(std::chrono::steady_clock::time_point deadline);
@@ -153,7 +166,7 @@ public:
     struct Slot;
 
 private:
-    enum class Target : std::uint8_t { box, name, function };
+    enum class Target : std::uint8_t { box, name, function, send };
     Pushed push(Target target, std::size_t box, int inlet, std::string_view name, LiveDeliver deliver,
                 void* context, std::span<const LiveAtom> items, bool wake = true);
     void notify();
@@ -169,6 +182,7 @@ private:
     std::mutex wake_mutex_;
     std::condition_variable wake_;
     MidiBus midi_;
+    LiveQueue* outbound_ = nullptr;
 };
 
 // Sends `items` as a message box sends its contents: nothing is a bang, one
