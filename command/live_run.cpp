@@ -1,5 +1,7 @@
 #include "live_run.h"
 
+#include "run_sends.h"
+
 #include "standard_objects/network.h"
 
 #include <CLI/CLI.hpp>
@@ -24,18 +26,10 @@ extern "C" void note_stop_signal(int) { stop_signal = 1; }
 // A step or instant that starts more than this after its time came late.
 constexpr std::chrono::duration<double, std::milli> kLate{1};
 
-template <typename Number>
-std::optional<Number> whole_number(std::string_view text) {
-    Number value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // A word of a line on standard input as the box text parser reads it: an
 // int, a float, or else a symbol.
 LiveAtom word_atom(std::string_view word) {
-    if (std::optional<long> whole = whole_number<long>(word)) return LiveAtom::of_int(*whole);
+    if (std::optional<long> whole = whole_text_number<long>(word)) return LiveAtom::of_int(*whole);
     double value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec == std::errc() && end == word.data() + word.size()) return LiveAtom::of_float(value);
@@ -152,7 +146,7 @@ LiveInputs::LiveInputs(Runner& runner, LiveQueue& queue, const LiveOptions& opti
     Impl& im = *impl_;
     for (const std::string& watch : options.watches) {
         std::size_t colon = watch.rfind(':');
-        std::optional<int> outlet = colon == std::string::npos ? 0 : whole_number<int>(watch.substr(colon + 1));
+        std::optional<int> outlet = colon == std::string::npos ? 0 : whole_text_number<int>(watch.substr(colon + 1));
         std::string id = colon == std::string::npos || !outlet ? watch : watch.substr(0, colon);
         if (!outlet || *outlet < 0) outlet = 0, id = watch;
         std::ptrdiff_t box = runner.find_box(id);
@@ -168,7 +162,7 @@ LiveInputs::LiveInputs(Runner& runner, LiveQueue& queue, const LiveOptions& opti
     if (!options.osc_out.empty()) {
         std::size_t colon = options.osc_out.rfind(':');
         std::optional<int> port = colon == std::string::npos ? std::nullopt
-                                                             : whole_number<int>(options.osc_out.substr(colon + 1));
+                                                             : whole_text_number<int>(options.osc_out.substr(colon + 1));
         if (!port || *port < 1 || *port > 65535 || colon == 0)
             throw std::invalid_argument("--osc-out " + options.osc_out + ": expected HOST:PORT, such as 127.0.0.1:9000");
         im.out_host = options.osc_out.substr(0, colon);

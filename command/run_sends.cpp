@@ -13,14 +13,6 @@
 namespace sprung::command {
 namespace {
 
-template <typename Number>
-std::optional<Number> whole_text_number(std::string_view text) {
-    Number value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // "BOX", "BOX:INLET" or ";NAME".
 void read_box(BoxSendOption& send, std::string_view target) {
     if (target.starts_with(';')) {

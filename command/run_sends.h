@@ -6,6 +6,7 @@
 #include "run_outputs.h"
 #include "sprung/runner.h"
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,15 @@ class App;
 }
 
 namespace sprung::command {
+
+// The number that is the whole of `text`, or none.
+template <typename Number>
+std::optional<Number> whole_text_number(std::string_view text) {
+    Number value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 // "5s", "1.5s" or "250ms" as milliseconds.
 std::optional<double> parse_duration(std::string_view text);

@@ -7,18 +7,7 @@
 set -euo pipefail
 sprung=$1 make_network=$2
 seconds=${SPRUNG_AUDIO_SECONDS:-60}
-for tool in jackd jack_rec jack_wait jack_lsp python3; do
-    command -v $tool >/dev/null || { echo "FAIL: $tool is missing: install jackd2"; exit 1; }
-done
-dir=$(mktemp -d)
-pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$dir"; }
-trap cleanup EXIT
-# A server of this test's own, so that tests side by side do not meet.
-export JACK_DEFAULT_SERVER=sprung-audio-$$
-jackd -d dummy -r 48000 -p 256 > "$dir/jackd.txt" 2>&1 &
-pids+=($!)
-jack_wait -w -t 10 > /dev/null 2>&1 || { echo "FAIL: jackd -d dummy did not start:"; cat "$dir/jackd.txt"; exit 1; }
+. "$(dirname "$0")/jack_server.sh" jack_rec python3
 "$make_network" string 100 > "$dir/string.maxpat"
 middle=obj-152
 "$sprung" run "$dir/string.maxpat" --audio --sample $middle --gain 0.5 --duration ${seconds}s \

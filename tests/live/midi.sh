@@ -5,17 +5,7 @@
 set -euo pipefail
 sprung=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in jackd jack_wait jack_lsp jack_connect jack_midiseq jack_midi_dump; do
-    command -v $tool >/dev/null || { echo "FAIL: $tool is missing: install jackd2"; exit 1; }
-done
-dir=$(mktemp -d)
-pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$dir"; }
-trap cleanup EXIT
-export JACK_DEFAULT_SERVER=sprung-midi-$$
-jackd -d dummy -r 48000 -p 256 > "$dir/jackd.txt" 2>&1 &
-pids+=($!)
-jack_wait -w -t 10 > /dev/null 2>&1 || { echo "FAIL: jackd -d dummy did not start:"; cat "$dir/jackd.txt"; exit 1; }
+. "$(dirname "$0")/jack_server.sh" jack_midiseq jack_midi_dump python3
 jack_midi_dump dump > "$dir/dump.txt" 2>/dev/null &
 pids+=($!)
 mkfifo "$dir/lines"
