@@ -25,7 +25,7 @@ jack_wait -w -t 10 > /dev/null 2>&1
 largest=0
 for masses in 100 200 400 800 1600 3200 6400 12800; do
     "$build/examples/make_network" string $masses > "$dir/string.maxpat"
-    line=$("$build/command/sprung" run "$dir/string.maxpat" --audio --sample obj-$((masses + 2)) --gain 0.5 \
+    line=$("$build/command/sprung" run "$dir/string.maxpat" --audio --sample obj-$((masses + 1 + masses / 2 + 1)) --gain 0.5 \
                --duration ${seconds}s 2>&1 >/dev/null | tail -1)
     echo "string of $masses masses, ${seconds} s live: $line"
     case "$line" in "sprung: 0 underruns"*) largest=$masses ;; *) break ;; esac

@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sys/mman.h>
+
 namespace sprung::command {
 namespace {
 
@@ -193,6 +195,13 @@ int run_audio(Runner& runner, LiveQueue& queue, const AudioOptions& options,
             sending = false;
         }
     } unset{queue, sending};
+#if !defined(__SANITIZE_ADDRESS__)
+    // No page of the run's memory is to be fetched from disk, or first
+    // touched, in the callback; without the right to lock, it goes on as it
+    // is. (Not under AddressSanitizer, whose shadow memory is too large to
+    // lock.)
+    mlockall(MCL_CURRENT | MCL_FUTURE);
+#endif
     jack_set_process_callback(client, process, &session);
     jack_set_xrun_callback(client, note_xrun, &session);
     jack_on_shutdown(client, note_shutdown, &session);

@@ -1,6 +1,7 @@
 #include "sprung/live.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace sprung {
 
@@ -46,7 +47,11 @@ bool FrameRenderer::render(std::size_t frames, float* const* channels, std::span
         ++done_;
         // From the start, so that the frames' times do not add up errors.
         const double target = start_ms_ + static_cast<double>(done_) * frame_ms_;
-        runner_.run_for(target - runner_.time());
+        // Most frames fire no clock: their time passes without the loop
+        // over instants.
+        std::optional<double> next = runner_.kernel().next_clock_time();
+        if (next && *next <= target) runner_.run_for(target - runner_.time());
+        else runner_.kernel().advance_to(target);
         for (std::size_t c = 0; c < sources_.size(); ++c)
             channels[c][frame] = static_cast<float>(gain_ * latest_[c]);
     }

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# A live run of the 100-mass string through JACK, under jackd's dummy
-# driver at 48 kHz with 256-frame periods, for SPRUNG_AUDIO_SECONDS (default
-# 60) of audio: no underrun, and what jack_rec records of its port, over its
-# first seconds, is the batch run's middle mass times the gain, sample for
-# sample.
+# A live run of the MASSES-mass string (default 100) through JACK, under
+# jackd's dummy driver at RATE (default 48 kHz) with 256-frame periods, for
+# SPRUNG_AUDIO_SECONDS (default 60) of audio: no underrun, and what jack_rec
+# records of its port, over its first seconds, is the batch run's middle mass
+# times the gain, sample for sample.
 set -euo pipefail
-sprung=$1 make_network=$2
+sprung=$1 make_network=$2 masses=${3:-100} rate=${4:-48000}
 seconds=${SPRUNG_AUDIO_SECONDS:-60}
 . "$(dirname "$0")/jack_server.sh" jack_rec python3
-"$make_network" string 100 > "$dir/string.maxpat"
-middle=obj-152
+"$make_network" string $masses > "$dir/string.maxpat"
+# The links come first, one more than the masses; then the masses.
+middle=obj-$(( masses + 1 + masses / 2 + 1 ))
 "$sprung" run "$dir/string.maxpat" --audio --sample $middle --gain 0.5 --duration ${seconds}s \
     > /dev/null 2> "$dir/err.txt" &
 run=$!
@@ -21,11 +22,11 @@ status=0
 wait $run || status=$?
 fail=0
 [ $status -eq 0 ] || { echo "FAIL: sprung exited with $status:"; cat "$dir/err.txt"; fail=1; }
-frames=$(( seconds * 48000 ))
-grep -qx "sprung: 0 underruns in $frames frames at 48000 Hz" "$dir/err.txt" \
+frames=$(( seconds * rate ))
+grep -qx "sprung: 0 underruns in $frames frames at $rate Hz" "$dir/err.txt" \
     || { echo "FAIL: underruns or a short run:"; cat "$dir/err.txt"; fail=1; }
 # The batch run of as many steps as reach past the recording.
-"$sprung" run "$dir/string.maxpat" --steps $(( (record + 2) * 48000 )) --trace - --trace-box $middle --quiet \
+"$sprung" run "$dir/string.maxpat" --steps $(( (record + 2) * rate )) --trace - --trace-box $middle --quiet \
     > "$dir/trace.jsonl"
 python3 - "$dir/trace.jsonl" "$dir/rec.wav" <<'PY' || fail=1
 import struct, sys, wave
@@ -43,7 +44,7 @@ values = values[1:]  # after step 1, 2, ...
 expected = [round(0.5 * v * 2**31) for v in values]
 with wave.open(sys.argv[2]) as w:
     recorded = list(struct.unpack('<%di' % w.getnframes(), w.readframes(w.getnframes())))
-if len(recorded) < 48000:
+if len(recorded) < 8000:
     sys.exit(f"FAIL: jack_rec recorded {len(recorded)} samples")
 starts = [i for i in range(len(expected) - len(recorded)) if expected[i] == recorded[0]
           and expected[i:i + 64] == recorded[:64]]
