@@ -19,13 +19,13 @@ sleep 1
 "$build/bench/osc_round_trip" 29100 29101 10000
 kill -INT "${pids[0]}"
 export JACK_DEFAULT_SERVER=sprung-bench-$$
-jackd -d dummy -r 48000 -p 256 > "$dir/jackd.txt" 2>&1 &
+nice -n -15 jackd -d dummy -r 48000 -p 256 > "$dir/jackd.txt" 2>&1 &
 pids+=($!)
 jack_wait -w -t 10 > /dev/null 2>&1
 largest=0
 for masses in 100 200 400 800 1600 3200 6400 12800; do
     "$build/examples/make_network" string $masses > "$dir/string.maxpat"
-    line=$("$build/command/sprung" run "$dir/string.maxpat" --audio --sample obj-$((masses + 1 + masses / 2 + 1)) --gain 0.5 \
+    line=$(nice -n -15 "$build/command/sprung" run "$dir/string.maxpat" --audio --sample obj-$((masses + 1 + masses / 2 + 1)) --gain 0.5 \
                --duration ${seconds}s 2>&1 >/dev/null | tail -1)
     echo "string of $masses masses, ${seconds} s live: $line"
     case "$line" in "sprung: 0 underruns"*) largest=$masses ;; *) break ;; esac

@@ -11,7 +11,7 @@ seconds=${SPRUNG_AUDIO_SECONDS:-60}
 "$make_network" string $masses > "$dir/string.maxpat"
 # The links come first, one more than the masses; then the masses.
 middle=obj-$(( masses + 1 + masses / 2 + 1 ))
-"$sprung" run "$dir/string.maxpat" --audio --sample $middle --gain 0.5 --duration ${seconds}s \
+nice -n -15 "$sprung" run "$dir/string.maxpat" --audio --sample $middle --gain 0.5 --duration ${seconds}s \
     > /dev/null 2> "$dir/err.txt" &
 run=$!
 pids+=($run)

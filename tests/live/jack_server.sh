@@ -10,6 +10,8 @@ pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$dir"; }
 trap cleanup EXIT
 export JACK_DEFAULT_SERVER=sprung-test-$$
-jackd -d dummy -r "${rate:-48000}" -p 256 > "$dir/jackd.txt" 2>&1 &
+# Where real-time scheduling is not allowed (a container), a raised
+# priority keeps the server's cycles on time on a busy machine.
+nice -n -15 jackd -d dummy -r "${rate:-48000}" -p 256 > "$dir/jackd.txt" 2>&1 &
 pids+=($!)
 jack_wait -w -t 10 > /dev/null 2>&1 || { echo "FAIL: jackd -d dummy did not start:"; cat "$dir/jackd.txt"; exit 1; }
