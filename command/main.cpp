@@ -166,6 +166,12 @@ int run(const RunArguments& args) {
                 std::cerr << "sprung: --sample " << text << ": " << args.patch << " has no box " << sample.box << '\n';
                 return usage_error;
             }
+            const int outlets = sprung::outlet_count(runner->boxes()[static_cast<std::size_t>(box)].object());
+            if (sample.outlet >= outlets) {
+                std::cerr << "sprung: --sample " << text << ": box " << sample.box << " has " << outlets
+                          << (outlets == 1 ? " outlet" : " outlets") << ", counted from 0\n";
+                return usage_error;
+            }
             sources.push_back({static_cast<std::size_t>(box), sample.outlet, sample.atom});
         }
         if (sends->timed()) {

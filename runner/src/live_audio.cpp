@@ -1,9 +1,50 @@
 #include "sprung/live.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <optional>
 
 namespace sprung {
+
+namespace {
+
+// Sits on a sampled outlet, along a cord of its own, and keeps the latest
+// value that came (an atom of a list): the run's other sends pass it by.
+#pragma pack(push, 2)
+struct t_tap {
+    t_object header;
+    double* value;
+    int32_t atom;
+};
+#pragma pack(pop)
+
+t_class* tap_class;
+constexpr const char* kTapClass = "sprung.tap";
+
+void tap_float(t_tap* x, double value) {
+    if (x->atom == 0) *x->value = value;
+}
+void tap_int(t_tap* x, long value) {
+    if (x->atom == 0) *x->value = static_cast<double>(value);
+}
+void tap_atoms(t_tap* x, t_symbol*, long argc, t_atom* argv) {
+    if (x->atom >= argc) return;
+    const t_atom& atom = argv[x->atom];
+    if (atom.a_type == A_FLOAT || atom.a_type == A_LONG) *x->value = atom_getfloat(&atom);
+}
+void* tap_new() { return newobject(tap_class); }
+
+int tap_main() {
+    setup(&tap_class, (creator_fn)tap_new, nullptr, sizeof(t_tap), nullptr, 0);
+    addfloat((method)tap_float);
+    addint((method)tap_int);
+    addmess((method)tap_atoms, "list", A_GIMME, 0);
+    addmess((method)tap_atoms, "anything", A_GIMME, 0);
+    return 0;
+}
+
+}  // namespace
 
 FrameRenderer::FrameRenderer(Runner& runner, LiveQueue& queue, std::vector<Source> sources, double sample_rate,
                              bool steps_per_frame, float gain, std::uint64_t frames)
@@ -16,19 +57,25 @@ FrameRenderer::FrameRenderer(Runner& runner, LiveQueue& queue, std::vector<Sourc
       steps_per_frame_(steps_per_frame),
       gain_(gain),
       frames_(frames) {
-    runner_.observe_sends([this](const BoxSend& send) {
-        for (std::size_t i = 0; i < sources_.size(); ++i) {
-            const Source& source = sources_[i];
-            if (source.box != send.box || source.outlet != send.outlet) continue;
-            if (send.kind == SendEvent::Kind::float_number || send.kind == SendEvent::Kind::int_number) {
-                if (source.atom == 0) latest_[i] = send.number;
-            } else if (static_cast<std::size_t>(source.atom) < send.atoms.size()) {
-                const t_atom& atom = send.atoms[static_cast<std::size_t>(source.atom)];
-                if (atom.a_type == A_FLOAT) latest_[i] = atom.a_w.w_float;
-                else if (atom.a_type == A_LONG) latest_[i] = static_cast<double>(atom.a_w.w_long);
-            }
-        }
-    });
+    Kernel& kernel = runner_.kernel();
+    kernel.add_builtin_class(kTapClass, tap_main);
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        const Source& source = sources_.at(i);
+        t_object_info* from = runner_.boxes().at(source.box).object();
+        if (source.outlet < 0 || source.outlet >= outlet_count(from))
+            throw std::invalid_argument("box " + std::string(label(from)) + " has no outlet " +
+                                        std::to_string(source.outlet));
+        t_object_info* tap = kernel.create(kTapClass, {});
+        auto* x = reinterpret_cast<t_tap*>(record(tap));
+        x->value = &latest_[i];
+        x->atom = source.atom;
+        kernel.connect(from, source.outlet, tap, 0);
+        taps_.push_back(tap);
+    }
+}
+
+FrameRenderer::~FrameRenderer() {
+    for (t_object_info* tap : taps_) runner_.kernel().destroy(tap);
 }
 
 bool FrameRenderer::render(std::size_t frames, float* const* channels, std::span<const MidiEvent> midi) {

@@ -215,9 +215,13 @@ public:
         int outlet = 0;
         int atom = 0;  // of a list
     };
-    // `frames` in all: the run's end; past it, blocks are silent.
+    // `frames` in all: the run's end; past it, blocks are silent. Throws
+    // std::invalid_argument for an outlet the box does not have.
     FrameRenderer(Runner& runner, LiveQueue& queue, std::vector<Source> sources, double sample_rate,
                   bool steps_per_frame, float gain, std::uint64_t frames);
+    ~FrameRenderer();  // takes its taps off the outlets
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
 
     // A MIDI message from the port, at a frame of the block.
     struct MidiEvent {
@@ -237,6 +241,7 @@ private:
     LiveQueue& queue_;
     std::vector<Source> sources_;
     std::vector<double> latest_;
+    std::vector<t_object_info*> taps_;  // one a source, cords from its outlet
     double frame_ms_;
     double start_ms_ = 0;
     bool steps_per_frame_;
