@@ -6,10 +6,12 @@ sprung_packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev
                  libfmt-dev robin-map-dev liblo-dev libjack-jackd2-dev pkg-config)
 # What the fuzz targets need: clang and its sanitizer and libFuzzer runtimes.
 sprung_fuzz_packages=(clang libclang-rt-14-dev)
-# What only the tests need: the browser that plays the pages back, liblo's
-# oscsend and oscdump, and the JACK server with its example clients
-# (jackd -d dummy, jack_rec, jack_midiseq, jack_midi_dump).
-sprung_test_packages=(chromium liblo-tools jackd2)
+# What only the tests need: the browser that plays the pages back.
+sprung_test_packages=(chromium)
+# What the live tests need: liblo's oscsend and oscdump, and the JACK server
+# with its example clients (jackd -d dummy, jack_rec, jack_midiseq,
+# jack_midi_dump). Without them those tests fail, saying what is missing.
+sprung_live_test_packages=(liblo-tools jackd2)
 
 sprung_require_packages() {
     local missing=() pkg

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 sprung_require_packages
+sprung_require_packages "${sprung_live_test_packages[@]}"
 # The browser test skips itself, saying why, when chromium could not be had.
 sprung_require_packages "${sprung_test_packages[@]}" \
     || echo "warning: could not install ${sprung_test_packages[*]}; the browser test will be skipped" >&2
