@@ -10,7 +10,13 @@ seconds=${SECONDS_LIVE:-10}
 cmake --build "$build" -j 6 --target sprung osc_round_trip make_network > /dev/null
 dir=$(mktemp -d)
 pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$dir"; }
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$dir"
+}
 trap cleanup EXIT
 sed "s/PONG_PORT/29101/; s/UDP_PORT/29103/" tests/live/echo.maxpat > "$dir/echo.maxpat"
 "$build/command/sprung" run "$dir/echo.maxpat" --realtime --duration 600s --osc-in 29100 > /dev/null &
@@ -18,7 +24,7 @@ pids+=($!)
 sleep 1
 "$build/bench/osc_round_trip" 29100 29101 10000
 kill -INT "${pids[0]}"
-export JACK_DEFAULT_SERVER=sprung-bench-$$
+export JACK_DEFAULT_SERVER=sprung-bench
 nice -n -15 jackd -d dummy -r 48000 -p 256 > "$dir/jackd.txt" 2>&1 &
 pids+=($!)
 jack_wait -w -t 10 > /dev/null 2>&1

@@ -7,12 +7,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
 int answered = -1;
 int on_pong(const char*, const char*, lo_arg** argv, int argc, lo_message, void*) {
-    if (argc > 0) answered = argv[0]->i;
+    // Aligned to 4 bytes only: read by copy.
+    if (argc > 0) std::memcpy(&answered, argv[0], sizeof answered);
     return 0;
 }
 }  // namespace

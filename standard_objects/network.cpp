@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -170,19 +171,29 @@ void udpreceive_output(void* context, std::span<const t_atom> items) {
 
 }  // namespace
 
+template <typename Value>
+Value read_arg(const void* arg) {
+    Value value;
+    std::memcpy(&value, arg, sizeof value);
+    return value;
+}
+
 std::size_t osc_items(std::span<LiveAtom, LiveQueue::kMostItems> items, std::string_view address, const char* types,
                       lo_arg** argv, int argc) {
     std::size_t count = 0;
     if (!address.empty()) items[count++] = LiveAtom::of_symbol(address);
     for (int i = 0; i < argc; ++i) {
         if (count == items.size()) return SIZE_MAX;
+        // liblo's arguments lie in the packet, aligned to 4 bytes only: they
+        // are read by copy rather than through the union.
+        const void* arg = argv[i];
         switch (types[i]) {
-        case LO_INT32: items[count++] = LiveAtom::of_int(argv[i]->i); break;
-        case LO_INT64: items[count++] = LiveAtom::of_int(static_cast<long>(argv[i]->h)); break;
-        case LO_FLOAT: items[count++] = LiveAtom::of_float(argv[i]->f); break;
-        case LO_DOUBLE: items[count++] = LiveAtom::of_float(argv[i]->d); break;
+        case LO_INT32: items[count++] = LiveAtom::of_int(read_arg<int32_t>(arg)); break;
+        case LO_INT64: items[count++] = LiveAtom::of_int(static_cast<long>(read_arg<int64_t>(arg))); break;
+        case LO_FLOAT: items[count++] = LiveAtom::of_float(read_arg<float>(arg)); break;
+        case LO_DOUBLE: items[count++] = LiveAtom::of_float(read_arg<double>(arg)); break;
         case LO_STRING:
-        case LO_SYMBOL: items[count++] = LiveAtom::of_symbol(&argv[i]->s); break;
+        case LO_SYMBOL: items[count++] = LiveAtom::of_symbol(static_cast<const char*>(arg)); break;
         case LO_TRUE: items[count++] = LiveAtom::of_int(1); break;
         case LO_FALSE: items[count++] = LiveAtom::of_int(0); break;
         default: break;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -27,10 +28,13 @@ struct Heard {
 
 int note_message(const char* path, const char* types, lo_arg** argv, int argc, lo_message, void* data) {
     std::string text = std::string(path) + " " + types;
+    // The arguments are aligned to 4 bytes only: read by copy.
     for (int i = 0; i < argc; ++i) {
-        if (types[i] == 'i') text += " " + std::to_string(argv[i]->i);
-        else if (types[i] == 'f') text += " " + std::to_string(argv[i]->f);
-        else if (types[i] == 's') text += std::string(" ") + &argv[i]->s;
+        int32_t whole = 0;
+        float number = 0;
+        if (types[i] == 'i') text += " " + std::to_string((std::memcpy(&whole, argv[i], 4), whole));
+        else if (types[i] == 'f') text += " " + std::to_string((std::memcpy(&number, argv[i], 4), number));
+        else if (types[i] == 's') text += std::string(" ") + reinterpret_cast<const char*>(argv[i]);
     }
     static_cast<Heard*>(data)->messages.push_back(text);
     return 0;

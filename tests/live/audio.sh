@@ -7,7 +7,7 @@
 set -euo pipefail
 sprung=$1 make_network=$2 masses=${3:-100} rate=${4:-48000}
 seconds=${SPRUNG_AUDIO_SECONDS:-60}
-. "$(dirname "$0")/jack_server.sh" jack_rec python3
+. "$(dirname "$0")/jack_server.sh" audio jack_rec python3
 "$make_network" string $masses > "$dir/string.maxpat"
 # The links come first, one more than the masses; then the masses.
 middle=obj-$(( masses + 1 + masses / 2 + 1 ))

@@ -5,7 +5,7 @@
 set -euo pipefail
 sprung=$1
 here=$(cd "$(dirname "$0")" && pwd)
-. "$(dirname "$0")/jack_server.sh" jack_midiseq jack_midi_dump python3
+. "$(dirname "$0")/jack_server.sh" midi jack_midiseq jack_midi_dump python3
 jack_midi_dump dump > "$dir/dump.txt" 2>/dev/null &
 pids+=($!)
 mkfifo "$dir/lines"
