@@ -79,6 +79,9 @@ t_class* udpreceive_class;
 
 t_symbol* host_selector;
 t_symbol* port_selector;
+t_symbol* full_packet_selector;
+t_symbol* packet_size_selector;
+t_symbol* queue_size_selector;
 
 int32_t port_number(double value) { return static_cast<int32_t>(value); }
 
@@ -107,6 +110,10 @@ void udpsend_any(t_object* object, const Incoming& in) {
         x->port = port_number(port);
         return udpsend_connect(x);
     }
+    // Settings of the host's that have no meaning here: taken, not sent.
+    if (in.selector == full_packet_selector || in.selector == packet_size_selector ||
+        in.selector == queue_size_selector)
+        return;
     if (!x->address) return;
     // The selector is the address; a word without a leading slash gets one.
     LiveAtom items[LiveQueue::kMostItems];
@@ -156,6 +163,9 @@ void udpsend_free(t_udpsend* x) {
 int udpsend_main() {
     host_selector = gensym("host");
     port_selector = gensym("port");
+    full_packet_selector = gensym("FullPacket");
+    packet_size_selector = gensym("maxpacketsize");
+    queue_size_selector = gensym("maxqueuesize");
     setup(&udpsend_class, (creator_fn)udpsend_new, (method)udpsend_free, sizeof(t_udpsend), nullptr, A_GIMME, 0);
     add_every_message<udpsend_any>();
     return 0;

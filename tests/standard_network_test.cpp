@@ -103,6 +103,7 @@ TEST(Network, UdpsendTypesWhatItSendsAndFollowsHostAndPort) {
     run.runner->send(0, "/foo", items({"1", "2.5", "bar"}));
     run.runner->send_int(0, 5);
     run.runner->send(0, "list", items({"1", "2"}));
+    run.runner->send(0, "maxpacketsize", items({"9000"}));  // a setting, not sent
     run.runner->send(0, "name", items({"x"}));
     run.runner->send(0, "port", items({std::to_string(other)}));
     run.runner->send_bang(0);
