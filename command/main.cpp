@@ -1,13 +1,17 @@
 // The `sprung` command: runs a patch file without the host, or lists the
 // classes it can load.
+#include "audio_run.h"
 #include "help.h"
 #include "console.h"
 #include "creation_arguments.h"
+#include "live_run.h"
 #include "run_outputs.h"
 #include "run_sends.h"
-#include "usage_hints.h"
+#include "sprung/live.h"
 #include "sweep.h"
+#include "usage_hints.h"
 #include "sprung/runner.h"
+#include "standard_objects/network.h"
 
 #include <CLI/CLI.hpp>
 
@@ -34,7 +38,8 @@ struct RunArguments {
     std::string patch;
     long steps = -1;
     std::string duration;
-    bool realtime = false;
+    sprung::command::LiveOptions live;
+    sprung::command::AudioOptions audio;
     bool transport = false;
     std::optional<double> tempo;
     std::string trace;
@@ -78,7 +83,25 @@ int run(const RunArguments& args) {
             return usage_error;
         }
     }
+    // A live run stops cleanly on SIGINT or SIGTERM; the handlers are set
+    // before any output file, whose own handlers then leave them be.
+    const bool live =
+        args.live.realtime || args.live.osc_in || args.live.read_stdin || args.audio.audio || args.audio.midi;
+    if (!args.outputs.samples.empty() && args.outputs.sound.empty() && !args.audio.audio) {
+        std::cerr << "sprung: --sample needs --wav FILE to write, or --audio to sound\n";
+        return usage_error;
+    }
+    if (args.audio.audio && (args.outputs.samples.empty() || !args.outputs.sound.empty() || !args.trace.empty() ||
+                             !args.outputs.page.empty() || !args.outputs.picture.empty())) {
+        std::cerr << "sprung: --audio sounds the --sample channels (give at least one) as it goes; --wav, --trace, "
+                     "--view and --svg are for runs that are not live\n";
+        return usage_error;
+    }
+    if (live) sprung::command::stop_on_signals();
+    sprung::objects::set_listen_address(args.live.listen);
+    sprung::LiveQueue queue;
     sprung::RunnerOptions options;
+    options.live_queue = &queue;
     options.plugin_dirs = search_path(args.plugin_dirs);
     // Before the runner, so that it prints what the runner says as it goes.
     sprung::command::ConsolePrinter console(std::cout, std::cerr);
@@ -126,9 +149,10 @@ int run(const RunArguments& args) {
         });
     }
 
-    // A patch without a clock runs for the time as the host would run it:
-    // loaded, the time passing, closed. Only objects that a step would bang
-    // are worth a word.
+    // A patch without a clock runs for the time as the host would run it
+    // (paced by the wall clock with --realtime, taking messages as they
+    // come): loaded, the time passing, closed. Only objects that a step
+    // would bang are worth a word.
     if (duration && !runner->has_clock() && runner->has_stepped_objects())
         std::cerr << "sprung: --duration " << args.duration << ": " << args.patch
                   << " has no clock (metro, delay, ...), so nothing bangs its masses, links, pushers and gauges; "
@@ -139,9 +163,14 @@ int run(const RunArguments& args) {
     const double amount = by_steps ? (args.steps >= 0 ? args.steps : 1000) : duration.value_or(10000);
     std::optional<sprung::view::RunOutputs> outputs;
     std::optional<sprung::command::ScheduledSends> sends;
+    std::optional<sprung::command::LiveInputs> inputs;
     try {
+        inputs.emplace(*runner, queue, args.live, args.patch);
         sends.emplace(*runner, args.patch, args.sends, sprung::view::RunPlan{amount, by_steps});
-        outputs.emplace(*runner, args.outputs, std::filesystem::path(args.patch).filename().string(),
+        // A live sound's samples go to JACK, not into a recording.
+        sprung::view::OutputOptions recorded = args.outputs;
+        if (args.audio.audio) recorded.samples.clear(), recorded.quiet = true;
+        outputs.emplace(*runner, recorded, std::filesystem::path(args.patch).filename().string(),
                         sprung::view::RunPlan{amount, by_steps});
     } catch (const std::exception& e) {
         std::cerr << "sprung: " << e.what() << '\n';
@@ -149,7 +178,59 @@ int run(const RunArguments& args) {
     }
 
     if (args.transport || args.tempo) runner->start_transport(args.tempo.value_or(120));
-    sends->run(*runner, args.realtime);
+    if (args.audio.audio) {
+        std::vector<sprung::FrameRenderer::Source> sources;
+        for (const std::string& text : args.outputs.samples) {
+            sprung::view::SampleSource sample;
+            try {
+                sample = sprung::view::parse_sample_source(text);
+            } catch (const std::invalid_argument& e) {
+                std::cerr << "sprung: --sample " << text << ": " << e.what() << '\n';
+                return usage_error;
+            }
+            std::ptrdiff_t box = runner->find_box(sample.box);
+            if (box < 0) {
+                std::cerr << "sprung: --sample " << text << ": " << args.patch << " has no box " << sample.box << '\n';
+                return usage_error;
+            }
+            const int outlets = sprung::outlet_count(runner->boxes()[static_cast<std::size_t>(box)].object());
+            if (sample.outlet >= outlets) {
+                std::cerr << "sprung: --sample " << text << ": box " << sample.box << " has " << outlets
+                          << (outlets == 1 ? " outlet" : " outlets") << ", counted from 0\n";
+                return usage_error;
+            }
+            sources.push_back({static_cast<std::size_t>(box), sample.outlet, sample.atom});
+        }
+        if (sends->timed()) {
+            std::cerr << "sprung: --at: an --audio run sends --click and --send right after the load only\n";
+            return usage_error;
+        }
+        sends->start(*runner);
+        int status = sprung::command::run_audio(
+            *runner, queue, args.audio, std::move(sources),
+            {true, by_steps ? std::optional<long>(static_cast<long>(amount)) : std::nullopt,
+             by_steps ? std::nullopt : std::optional<double>(amount)},
+            std::cerr);
+        inputs.reset();
+        runner->close();
+        std::cout.flush();
+        if (status != 0 || runner->failed()) return status != 0 ? status : run_failed;
+        console.finish();
+        return 0;
+    }
+    std::optional<sprung::command::MidiClient> midi;
+    if (args.audio.midi) {
+        try {
+            midi.emplace(queue);
+        } catch (const std::runtime_error& e) {
+            std::cerr << "sprung: " << e.what() << '\n';
+            return run_failed;
+        }
+    }
+    sprung::command::LivePacer pacer(*runner, queue, args.live.realtime, args.outputs.rate, live, args.patch);
+    sends->run(*runner, pacer);
+    midi.reset();
+    inputs.reset();
     runner->close();
     std::cout.flush();
     if (runner->message_bound_reached())
@@ -166,6 +247,11 @@ int run(const RunArguments& args) {
         return run_failed;
     }
     console.finish();
+    if (std::string late = pacer.lateness(by_steps); !late.empty() && !args.outputs.quiet)
+        std::cerr << "sprung: " << late << '\n';
+    if (queue.dropped_full() > 0)
+        std::cerr << "sprung: " << queue.dropped_full() << " messages from outside were dropped: the run's queue of "
+                  << queue.capacity() << " was full\n";
     // What stand-ins took is said even off a terminal: without it the output
     // reads as the whole patch's.
     const sprung::StandInCount stand_ins = runner->stand_ins();
@@ -222,7 +308,9 @@ int main(int argc, char** argv) {
                             "Run the patch's clocks (metro, delay) for TIME of logical time, such as 5s or 250ms")
         ->type_name("TIME")
         ->excludes(steps);
-    run_command->add_flag("--realtime", args.realtime, "Pace the clocks with the wall clock")->excludes(steps);
+    run_command->add_flag("--realtime", args.live.realtime,
+                          "Pace the clocks, or the steps at --rate a second, with the wall clock; a patch without a "
+                          "clock then runs for its --duration too");
     run_command->add_flag("--transport", args.transport,
                           "Run the host's transport from the start, at 120 bpm unless --tempo says; without it, "
                           "tempo-relative times (metro 4n, delay 8nd, 480 ticks) wait until a transport object starts it");
@@ -286,6 +374,8 @@ int main(int argc, char** argv) {
             "BYTES"));
     sprung::view::add_output_options(*run_command, args.outputs);
     sprung::command::add_send_options(*run_command, args.sends);
+    sprung::command::add_live_options(*run_command, args.live);
+    sprung::command::add_audio_options(*run_command, args.audio);
 
     std::vector<std::string> class_dirs;
     CLI::App* classes_command =

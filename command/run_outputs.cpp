@@ -44,16 +44,16 @@ void add_output_options(CLI::App& run, OutputOptions& options) {
                                                               "(WAV, 16 bits, offset removed, peak just under full scale)")
                            ->type_name("FILE");
     CLI::Option* sample = run.add_option("--sample", options.samples,
-                                         "A channel of --wav: the latest value that BOX sent on OUTLET (from 0, "
+                                         "A channel of --wav or --audio: the latest value that BOX sent on OUTLET (from 0, "
                                          "default 0), its atom ATOM (from 0, default 0) (repeatable)")
                               ->type_name("BOX[:OUTLET[:ATOM]]")
-                              ->allow_extra_args(false)
-                              ->needs(wav);
+                              ->allow_extra_args(false);
     wav->needs(sample);
-    run.add_option("--rate", options.rate, "The sample rate of --wav (default 44100)")
+    run.add_option("--rate", options.rate,
+                   "The sample rate of --wav, and the steps a second of a run by steps under --realtime "
+                   "(default 44100)")
         ->type_name("HZ")
-        ->check(CLI::Range(1, 1000000))
-        ->needs(wav);
+        ->check(CLI::Range(1, 1000000));
     run.add_option("--frames", options.frames, "N frames in --view and --svg, evenly spread over the run, the last one kept (default 1000)")
         ->type_name("N")
         ->check(CLI::Range(std::size_t{2}, std::size_t{10000000}));

@@ -1,5 +1,8 @@
 #include "run_sends.h"
 
+#include "live_run.h"
+#include "sprung/live.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -10,16 +13,14 @@
 namespace sprung::command {
 namespace {
 
-template <typename Number>
-std::optional<Number> whole_text_number(std::string_view text) {
-    Number value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// "BOX" or "BOX:INLET".
+// "BOX", "BOX:INLET" or ";NAME".
 void read_box(BoxSendOption& send, std::string_view target) {
+    if (target.starts_with(';')) {
+        send.name_given = true;
+        send.box = std::string(target.substr(1));
+        if (send.box.empty()) throw CLI::ValidationError(send.option, "no name after ';'");
+        return;
+    }
     std::size_t colon = target.rfind(':');
     std::optional<int> inlet;
     if (colon != std::string_view::npos) inlet = whole_text_number<int>(target.substr(colon + 1));
@@ -28,6 +29,7 @@ void read_box(BoxSendOption& send, std::string_view target) {
         throw CLI::ValidationError(send.option, "expected BOX or BOX:INLET, the inlet a number from 0");
     send.box = std::string(inlet ? target.substr(0, colon) : target);
     send.inlet = inlet.value_or(0);
+    send.inlet_given = inlet.has_value();
     if (send.box.empty()) throw CLI::ValidationError(send.option, "no box id before the inlet");
 }
 
@@ -37,6 +39,22 @@ std::string moment_text(const view::RunPlan& plan) {
     ms.erase(ms.find_last_not_of('0') + 1);
     if (ms.back() == '.') ms.pop_back();
     return ms + "ms";
+}
+
+// Whether `receive NAME` objects, or an object bound to NAME (a named mass),
+// would take a message sent to NAME.
+bool has_receivers(const Runner& runner, const std::string& name) {
+    if (gensym(name.c_str())->s_thing) return true;
+    for (const PatchBox& box : runner.boxes()) {
+        if (box.class_name() != "receive" && box.class_name() != "r") continue;
+        std::string_view text = box.text();
+        std::size_t space = text.find_first_of(" \t");
+        if (space == std::string_view::npos) continue;
+        text.remove_prefix(space);
+        text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+        if (text.substr(0, text.find_first_of(" \t")) == name) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -80,12 +98,13 @@ void add_send_options(CLI::App& run, std::vector<BoxSendOption>& sends) {
                send.option = "--send " + text;
                std::size_t equals = text.find('=');
                if (equals == std::string::npos)
-                   throw CLI::ValidationError(send.option, "expected BOX[:INLET]=MESSAGE");
+                   throw CLI::ValidationError(send.option, "expected BOX[:INLET]=MESSAGE or NAME=MESSAGE");
                read_box(send, std::string_view(text).substr(0, equals));
                send.message = text.substr(equals + 1);
            },
-           "Send MESSAGE, written as in a message box (5, 0.5, 1 2 3, set 4, bang), to BOX at INLET: right after "
-           "the load, or at the --at that follows (repeatable)")
+           "Send MESSAGE, written as in a message box (5, 0.5, 1 2 3, set 4, bang), to BOX at INLET, or to the "
+           "receive objects of NAME when no box has that id (;NAME always a name): right after the load, or at "
+           "the --at that follows (repeatable)")
         ->type_name("BOX[:INLET]=MESSAGE")
         ->trigger_on_parse()
         ->allow_extra_args(false);
@@ -114,15 +133,25 @@ ScheduledSends::ScheduledSends(const Runner& runner, std::string_view patch, std
                                view::RunPlan plan)
     : plan_(plan) {
     for (const BoxSendOption& send : sends) {
-        std::ptrdiff_t box = runner.find_box(send.box);
-        if (box < 0)
-            throw std::invalid_argument(send.option + ": " + std::string(patch) + " has no box " + send.box);
-        const PatchBox& target = runner.boxes()[static_cast<std::size_t>(box)];
-        int inlets = inlet_count(target.object());
-        if (send.inlet >= inlets)
-            throw std::invalid_argument(send.option + ": box " + send.box + " (" + std::string(target.class_name()) + ") has " +
-                                        std::to_string(inlets) + (inlets == 1 ? " inlet" : " inlets") +
-                                        ", counted from 0");
+        std::ptrdiff_t box = send.name_given ? -1 : runner.find_box(send.box);
+        const bool named = !send.inlet_given && !send.message.empty() && has_receivers(runner, send.box);
+        if (box >= 0 && named)
+            throw std::invalid_argument(send.option + ": " + send.box + " is both a box id and a name that " +
+                                        std::string(patch) + " receives; write " + send.box + ":0=" +
+                                        send.message + " for the box or ;" + send.box + "=" + send.message +
+                                        " for the name");
+        if (box < 0 && !(named || (send.name_given && has_receivers(runner, send.box))))
+            throw std::invalid_argument(send.option + ": " + std::string(patch) + " has no box " + send.box +
+                                        (send.inlet_given || !send.option.starts_with("--send") ? std::string()
+                                                                                 : " and nothing receives that name"));
+        if (box >= 0) {
+            const PatchBox& target = runner.boxes()[static_cast<std::size_t>(box)];
+            int inlets = inlet_count(target.object());
+            if (send.inlet >= inlets)
+                throw std::invalid_argument(send.option + ": box " + send.box + " (" + std::string(target.class_name()) +
+                                            ") has " + std::to_string(inlets) + (inlets == 1 ? " inlet" : " inlets") +
+                                            ", counted from 0");
+        }
         if (plan.in_steps && send.time)
             throw std::invalid_argument(send.option + ": this run goes by steps; give --at a step number");
         if (!plan.in_steps && send.step)
@@ -131,7 +160,9 @@ ScheduledSends::ScheduledSends(const Runner& runner, std::string_view patch, std
         double moment = send.step ? static_cast<double>(*send.step) : send.time.value_or(0);
         if (moment > plan.amount)
             throw std::invalid_argument(send.option + ": the run ends at " + moment_text(plan));
-        sends_.push_back({static_cast<std::size_t>(box), send.inlet, parse_atoms(send.message), moment});
+        t_symbol* name = box < 0 ? gensym(send.box.c_str()) : nullptr;
+        sends_.push_back({name, static_cast<std::size_t>(std::max<std::ptrdiff_t>(box, 0)), send.inlet,
+                          parse_atoms(send.message), moment});
     }
     std::stable_sort(sends_.begin(), sends_.end(),
                      [](const Pending& a, const Pending& b) { return a.moment < b.moment; });
@@ -141,12 +172,28 @@ ScheduledSends::ScheduledSends(const Runner& runner, std::string_view patch, std
 // a float, several starting with a number a list, a leading word the
 // message's name.
 void ScheduledSends::send(Runner& runner, const Pending& pending) const {
-    runner.send_items(pending.box, pending.message, pending.inlet);
+    if (pending.name) {
+        send_items_to_name(runner.kernel(), pending.name, pending.message);
+        return;
+    }
+    send_items(runner.kernel(), runner.boxes()[pending.box].object(), pending.inlet, pending.message);
 }
 
-void ScheduledSends::run(Runner& runner, bool realtime) {
+void ScheduledSends::start(Runner& runner) {
     runner.load();
-    auto next = sends_.begin();
+    for (started_ = 0; started_ < sends_.size() && sends_[started_].moment <= 0 && !runner.failed(); ++started_) {
+        send(runner, sends_[started_]);
+        runner.kernel().advance_to(runner.time());
+    }
+}
+
+bool ScheduledSends::timed() const {
+    return std::any_of(sends_.begin(), sends_.end(), [](const Pending& p) { return p.moment > 0; });
+}
+
+void ScheduledSends::run(Runner& runner, LivePacer& pacer) {
+    start(runner);
+    auto next = sends_.begin() + static_cast<std::ptrdiff_t>(started_);
     // Each send is an event of its own: what it leaves waiting for the end of
     // the event (defer, delay 0) runs before the next.
     auto send_due = [&](double moment) {
@@ -155,9 +202,10 @@ void ScheduledSends::run(Runner& runner, bool realtime) {
             runner.kernel().advance_to(runner.time());
         }
     };
-    send_due(0);
+    pacer.start();
     if (plan_.in_steps) {
         for (long step = 1; step <= static_cast<long>(plan_.amount) && !runner.failed(); ++step) {
+            if (!pacer.before_step(step)) return;
             runner.step();
             send_due(static_cast<double>(step));
         }
@@ -165,10 +213,10 @@ void ScheduledSends::run(Runner& runner, bool realtime) {
     }
     const double start = runner.time();
     for (; next != sends_.end() && !runner.failed();) {
-        runner.run_for(start + next->moment - runner.time(), realtime);
+        if (!pacer.run_until(start + next->moment)) return;
         send_due(next->moment);
     }
-    if (!runner.failed()) runner.run_for(start + plan_.amount - runner.time(), realtime);
+    if (!runner.failed()) pacer.run_until(start + plan_.amount);
 }
 
 }  // namespace sprung::command

@@ -6,6 +6,7 @@
 #include "run_outputs.h"
 #include "sprung/runner.h"
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,14 +18,27 @@ class App;
 
 namespace sprung::command {
 
+// The number that is the whole of `text`, or none.
+template <typename Number>
+std::optional<Number> whole_text_number(std::string_view text) {
+    Number value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 // "5s", "1.5s" or "250ms" as milliseconds.
 std::optional<double> parse_duration(std::string_view text);
+
+class LivePacer;
 
 // One --click or --send as given.
 struct BoxSendOption {
     std::string option;  // "--click obj-3:1", for error lines
-    std::string box;
+    std::string box;     // or a name that receive objects listen to
     int inlet = 0;
+    bool inlet_given = false;  // BOX:INLET names a box, never a name
+    bool name_given = false;   // ;NAME names a name, never a box
     std::string message;  // in box-text form; empty for a click, a bang
     // When: right after the load when neither is set; else after step N, or
     // once the clocks due by a logical time have fired.
@@ -46,12 +60,19 @@ public:
                    view::RunPlan plan);
 
     // Loads the patch and runs it for the plan, making each send at its
-    // moment, in the order given among sends at the same moment. Stops when
-    // the run fails.
-    void run(Runner& runner, bool realtime);
+    // moment, in the order given among sends at the same moment, paced and
+    // fed from outside by `pacer`. Stops when the run fails or the pacer
+    // says to stop.
+    void run(Runner& runner, LivePacer& pacer);
+    // Loads the patch and makes the sends of moment 0 only, for a run that
+    // goes on elsewhere (by the frames of --audio).
+    void start(Runner& runner);
+    // Whether some send waits for a later moment.
+    bool timed() const;
 
 private:
     struct Pending {
+        t_symbol* name;  // null for a box
         std::size_t box;
         int inlet;
         std::vector<t_atom> message;
@@ -60,6 +81,7 @@ private:
     void send(Runner& runner, const Pending& pending) const;
 
     std::vector<Pending> sends_;  // by moment
+    std::size_t started_ = 0;     // made by start()
     view::RunPlan plan_;
 };
 

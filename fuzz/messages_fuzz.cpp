@@ -40,7 +40,10 @@ std::vector<FuzzClass> family_classes() {
         for (const std::string& name : kernel.available_classes()) {
             bool plugin = false;
             for (const auto& dir : kernel.plugin_dirs()) plugin = plugin || std::filesystem::exists(dir / (name + ".so"));
-            if (!plugin) names.push_back(name);
+            // What reaches the network (a fuzzed host name is a name lookup)
+            // is left to the live tests.
+            const bool network = name == "udpsend" || name == "udpreceive";
+            if (!plugin && !network) names.push_back(name);
         }
     }
     std::vector<FuzzClass> found;

@@ -4,12 +4,16 @@
 sprung_packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev
                  nlohmann-json3-dev libsndfile1-dev libcli11-dev libexpat1-dev dpkg-dev
                  libfmt-dev robin-map-dev help2man libpcre2-dev pkg-config
-                 pybind11-dev python3-dev python3-numpy)
+                 pybind11-dev python3-dev python3-numpy liblo-dev libjack-jackd2-dev)
 # What the fuzz targets need: clang and its sanitizer and libFuzzer runtimes.
 sprung_fuzz_packages=(clang libclang-rt-14-dev)
 # What only the tests need: the browser that plays the pages back, and the
 # Python module's tests (pytest, a Dask cluster, the examples' plots).
 sprung_test_packages=(chromium python3-pytest python3-distributed python3-matplotlib)
+# What the live tests need: liblo's oscsend and oscdump, and the JACK server
+# with its example clients (jackd -d dummy, jack_rec, jack_midiseq,
+# jack_midi_dump). Without them those tests fail, saying what is missing.
+sprung_live_test_packages=(liblo-tools jackd2)
 
 sprung_require_packages() {
     local missing=() pkg

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
 sprung_require_packages
+sprung_require_packages "${sprung_live_test_packages[@]}"
 # The browser test skips itself, saying why, when chromium could not be had;
 # the Python tests are left out without pytest.
 sprung_require_packages "${sprung_test_packages[@]}" \

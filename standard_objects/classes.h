@@ -16,7 +16,8 @@ struct ClassEntry {
 
 std::span<const ClassEntry> timing_classes();      // metro, delay, pipe, speedlim, line, timer
 std::span<const ClassEntry> control_classes();     // loadbang, loadmess, closebang, bangbang, defer...
-std::span<const ClassEntry> midi_classes();        // makenote, stripnote, midiparse, midiformat, notein...
+std::span<const ClassEntry> midi_classes();        // makenote, stripnote, midiparse, midiformat
+std::span<const ClassEntry> midi_device_classes(); // notein, ctlin, noteout, midiin, key, mousestate, ...
 std::span<const ClassEntry> interface_classes();   // button, toggle, led, number, flonum, textbutton, ubutton
 std::span<const ClassEntry> slider_classes();      // slider, dial, kslider, nslider, multislider
 std::span<const ClassEntry> value_box_classes();   // umenu, radiogroup, matrixctrl, function, attrui
@@ -44,5 +45,6 @@ std::span<const ClassEntry> beat_classes();        // tempo, clocker, timepoint,
 std::span<const ClassEntry> vexpr_classes();       // vexpr
 std::span<const ClassEntry> sequencer_classes();   // seq
 std::span<const ClassEntry> quiet_box_classes();   // live.step, live.arrows, bgcolor, pcontrol, serial, hi...
+std::span<const ClassEntry> network_classes();     // udpsend, udpreceive
 
 }  // namespace sprung::objects

@@ -10,13 +10,13 @@ namespace sprung {
 void register_standard_objects(Kernel& kernel) {
     using namespace objects;
     set_transport({});
-    for (auto classes : {timing_classes(), control_classes(), midi_classes(), interface_classes(),
+    for (auto classes : {timing_classes(), control_classes(), midi_classes(), midi_device_classes(), interface_classes(),
                          message_box_classes(), routing_classes(), list_classes(), counting_classes(), number_classes(), math_classes(),
                          random_classes(), zl_classes(), storage_classes(), text_classes(), slider_classes(),
                          value_box_classes(), live_classes(), preset_classes(),
                          expr_classes(), table_classes(), note_bookkeeping_classes(), range_classes(),
                          distribution_classes(), character_classes(), beat_classes(), vexpr_classes(),
-                         sequencer_classes(), quiet_box_classes()})
+                         sequencer_classes(), quiet_box_classes(), network_classes()})
         for (const ClassEntry& entry : classes) kernel.add_builtin_class(entry.name, entry.entry);
 }
 

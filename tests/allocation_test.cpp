@@ -6,6 +6,7 @@
 
 #include "harness.h"
 #include "networks.h"
+#include "sprung/live.h"
 #include "sprung/runner.h"
 #include "standard_objects/standard_objects.h"
 
@@ -319,4 +320,55 @@ TEST(Allocation, TimingObjectsAllocateNothingPerMessage) {
         EXPECT_EQ(allocations - before, 0) << text;
         EXPECT_TRUE(h.take_console().empty()) << text;
     }
+}
+
+// Messages from outside, queued and drained between steps, allocate nothing
+// on the run's side once their symbols exist; nor on the producer's side.
+TEST(Allocation, LiveMessagesAllocateNothingOnceQueued) {
+    auto runner = sprung::Runner::from_text(
+        R"({"patcher":{"boxes":[
+            {"box":{"id":"r","maxclass":"newobj","text":"r strike"}},
+            {"box":{"id":"f","maxclass":"newobj","text":"f"}}],
+          "lines":[{"patchline":{"source":["r",0],"destination":["f",0]}}]}})",
+        "live.maxpat", {sprung::default_plugin_dirs(), [](const sprung::ConsoleLine&) {}});
+    sprung::LiveQueue queue(256);
+    const sprung::LiveAtom named[] = {sprung::LiveAtom::of_symbol("set"), sprung::LiveAtom::of_float(2.5)};
+    const sprung::LiveAtom number[] = {sprung::LiveAtom::of_float(0.5)};
+    auto round = [&] {
+        for (int i = 0; i < 50; ++i) {
+            queue.push_to_name("strike", number);
+            queue.push_to_name("strike", named);
+            queue.push_to_box(1, 0, number);
+        }
+        queue.drain(*runner);
+        runner->step();
+    };
+    runner->load();
+    round();
+    long before = allocations;
+    for (int i = 0; i < 20; ++i) round();
+    EXPECT_EQ(allocations - before, 0);
+}
+
+// What an audio callback runs: blocks of frames, each a step and a frame's
+// time, with messages from outside drained at each block, allocate nothing.
+TEST(Allocation, AudioBlocksAllocateNothing) {
+    const RunnerNetwork network = runner_networks().front();
+    auto runner = sprung::Runner::from_text(network.patch, network.name,
+                                            {sprung::default_plugin_dirs(), [](const sprung::ConsoleLine&) {}});
+    sprung::LiveQueue queue(64);
+    sprung::FrameRenderer renderer(*runner, queue, {{0, 0, 0}, {runner->boxes().size() - 1, 0, 0}}, 48000, true,
+                                   0.5f, 100000);
+    std::vector<float> left(256), right(256);
+    float* channels[] = {left.data(), right.data()};
+    const sprung::LiveAtom strike[] = {sprung::LiveAtom::of_symbol("bang")};
+    runner->load();
+    renderer.render(256, channels);
+    long before = allocations;
+    for (int block = 0; block < 100; ++block) {
+        queue.push_to_box(0, 0, strike);
+        EXPECT_TRUE(renderer.render(256, channels));
+    }
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(renderer.frames_done(), 101u * 256);
 }

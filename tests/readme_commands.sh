@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README stays true: each command it shows for a built tree (the
-# indented lines that start with build/ or chromium) runs as written and
+# indented lines that start with build/ or chromium, with their
+# continuation lines) runs as written and
 # exits 0, the usage block names every option of `sprung run`, and the
 # ctest line it gives finds the tests it names.
 # Usage: readme_commands.sh BUILD_DIR SOURCE_DIR [sanitized]
@@ -21,6 +22,12 @@ while IFS= read -r line; do
         echo "skipped (no chromium here): $command"
         continue
     fi
+    # A live sound needs a JACK server, which the live tests start and stop
+    # themselves.
+    if [[ $command == *" --audio"* ]]; then
+        echo "skipped (needs a JACK server; the live tests run it): $command"
+        continue
+    fi
     # The sweep runs the Python module, which a sanitizer build's loads only
     # into a Python started with the sanitizer's runtime preloaded.
     if [[ $command == *" sweep "* && -n $sanitized ]]; then
@@ -33,7 +40,8 @@ while IFS= read -r line; do
         failed=1
     fi
     ran=$((ran + 1))
-done < <(grep -E '^    (build/|chromium )' "$readme")
+done < <(awk '/\\$/ { sub(/\\$/, ""); held = held $0; next } { print held $0; held = "" }' "$readme" \
+             | sed -E 's/  +/ /g; s/^ (build|chromium)/    \1/' | grep -E '^    (build/|chromium )')
 [ "$ran" -gt 0 ] || { echo "found no commands in $readme" >&2; exit 1; }
 
 usage=$(awk '/^    sprung run PATCH/,/^    sprung --help/' "$readme")

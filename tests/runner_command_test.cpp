@@ -118,13 +118,15 @@ TEST_F(SprungCommand, UsageErrorsExitWithTwo) {
         {"run"},
         {"run", "p.maxpat", "--steps", "3", "--duration", "1s"},
         {"run", "p.maxpat", "--steps", "-1"},
-        {"run", "p.maxpat", "--steps", "3", "--realtime"},
         {"run", "p.maxpat", "--duration", "5"},
         {"run", "p.maxpat", "--duration", "fast"},
         {"run", "p.maxpat", "--trace-box", "m"},
         {"run", "p.maxpat", "--plugins", "no-such-folder"},
         {"run", "p.maxpat", "--trace", "t.jsonl", "--trace-box", "nobox"},
         {"run", "p.maxpat", "--trace", "no-such-folder/t.jsonl"},
+        {"run", "p.maxpat", "--watch", "m"},
+        {"run", "p.maxpat", "--osc-in", "70000"},
+        {"run", "p.maxpat", "--osc-out", "no-port", "--watch", "m"},
     };
     for (const auto& args : cases) {
         CommandResult result = sprung(args);
@@ -471,4 +473,36 @@ TEST_F(SprungCommand, ClassesListsEveryClassWithInletsOutletsAndMessages) {
     for (const char* name : {"\nbody2D - ", "\nspring3D - ", "\npushBall3D - ", "\nprobeTube3D - ", "\nmetro (",
                              "\nt (", "\nmessage ("})
         EXPECT_NE(result.out.find(name), std::string::npos) << name;
+}
+
+// --send NAME=MESSAGE reaches the receive objects of NAME when no box has
+// that id; a name that is also a box id is refused, saying how to choose.
+TEST_F(SprungCommand, SendReachesNamedReceiversAndRefusesANameThatIsAlsoABox) {
+    PatchText patch;
+    patch.object("r", "r go").object("show", "print go").cord("r", 0, "show", 0);
+    patch.object("both", "r both").object("show2", "print both").cord("both", 0, "show2", 0);
+    write_text(dir / "named.maxpat", patch.text());
+    struct Case {
+        std::vector<std::string> sends;
+        int status;
+        std::string out, err;
+    };
+    const std::vector<Case> cases = {
+        {{"go=5"}, 0, "go: 5\n", ""},
+        {{"go=set 1 2", ";go=bang"}, 0, "go: set 1 2\ngo: bang\n", ""},
+        {{";both=7"}, 0, "both: 7\n", ""},
+        {{"both=7"}, 2, "",
+         "sprung: --send both=7: both is both a box id and a name that named.maxpat receives; write both:0=7 for "
+         "the box or ;both=7 for the name\n"},
+        {{"nobody=1"}, 2, "", "sprung: --send nobody=1: named.maxpat has no box nobody and nothing receives that name\n"},
+        {{"go:0=1"}, 2, "", "sprung: --send go:0=1: named.maxpat has no box go\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"run", "named.maxpat", "--steps", "1"};
+        for (const std::string& send : c.sends) args.insert(args.end(), {"--send", send});
+        CommandResult result = sprung(args);
+        EXPECT_EQ(result.status, c.status) << c.sends[0];
+        EXPECT_EQ(result.out, c.out) << c.sends[0];
+        EXPECT_EQ(result.err, c.err) << c.sends[0];
+    }
 }

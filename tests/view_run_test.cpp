@@ -259,7 +259,7 @@ TEST(ViewCommand, BadOutputOptionsStopBeforeTheRunAndWriteNothing) {
         {{"--wav", "s.wav", "--sample", "obj-14:7"}, "sprung: obj-14:7: mass has 3 outlets, counted from 0\n"},
         {{"--wav", "s.wav", "--sample", "obj-14:x"}, "sprung: obj-14:x: the outlet must be a whole number from 0\n"},
         {{"--wav", "s.wav"}, "--wav requires --sample"},
-        {{"--sample", "obj-14"}, "--sample requires --wav"},
+        {{"--sample", "obj-14"}, "sprung: --sample needs --wav FILE to write, or --audio to sound"},
         {{"--view", "missing/page.html", "--svg", "s.svg"}, "sprung: cannot write missing/page.html"},
         {{"--svg", "s.svg", "--frames", "1"}, "--frames"},
     };

@@ -1,4 +1,5 @@
 #include "sprung/runner.h"
+#include "sprung/live.h"
 
 #include "runner_impl.h"
 #include "standard_objects/standard_objects.h"
@@ -205,37 +206,18 @@ bool Runner::send_to_name(std::string_view name, std::string_view message, std::
                                       atoms);
 }
 
-namespace {
-
-// The words of a message box as the message they make: none is a bang, a
-// first word its name, several numbers a list.
-std::pair<t_symbol*, std::span<const t_atom>> message_of(std::span<const t_atom> items) {
-    if (items.empty()) return {gensym("bang"), {}};
-    if (items[0].a_type == A_SYM) return {atom_getsym(&items[0]), items.subspan(1)};
-    if (items.size() > 1) return {gensym("list"), items};
-    return {gensym(items[0].a_type == A_FLOAT ? "float" : "int"), items};
-}
-
-}  // namespace
-
 bool Runner::send_to(std::string_view name, std::string_view message, std::span<const t_atom> atoms) {
     return send_to_name(name, message, atoms);
 }
 
 bool Runner::send_to(std::string_view name, std::string_view text) {
-    const std::vector<t_atom> items = parse_atoms(text);
-    auto [message, atoms] = message_of(items);
-    const bool reached = impl_->kernel.send_to_name(gensym(std::string(name).c_str()), message, atoms);
+    const bool reached = send_items_to_name(impl_->kernel, gensym(std::string(name).c_str()), parse_atoms(text));
     impl_->finish_instant();
     return reached;
 }
 
 void Runner::send_items(std::size_t box, std::span<const t_atom> items, int inlet) {
-    if (items.size() == 1 && items[0].a_type == A_FLOAT) return send_float(box, atom_getfloat(&items[0]), inlet);
-    if (items.size() == 1 && items[0].a_type == A_LONG) return send_int(box, atom_getlong(&items[0]), inlet);
-    if (items.empty()) return send_bang(box, inlet);
-    auto [message, atoms] = message_of(items);
-    impl_->kernel.send(impl_->boxes.at(box).object(), inlet, message, atoms);
+    sprung::send_items(impl_->kernel, impl_->boxes.at(box).object(), inlet, items);
 }
 
 void Runner::send_text(std::size_t box, std::string_view text, int inlet) {

@@ -2,6 +2,7 @@
 // boxes, joining cords, load order) and the public API in runner.cpp.
 #pragma once
 
+#include "sprung/live.h"
 #include "sprung/runner.h"
 
 #include "embedding.h"
@@ -34,6 +35,7 @@ struct Runner::Impl {
           abstraction_dirs(options.abstraction_dirs),
           console_sink(options.console),
           kernel(options.plugin_dirs),
+          live_registration(kernel, options.live_queue),
           max_messages(options.max_messages),
           make_stand_ins(options.stand_ins),
           budget(options.max_objects) {
@@ -60,6 +62,13 @@ struct Runner::Impl {
     // as they are destroyed.
     std::unique_ptr<Embedding> embedding;
     Kernel kernel;
+    // Made known before loading, so that objects that listen (udpreceive)
+    // find it as they are made; forgotten before the kernel goes.
+    struct LiveRegistration {
+        const Kernel* kernel;
+        LiveRegistration(const Kernel& owner, LiveQueue* queue) : kernel(&owner) { set_live_queue(kernel, queue); }
+        ~LiveRegistration() { set_live_queue(kernel, nullptr); }
+    } live_registration;
     // The boxes' own texts; their ids are their objects' labels.
     TextStore box_texts;
     std::deque<PatchBox> boxes;

@@ -25,6 +25,8 @@
 
 namespace sprung {
 
+class LiveQueue;  // sprung/live.h
+
 // A patch that cannot be loaded. The text is one line that names the file
 // and what to fix. Nothing ran.
 class PatchError : public std::runtime_error {
@@ -118,6 +120,10 @@ struct RunnerOptions {
     // bpatcher files, arguments, labels) is refused: a small file cannot
     // take the machine's memory.
     std::uint64_t max_objects = default_max_objects;
+    // Messages from other threads (OSC, MIDI, standard input) that objects
+    // made in this run (udpreceive) put here; the caller drains it between
+    // steps (LiveQueue::drain). Unset: such objects receive nothing.
+    LiveQueue* live_queue = nullptr;
 };
 
 // The stand-ins of a run, and the messages they took.
