@@ -91,7 +91,13 @@ void dispatch_int(t_object* record, double number);
 
 // The class record that `setup` fills the slot with.
 struct host_class {
+    // Gives the slot to the same class of another kernel, if one is alive.
+    ~host_class();
     sprung::Kernel* kernel = nullptr;  // whose objects are of this class
+    // The plug-in's slot that setup filled. Kernels that load the same code
+    // share its slots: the slot holds the class of the kernel that set it up
+    // last, and newobject finds its own kernel's class from it.
+    t_class** slot = nullptr;
     std::string name;
     t_symbol* symbol = nullptr;  // of the name, handed to the creator
     creator_fn creator = nullptr;
@@ -130,6 +136,9 @@ struct Inlet {
     Kind kind() const;
 };
 static_assert(sizeof(Inlet) <= 24);
+
+// Fills a plug-in's class slot with a class just set up, for its kernel.
+void fill_class_slot(t_class** slot, host_class* cls);
 
 // The marker classes of extra inlets, one for each kind.
 t_class* inlet_marker_class(Inlet::Kind kind);
@@ -282,13 +291,16 @@ static_assert(sizeof(host_object_info) <= 16);
 
 namespace sprung {
 
-// The kernel that outlets send through: the one whose entry point runs
-// (see SendingThrough), else the newest kernel still alive. Hidden, so that
-// a send reads it with one load.
-[[gnu::visibility("hidden")]] extern Kernel::Impl* sending_kernel;
+// The kernel that this thread's host operations act on and outlets send
+// through: the one whose entry point runs (see SendingThrough), else the
+// newest kernel made on this thread that is still alive. One per thread, so
+// that kernels on different threads never meet; hidden and in the initial
+// TLS block, so that a send reads it with one load.
+extern thread_local Kernel::Impl* sending_kernel [[gnu::visibility("hidden"), gnu::tls_model("initial-exec")]];
 
-// Makes a kernel the one outlets send through while one of its entry points
-// runs (anything that may run a handler), and the one before it again after.
+// Makes a kernel the one that host operations act on and outlets send
+// through while one of its entry points runs (anything that may run a
+// plug-in's code), and the one before it again after.
 // Once no delivery is under way, no send can be owed the cords connected
 // during one.
 class SendingThrough {
@@ -334,6 +346,19 @@ struct Kernel::Impl {
     void forget_object(const t_object_info* object);
     host_class* class_being_set_up = nullptr;
     std::string loading_name;
+    // This kernel's class of each slot that setup filled (see host_class::slot).
+    std::unordered_map<t_class**, host_class*> class_of_slot;
+    // What code outside the kernel keeps for it (see Kernel::local_state).
+    struct LocalState {
+        const void* key;
+        void* state;
+        void (*destroy)(void*);
+    };
+    std::vector<LocalState> local_states;
+    // The class of this kernel that a slot's class stands for: itself when
+    // it is this kernel's, else this kernel's class of the same slot; null
+    // when this kernel has none.
+    host_class* class_in_slot(const host_class* filled);
 
     std::function<void(const ConsoleLine&)> console_sink;
     std::vector<ConsoleLine> console_lines;

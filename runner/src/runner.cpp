@@ -73,7 +73,7 @@ struct Runner::Impl {
         if (options.max_depth > 0) kernel.set_max_depth(options.max_depth);
         kernel.set_message_budget(options.max_messages);
         register_standard_objects(kernel);
-        seed_random_draws(options.seed);
+        seed_random_draws(kernel, options.seed);
     }
 
     std::string source;
@@ -677,7 +677,7 @@ void Runner::step() {
     im.tick();
 }
 
-void Runner::start_transport(double tempo) { set_transport(Transport{true, tempo}); }
+void Runner::start_transport(double tempo) { set_transport(impl_->kernel, Transport{true, tempo}); }
 
 bool Runner::has_clock() const { return impl_->kernel.has_clocks(); }
 
