@@ -4,6 +4,7 @@
 #include "common/random_source.h"
 #include "common/set_field.h"
 #include "common/space_geometry.h"
+#include "common/described.h"
 
 #include <cmath>
 
@@ -372,4 +373,10 @@ HOST_EXPORT int main(void) {
     velocity3D_symbol = gensym("velocity3D");
     force3D_symbol = gensym("force3D");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_MASSES, SPRUNG_SHOWN_AS_MASS, 3);
+    return &description;
 }

@@ -1,6 +1,7 @@
 #include "mass/mass.h"
 
 #include "common/set_field.h"
+#include "common/described.h"
 
 using sprung::set_field;
 
@@ -79,4 +80,10 @@ HOST_EXPORT int main(void) {
     addmess((method)set_field<t_mass, &t_mass::Xmax>, "setXmax", A_DEFFLOAT, 0);
     addmess((method)mass_loadbang, "loadbang", 0);
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_MASSES, SPRUNG_SHOWN_AS_MASS, 1);
+    return &description;
 }

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -115,6 +116,9 @@ struct host_class {
     const sprung::Method* list_method = nullptr;
     std::vector<t_symbol*> message_order;
     std::array<method, sprung::kMaxFloatInlets + 1> float_inlets{};  // addftx, by inlet number
+    // What the plug-in tells of the class beyond the host operations, if it
+    // declares it (see sprung/class_description.h).
+    std::optional<sprung_class_description> description;
     // What a bang, a float and an int call, read by every delivery.
     sprung::BangCall on_bang = sprung::dispatch_bang;
     sprung::NumberCall on_float = sprung::dispatch_float;
@@ -469,6 +473,8 @@ struct Kernel::Impl {
     }
 
     host_class* require(std::string_view name);
+    // The description a plug-in exports, when it is one this kernel reads.
+    void read_description(host_class& cls, void* library);
     void run_entry(const std::string& name, int (*entry)());
     // By inlet number, for the kernel's own sends.
     template <Message::Kind kind>

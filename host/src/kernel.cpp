@@ -264,10 +264,47 @@ host_class* Kernel::Impl::require(std::string_view name) {
         }
         libraries.push_back(library);
         run_entry(text, entry);
+        if (auto made = classes.find(name); made != classes.end()) read_description(*made->second, library);
     }
     auto found = classes.find(name);
     if (found == classes.end()) throw KernelError("class \"" + text + "\" did not register itself");
     return found->second.get();
+}
+
+namespace {
+
+// What is wrong with a description, or nothing.
+std::string description_fault(const sprung_class_description& d) {
+    if (d.version != SPRUNG_CLASS_DESCRIPTION_VERSION)
+        return "is of version " + std::to_string(d.version) + "; this host reads version " +
+               std::to_string(SPRUNG_CLASS_DESCRIPTION_VERSION);
+    if (d.step_phase < SPRUNG_NOT_STEPPED || d.step_phase > SPRUNG_STEP_GAUGES)
+        return "has step phase " + std::to_string(d.step_phase) + "; the phases are 0 to 4";
+    if (d.shown_as < SPRUNG_NOT_SHOWN || d.shown_as > SPRUNG_SHOWN_AS_PROBE)
+        return "is shown as " + std::to_string(d.shown_as) + "; the ways are 0 to 4";
+    if (d.shown_as == SPRUNG_SHOWN_AS_MASS && (d.dimensions < 1 || d.dimensions > 3))
+        return "is a mass of " + std::to_string(d.dimensions) + " dimensions; a mass has 1, 2 or 3";
+    if (d.shown_as == SPRUNG_SHOWN_AS_PROBE && !d.region) return "is a probe without a region";
+    return {};
+}
+
+}  // namespace
+
+// Looked for in the plug-in itself: a library's handle finds the symbols of
+// what it links against too.
+void Kernel::Impl::read_description(host_class& cls, void* library) {
+    void* found = dlsym(library, SPRUNG_CLASS_DESCRIPTION_EXPORT);
+    void* entry = dlsym(library, "main");
+    Dl_info in_found{}, in_plugin{};
+    if (!found || !dladdr(found, &in_found) || !dladdr(entry, &in_plugin) || in_found.dli_fbase != in_plugin.dli_fbase)
+        return;
+    const sprung_class_description* described =
+        reinterpret_cast<const sprung_class_description* (*)()>(found)();
+    if (!described) return;
+    if (std::string fault = description_fault(*described); !fault.empty())
+        return self->console(ConsoleLine::Kind::error,
+                             cls.name + ": its class description " + fault + ", so it is not used", nullptr);
+    cls.description = *described;
 }
 
 void Kernel::require_class(std::string_view name) {
@@ -765,6 +802,10 @@ void Kernel::Impl::dispose_inlet(Inlet* inlet) {
 }
 
 const std::string& class_name(const t_object_info* object) { return class_of(object).name; }
+const sprung_class_description* class_description(const t_object_info* object) {
+    const auto& description = class_of(object).description;
+    return description ? &*description : nullptr;
+}
 t_object* record(const t_object_info* object) { return record_in_block(object); }
 int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets().size()); }
 int outlet_count(const t_object_info* object) { return static_cast<int>(object->details->outlets_made); }

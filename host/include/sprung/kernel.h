@@ -6,6 +6,7 @@
 #pragma once
 
 #include "host_api.h"
+#include "sprung/class_description.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -222,6 +223,9 @@ T& kernel_local(Kernel& kernel) {
 
 // Accessors of an object made by a kernel.
 const std::string& class_name(const t_object_info* object);
+// What its class's plug-in tells of it (its step phase, how the view shows
+// it); null when the plug-in declares nothing or its class is built in.
+const sprung_class_description* class_description(const t_object_info* object);
 t_object* record(const t_object_info* object);
 int inlet_count(const t_object_info* object);
 int outlet_count(const t_object_info* object);
