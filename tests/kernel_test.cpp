@@ -534,6 +534,36 @@ TEST_F(SeveralKernels, KernelsOnTwoThreadsRunSideBySide) {
     EXPECT_EQ(there.back(), post_line("there: 5000"));
 }
 
+// A plug-in's description is read once, as it is loaded; one the kernel
+// cannot read is refused with one line and the class loads without it.
+TEST(ClassDescriptions, AreReadFromThePlugInOrRefusedWithOneLine) {
+    Harness h;
+    Box link = h.make("link 2.5 1 0 0");
+    const sprung_class_description* described = class_description(link.object());
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->step_phase, SPRUNG_STEP_LINKS);
+    EXPECT_EQ(described->shown_as, SPRUNG_SHOWN_AS_LINK);
+    EXPECT_EQ(described->rest_length(record(link.object())), 2.5f);
+    Box box = h.make("probeBox2D -1 -2 3 4");  // Xmin Xmax Ymin Ymax
+    sprung_region region{};
+    class_description(box.object())->region(record(box.object()), &region);
+    EXPECT_EQ(region.kind, SPRUNG_BOX);
+    EXPECT_EQ(std::vector<float>(region.numbers, region.numbers + 7), (std::vector<float>{-1, 3, 0, -2, 4, 0, 2}));
+    EXPECT_EQ(class_description(h.make("body3D").object())->dimensions, 3);
+
+    Kernel kernel({SPRUNG_FAULTY_PLUGIN_DIR});
+    t_object_info* faulty = kernel.create("baddescription", {});
+    EXPECT_EQ(class_description(faulty), nullptr);
+    EXPECT_EQ(kernel.take_console(),
+              std::vector<ConsoleLine>{error_line("baddescription: its class description is of version 99; this host "
+                                                  "reads version 1, so it is not used")});
+    Kernel builtin({});
+    builtin.add_builtin_class("probe", probe_main);
+    std::vector<std::string> log;
+    calls = &log;
+    EXPECT_EQ(class_description(builtin.create("probe", {})), nullptr);
+}
+
 TEST_F(KernelTest, ClassNamesAreCheckedBeforeAnyFileIsOpened) {
     for (const char* name : {"../mass", "a/b", ".", "..", "ma ss", "m*", ""}) {
         EXPECT_FALSE(is_valid_class_name(name)) << name;

@@ -18,6 +18,21 @@ cmake --build "$work/user" >/dev/null
 embedded=$("$work/user/embed" "$work/user/plugins")
 [ "$embedded" = "doubled: 2.5" ] || { echo "embedded run printed: $embedded" >&2; exit 1; }
 
+# The user's drifter2D joins a run by steps and the page, with nothing in
+# the runner or the view that names it.
+cat >"$work/drift.maxpat" <<'PATCH'
+{"patcher": {"boxes": [
+  {"box": {"id": "obj-1", "maxclass": "newobj", "text": "drifter2D 0 0 1 0.5", "patching_rect": [0, 0, 120, 22]}}],
+ "lines": []}}
+PATCH
+"$prefix/bin/sprung" run "$work/drift.maxpat" --plugins "$work/user/plugins" --steps 2 --quiet \
+    --trace "$work/drift.jsonl" --view "$work/drift.html"
+expected='{"step":1,"time":0,"box":"obj-1","class":"drifter2D","outlet":0,"msg":"position2D","atoms":[1,0.5]}
+{"step":2,"time":0,"box":"obj-1","class":"drifter2D","outlet":0,"msg":"position2D","atoms":[2,1]}'
+[ "$(cat "$work/drift.jsonl")" = "$expected" ] || { echo "drifter2D was not stepped:" >&2; cat "$work/drift.jsonl" >&2; exit 1; }
+grep -q '"masses":\[{"id":"obj-1","class":"drifter2D","dimensions":2}\]' "$work/drift.html" ||
+    { echo "the page does not draw drifter2D as a mass" >&2; exit 1; }
+
 # The Debian package holds the same files.
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
 contents=$(dpkg-deb -c "$work"/sprung_*.deb)
