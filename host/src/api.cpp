@@ -109,7 +109,7 @@ Inlet::Kind Inlet::kind() const {
 
 extern "C" {
 
-void setup(t_class** slot, creator_fn creator, method destroyer, short size, method, short type, ...) {
+void setup(t_class** slot, creator_fn creator, method destroyer, short size, method, int type, ...) {
     Kernel::Impl* k = kernel_impl();
     if (!k || k->loading_name.empty() || k->classes.contains(k->loading_name)) {
         if (k) k->self->console(ConsoleLine::Kind::error, "setup called outside a plug-in's loading");
@@ -140,7 +140,7 @@ void setup(t_class** slot, creator_fn creator, method destroyer, short size, met
     fill_class_slot(slot, made);
 }
 
-void addmess(method handler, const char* name, short type, ...) {
+void addmess(method handler, const char* name, int type, ...) {
     host_class* cls = class_in_setup("addmess");
     if (!cls) return;
     Signature sig;

@@ -243,7 +243,7 @@ inline const CommonSymbols& common_symbols() {
 using LabelLength = std::uint32_t;
 
 // Reads a type code list ended by 0; false when the kernel cannot call it.
-bool read_signature(short first, va_list codes, Signature& out);
+bool read_signature(int first, va_list codes, Signature& out);
 
 // The handler of a named message, or the catch-all (as the class's
 // `caught`, with the selector); null when neither.
@@ -300,7 +300,7 @@ namespace sprung {
 // newest kernel made on this thread that is still alive. One per thread, so
 // that kernels on different threads never meet; hidden and in the initial
 // TLS block, so that a send reads it with one load.
-extern thread_local Kernel::Impl* sending_kernel [[gnu::visibility("hidden"), gnu::tls_model("initial-exec")]];
+extern constinit thread_local Kernel::Impl* sending_kernel [[gnu::visibility("hidden"), gnu::tls_model("initial-exec")]];
 
 // Makes a kernel the one that host operations act on and outlets send
 // through while one of its entry points runs (anything that may run a
@@ -686,9 +686,9 @@ template <Message::Kind kind>
     send_along_every_cord<kind, PlainMessage>(out, message);
 }
 
-// The kernel is read again after the handler, rather than kept, so that
-// nothing is kept across the handler: a handler leaves the sending kernel
-// as it found it.
+// The kernel is kept across the handler rather than read again, as the
+// thread's sending kernel costs two loads: a handler leaves the sending
+// kernel as it found it.
 template <Message::Kind kind>
 [[gnu::always_inline]] inline void Kernel::Impl::deliver_alone(Outlet* out, t_object_info* to, method call,
                                                                Nesting* nesting, PlainMessage message) {
@@ -697,7 +697,7 @@ template <Message::Kind kind>
     nesting->outlet = out;
     innermost = nesting;
     call_direct<kind>(call, record_in_block(to), message);
-    Kernel::Impl& kernel = *sending_kernel;
+    Kernel::Impl& kernel = *this;
     if (kernel.cords_added_while_sending) [[unlikely]]
         return kernel.send_along_added_cords<kind>();
     --kernel.innermost;

@@ -12,7 +12,7 @@
 
 namespace sprung {
 
-thread_local Kernel::Impl* sending_kernel = nullptr;
+constinit thread_local Kernel::Impl* sending_kernel = nullptr;
 
 SendingThrough::~SendingThrough() {
     if (kernel_.depth() == 0) kernel_.cords_added_while_sending = false;
