@@ -299,25 +299,13 @@ namespace sprung {
 // through: the one whose entry point runs (see SendingThrough), else the
 // newest kernel made on this thread that is still alive. One per thread, so
 // that kernels on different threads never meet; hidden and in the initial
-// TLS block, so that a send reads it with one load.
+// TLS block, so that a send reads it with two loads and no call.
 extern constinit thread_local Kernel::Impl* sending_kernel [[gnu::visibility("hidden"), gnu::tls_model("initial-exec")]];
 
 // Makes a kernel the one that host operations act on and outlets send
 // through while one of its entry points runs (anything that may run a
-// plug-in's code), and the one before it again after.
-// Once no delivery is under way, no send can be owed the cords connected
-// during one.
-class SendingThrough {
-public:
-    explicit SendingThrough(Kernel::Impl& kernel) : kernel_(kernel), outer_(std::exchange(sending_kernel, &kernel)) {}
-    ~SendingThrough();
-    SendingThrough(const SendingThrough&) = delete;
-    SendingThrough& operator=(const SendingThrough&) = delete;
-
-private:
-    Kernel::Impl& kernel_;
-    Kernel::Impl* outer_;
-};
+// plug-in's code), and the one before it again after (see CurrentKernel).
+using SendingThrough = CurrentKernel;
 
 // A delivery under way: the object whose handler runs, and for a send along
 // an outlet's one cord the outlet and the number sent, read again only when

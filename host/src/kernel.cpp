@@ -14,14 +14,12 @@ namespace sprung {
 
 constinit thread_local Kernel::Impl* sending_kernel = nullptr;
 
-SendingThrough::~SendingThrough() {
-    if (kernel_.depth() == 0) kernel_.cords_added_while_sending = false;
-    sending_kernel = outer_;
-}
+CurrentKernel::CurrentKernel(Kernel& kernel) : CurrentKernel(kernel.impl()) {}
 
-CurrentKernel::CurrentKernel(Kernel& kernel)
-    : kernel_(kernel.impl()), outer_(std::exchange(sending_kernel, &kernel.impl())) {}
+CurrentKernel::CurrentKernel(Kernel::Impl& kernel) : kernel_(kernel), outer_(std::exchange(sending_kernel, &kernel)) {}
 
+// Once no delivery is under way, no send can be owed the cords connected
+// during one.
 CurrentKernel::~CurrentKernel() {
     if (kernel_.depth() == 0) kernel_.cords_added_while_sending = false;
     sending_kernel = outer_;

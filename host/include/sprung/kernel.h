@@ -204,6 +204,7 @@ private:
 class CurrentKernel {
 public:
     explicit CurrentKernel(Kernel& kernel);
+    explicit CurrentKernel(Kernel::Impl& kernel);
     ~CurrentKernel();
     CurrentKernel(const CurrentKernel&) = delete;
     CurrentKernel& operator=(const CurrentKernel&) = delete;
