@@ -300,7 +300,21 @@ namespace sprung {
 // newest kernel made on this thread that is still alive. One per thread, so
 // that kernels on different threads never meet; hidden and in the initial
 // TLS block, so that a send reads it with two loads and no call.
-extern constinit thread_local Kernel::Impl* sending_kernel [[gnu::visibility("hidden"), gnu::tls_model("initial-exec")]];
+extern constinit thread_local Kernel::Impl* sending_kernel [[gnu::visibility("hidden"), gnu::tls_model("initial-exec")]]
+    __asm__("sprung_sending_kernel");
+
+// The sending kernel read anew where a send has called a handler: as an
+// opaque read, so that nothing is kept for it across the handler and a send
+// along no cord saves no register.
+[[gnu::always_inline]] inline Kernel::Impl* sending_kernel_again() {
+#if defined(__x86_64__)
+    Kernel::Impl* kernel;
+    __asm__ volatile("movq sprung_sending_kernel@gottpoff(%%rip), %0\n\tmovq %%fs:(%0), %0" : "=r"(kernel));
+    return kernel;
+#else
+    return sending_kernel;
+#endif
+}
 
 // Makes a kernel the one that host operations act on and outlets send
 // through while one of its entry points runs (anything that may run a
@@ -338,19 +352,6 @@ struct Kernel::Impl {
     void forget_object(const t_object_info* object);
     host_class* class_being_set_up = nullptr;
     std::string loading_name;
-    // This kernel's class of each slot that setup filled (see host_class::slot).
-    std::unordered_map<t_class**, host_class*> class_of_slot;
-    // What code outside the kernel keeps for it (see Kernel::local_state).
-    struct LocalState {
-        const void* key;
-        void* state;
-        void (*destroy)(void*);
-    };
-    std::vector<LocalState> local_states;
-    // The class of this kernel that a slot's class stands for: itself when
-    // it is this kernel's, else this kernel's class of the same slot; null
-    // when this kernel has none.
-    host_class* class_in_slot(const host_class* filled);
 
     std::function<void(const ConsoleLine&)> console_sink;
     std::vector<ConsoleLine> console_lines;
@@ -535,6 +536,21 @@ struct Kernel::Impl {
     void not_understood(t_object_info* to, t_symbol* selector);
     void remove_inlet(Inlet* inlet);
     void dispose_inlet(Inlet* inlet);
+
+    // Last, so that what a delivery reads keeps its place in the record.
+    // This kernel's class of each slot that setup filled (see host_class::slot).
+    std::unordered_map<t_class**, host_class*> class_of_slot;
+    // What code outside the kernel keeps for it (see Kernel::local_state).
+    struct LocalState {
+        const void* key;
+        void* state;
+        void (*destroy)(void*);
+    };
+    std::vector<LocalState> local_states;
+    // The class of this kernel that a slot's class stands for: itself when
+    // it is this kernel's, else this kernel's class of the same slot; null
+    // when this kernel has none.
+    host_class* class_in_slot(const host_class* filled);
 };
 
 // The record of an object, found from its kernel record without a load.
@@ -674,9 +690,9 @@ template <Message::Kind kind>
     send_along_every_cord<kind, PlainMessage>(out, message);
 }
 
-// The kernel is kept across the handler rather than read again, as the
-// thread's sending kernel costs two loads: a handler leaves the sending
-// kernel as it found it.
+// The kernel is read again after the handler, rather than kept, so that
+// nothing is kept across the handler: a handler leaves the sending kernel
+// as it found it.
 template <Message::Kind kind>
 [[gnu::always_inline]] inline void Kernel::Impl::deliver_alone(Outlet* out, t_object_info* to, method call,
                                                                Nesting* nesting, PlainMessage message) {
@@ -685,7 +701,7 @@ template <Message::Kind kind>
     nesting->outlet = out;
     innermost = nesting;
     call_direct<kind>(call, record_in_block(to), message);
-    Kernel::Impl& kernel = *this;
+    Kernel::Impl& kernel = *sending_kernel_again();
     if (kernel.cords_added_while_sending) [[unlikely]]
         return kernel.send_along_added_cords<kind>();
     --kernel.innermost;
