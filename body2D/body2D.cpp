@@ -4,6 +4,7 @@
 #include "common/plane_geometry.h"
 #include "common/random_source.h"
 #include "common/set_field.h"
+#include "common/described.h"
 
 #include <algorithm>
 #include <cmath>
@@ -331,4 +332,18 @@ HOST_EXPORT int main(void) {
     velocity2D_symbol = gensym("velocity2D");
     force2D_symbol = gensym("force2D");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+namespace {
+// What it last sent on each outlet, kept in the atoms it sent it from.
+constexpr sprung::KeptField kept_fields[] = {
+    {offsetof(t_body2D, position_atoms), 2}, {offsetof(t_body2D, force_atoms), 3}, {offsetof(t_body2D, velocity_atoms), 3}};
+}  // namespace
+
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description =
+        sprung::described(SPRUNG_STEP_MASSES, SPRUNG_SHOWN_AS_MASS, 2, nullptr, nullptr,
+                          sprung::kept_output_of<kept_fields, 3>, 2);
+    return &description;
 }

@@ -4,8 +4,10 @@
 #include "common/random_source.h"
 #include "common/set_field.h"
 #include "common/space_geometry.h"
+#include "common/described.h"
 
 #include <cmath>
+#include <cstddef>
 
 using sprung::creation_argument;
 using sprung::set_field;
@@ -372,4 +374,18 @@ HOST_EXPORT int main(void) {
     velocity3D_symbol = gensym("velocity3D");
     force3D_symbol = gensym("force3D");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+namespace {
+// What it last sent on each outlet, kept in the atoms it sent it from.
+constexpr sprung::KeptField kept_fields[] = {
+    {offsetof(t_body3D, position), 3}, {offsetof(t_body3D, force), 4}, {offsetof(t_body3D, velocity), 4}};
+}  // namespace
+
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description =
+        sprung::described(SPRUNG_STEP_MASSES, SPRUNG_SHOWN_AS_MASS, 3, nullptr, nullptr,
+                          sprung::kept_output_of<kept_fields, 3>, 2);
+    return &description;
 }

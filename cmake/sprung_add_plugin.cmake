@@ -21,7 +21,11 @@ function(sprung_add_plugin name)
   if(SPRUNG_PLUGIN_DIR)
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${SPRUNG_PLUGIN_DIR})
   endif()
-  # Inside this project: the shared geometry, and the target of all plug-ins.
+  # Inside this project: the folder's own headers, the shared geometry, and
+  # the target of all plug-ins.
+  if(COMMAND sprung_own_headers)
+    sprung_own_headers(${name} PRIVATE)
+  endif()
   if(TARGET sprung_common)
     target_link_libraries(${name} PRIVATE sprung_common)
   endif()

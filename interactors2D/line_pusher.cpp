@@ -4,6 +4,7 @@
 // line acts along its whole length, the segment between its end points.
 // LINE_MESSAGE names the message of the class being built.
 #include "common/interactor.h"
+#include "common/described.h"
 
 enum : int { X1, Y1, X2, Y2, Pmax, FN, FT, KN, DN, DT, dN, dT, atom_count };
 
@@ -39,4 +40,10 @@ HOST_EXPORT int main(void) {
     add_setter<t_line_pusher, X2>("setX2");
     add_setter<t_line_pusher, Y2>("setY2");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_PUSHERS, SPRUNG_SHOWN_AS_PUSHER);
+    return &description;
 }

@@ -1,6 +1,7 @@
 // pushField2D: a uniform medium filling an axis-aligned box of the plane,
 // with a constant force, a random force, a drag and a displacement.
 #include "common/interactor.h"
+#include "common/described.h"
 
 // Atoms of "interactor_ambient_2D", counted from 0; `reserved` stays 0.
 enum : int { FX, FY, RndFX, RndFY, D, reserved, Xmin, Xmax, Ymin, Ymax, dX, dY, atom_count };
@@ -42,4 +43,10 @@ HOST_EXPORT int main(void) {
     add_setter<t_pushField2D, dY>("setdY");
     add_pair_setter<t_pushField2D, dX>("setdXY");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_PUSHERS, SPRUNG_SHOWN_AS_PUSHER);
+    return &description;
 }

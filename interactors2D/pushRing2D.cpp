@@ -2,6 +2,7 @@
 // it. It also sends the centre of its previous bang, so that a mass can damp
 // the change of its distance to a moving ring.
 #include "common/interactor.h"
+#include "common/described.h"
 
 // Atoms of "interactor_circle_2D", counted from 0.
 enum : int {
@@ -79,4 +80,10 @@ HOST_EXPORT int main(void) {
     add_setter<t_pushRing2D, dRT>("setdRT");
     add_setter<t_pushRing2D, G>("setG");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_PUSHERS, SPRUNG_SHOWN_AS_PUSHER);
+    return &description;
 }

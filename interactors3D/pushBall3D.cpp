@@ -2,6 +2,7 @@
 // pushes the space masses inside it. It also sends the centre of its
 // previous bang.
 #include "common/interactor.h"
+#include "common/described.h"
 
 // Atoms of "interactor_sphere_3D", counted from 0.
 enum : int {
@@ -82,4 +83,10 @@ HOST_EXPORT int main(void) {
     add_setter<t_pushBall3D, dGN>("setdGN");
     addmess((method)pushBall3D_setXYZ, "setXYZ", A_DEFFLOAT, A_DEFFLOAT, A_DEFFLOAT, 0);
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_PUSHERS, SPRUNG_SHOWN_AS_PUSHER);
+    return &description;
 }

@@ -1,6 +1,7 @@
 // pushField3D: an ambient field filling an axis-aligned box of space, with
 // a constant force, a random force, a damping and a displacement.
 #include "common/interactor.h"
+#include "common/described.h"
 
 // Atoms of "interactor_ambient_3D", counted from 0; `reserved` stays 0.
 enum : int {
@@ -52,4 +53,10 @@ HOST_EXPORT int main(void) {
     add_setter<t_pushField3D, dZ>("setdZ");
     add_triple_setter<t_pushField3D, dX>("dXYZ");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_PUSHERS, SPRUNG_SHOWN_AS_PUSHER);
+    return &description;
 }

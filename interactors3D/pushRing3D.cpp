@@ -1,6 +1,7 @@
 // pushRing3D: a ring-shaped pad that pushes the space masses along its
 // normal, in a slab behind its plane and between two radii about its centre.
 #include "interactors3D/oriented_shape.h"
+#include "common/described.h"
 
 // Atoms of "interactor_circle_3D" after the normal and the centre.
 enum : int { Rmin = Z + 1, Rmax, FN, KN, D, Pmax, dN, dKN, atom_count };
@@ -34,4 +35,10 @@ HOST_EXPORT int main(void) {
     add_setter<t_pushRing3D, dN>("setdN");
     add_setter<t_pushRing3D, dKN>("setdKN");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_PUSHERS, SPRUNG_SHOWN_AS_PUSHER);
+    return &description;
 }

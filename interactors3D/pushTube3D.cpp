@@ -1,6 +1,7 @@
 // pushTube3D: a tube that pushes the space masses between two radii about
 // its axis and two positions along it, radially and about the axis.
 #include "interactors3D/oriented_shape.h"
+#include "common/described.h"
 
 // Atoms of "interactor_cylinder_3D" after the axis and its point.
 enum : int { Rmin = Z + 1, Rmax, FN, KN, D, RN, G, Pmin, Pmax, FT, KT, dN, dT, dKN, dKT, atom_count };
@@ -41,4 +42,10 @@ HOST_EXPORT int main(void) {
     add_setter<t_pushTube3D, dKN>("setdKN");
     add_setter<t_pushTube3D, dKT>("setdKT");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_PUSHERS, SPRUNG_SHOWN_AS_PUSHER);
+    return &description;
 }

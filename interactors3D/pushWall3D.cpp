@@ -1,6 +1,7 @@
 // pushWall3D: a plane that pushes the space masses in a slab of thickness
 // Pmax behind it, along its normal.
 #include "interactors3D/oriented_shape.h"
+#include "common/described.h"
 
 // Atoms of "interactor_plane_3D" after the normal and the point.
 enum : int { FN = Z + 1, KN, D, Pmax, dN, dKN, atom_count };
@@ -32,4 +33,10 @@ HOST_EXPORT int main(void) {
     add_setter<t_pushWall3D, dN>("setdN");
     add_setter<t_pushWall3D, dKN>("setdKN");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_PUSHERS, SPRUNG_SHOWN_AS_PUSHER);
+    return &description;
 }

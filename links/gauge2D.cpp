@@ -1,6 +1,7 @@
 #include "links/gauge2D.h"
 
 #include "links/two_ends.h"
+#include "common/described.h"
 
 #include <cmath>
 
@@ -56,4 +57,10 @@ HOST_EXPORT int main(void) {
     for (const char* name : kIgnoredSetters) addmess((method)ignore_value, name, A_DEFFLOAT, 0);
     position2D_symbol = gensym("position2D");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_GAUGES, SPRUNG_NOT_SHOWN);
+    return &description;
 }

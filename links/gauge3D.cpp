@@ -1,6 +1,7 @@
 #include "links/gauge3D.h"
 
 #include "links/two_ends.h"
+#include "common/described.h"
 
 using namespace sprung::links;
 
@@ -52,4 +53,10 @@ HOST_EXPORT int main(void) {
     position3D_symbol = gensym("position3D");
     vector3D_symbol = gensym("vector3D");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_GAUGES, SPRUNG_NOT_SHOWN);
+    return &description;
 }

@@ -1,6 +1,7 @@
 #include "links/link.h"
 
 #include "common/set_field.h"
+#include "common/described.h"
 
 #include <cmath>
 
@@ -86,4 +87,10 @@ HOST_EXPORT int main(void) {
     addmess((method)set_field<t_link, &t_link::Lmax>, "setLmax", A_DEFFLOAT, 0);
     addmess((method)link_tellmeeverything, "tellmeeverything", 0);
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_LINKS, SPRUNG_SHOWN_AS_LINK, 0, sprung::rest_length_of<t_link>);
+    return &description;
 }

@@ -2,6 +2,7 @@
 
 #include "common/set_field.h"
 #include "links/two_ends.h"
+#include "common/described.h"
 
 using sprung::set_field;
 using namespace sprung::links;
@@ -105,4 +106,10 @@ HOST_EXPORT int main(void) {
     addmess((method)spring3D_position3D2, "position3D2", A_DEFFLOAT, A_DEFFLOAT, A_DEFFLOAT, 0);
     force3D_symbol = gensym("force3D");
     return 0;
+}
+
+// Where a run by steps bangs it and how the view shows it.
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description = sprung::described(SPRUNG_STEP_LINKS, SPRUNG_SHOWN_AS_LINK, 0, sprung::rest_length_of<t_spring3D>);
+    return &description;
 }

@@ -1,6 +1,9 @@
 #include "mass/mass.h"
 
 #include "common/set_field.h"
+#include "common/described.h"
+
+#include <cstddef>
 
 using sprung::set_field;
 
@@ -80,4 +83,17 @@ HOST_EXPORT int main(void) {
     addmess((method)set_field<t_mass, &t_mass::Xmax>, "setXmax", A_DEFFLOAT, 0);
     addmess((method)mass_loadbang, "loadbang", 0);
     return 0;
+}
+
+// Where a run by steps bangs it, how the view shows it, and where it keeps
+// its position (outlet 0) and velocity (outlet 2).
+namespace {
+constexpr sprung::KeptField kept_fields[] = {{offsetof(t_mass, X), 0}, {0, 0}, {offsetof(t_mass, V), 0}};
+}  // namespace
+
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description =
+        sprung::described(SPRUNG_STEP_MASSES, SPRUNG_SHOWN_AS_MASS, 1, nullptr, nullptr,
+                          sprung::kept_output_of<kept_fields, 3>, 2);
+    return &description;
 }

@@ -15,15 +15,17 @@ namespace sprung {
 namespace {
 
 // The Mersenne Twister's output is the same in every standard library; the
-// draws below map it to ranges by themselves for the same reason.
-std::mt19937& run_generator() {
-    static std::mt19937 generator;
-    return generator;
-}
+// draws below map it to ranges by themselves for the same reason. One for
+// each kernel, so that runs side by side draw apart.
+std::mt19937& run_generator(Kernel& kernel) { return kernel_local<std::mt19937>(kernel); }
+std::mt19937& run_generator() { return run_generator(*Kernel::current()); }
 
 }  // namespace
 
-void seed_random_draws(uint32_t seed) { run_generator().seed(seed); }
+void seed_random_draws(Kernel& kernel, uint32_t seed) { run_generator(kernel).seed(seed); }
+void seed_random_draws(uint32_t seed) {
+    if (Kernel* kernel = Kernel::current()) seed_random_draws(*kernel, seed);
+}
 
 namespace objects {
 

@@ -9,7 +9,7 @@ namespace sprung {
 
 void register_standard_objects(Kernel& kernel) {
     using namespace objects;
-    set_transport({});
+    set_transport(kernel, {});
     for (auto classes : {timing_classes(), control_classes(), midi_classes(), midi_device_classes(), interface_classes(),
                          message_box_classes(), routing_classes(), list_classes(), counting_classes(), number_classes(), math_classes(),
                          random_classes(), zl_classes(), storage_classes(), text_classes(), slider_classes(),

@@ -33,11 +33,16 @@ struct Transport {
 // set_transport or a `transport` object starts it.
 void register_standard_objects(Kernel& kernel);
 
-// The transport that the timing objects follow from now on, at position 0.
+// The transport that the kernel's timing objects follow from now on, at
+// position 0. Each kernel has its own; without one given, the current
+// kernel's (Kernel::current()).
+void set_transport(Kernel& kernel, const Transport& transport);
 void set_transport(const Transport& transport);
 
-// random, drunk and decide draw from one generator, restarted by this, so
-// that a run can be repeated: the runner seeds it with each run's seed.
+// random, drunk and decide draw from one generator of their kernel,
+// restarted by this, so that a run can be repeated: the runner seeds it with
+// each run's seed. Without a kernel given, the current kernel's.
+void seed_random_draws(Kernel& kernel, uint32_t seed);
 void seed_random_draws(uint32_t seed);
 
 // What a thispatcher asks of whoever loaded its patch: `loadbang` fires the

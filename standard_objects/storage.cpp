@@ -64,10 +64,14 @@ t_class* v_class;
 t_class* pv_class;
 t_class* coll_class;
 
-// Shared by name; node-based maps, so that the records stay where they are.
-std::unordered_map<t_symbol*, SharedValue> values;
-std::unordered_map<t_symbol*, SharedValue> private_values;
-std::unordered_map<t_symbol*, SharedColl> colls;
+// Shared by name within a kernel; node-based maps, so that the records stay
+// where they are.
+struct SharedStores {
+    std::unordered_map<t_symbol*, SharedValue> values;
+    std::unordered_map<t_symbol*, SharedValue> private_values;
+    std::unordered_map<t_symbol*, SharedColl> colls;
+};
+SharedStores& stores() { return kernel_local<SharedStores>(*Kernel::current()); }
 
 void value_store(SharedValue& shared, t_symbol* selector, long argc, const t_atom* argv) {
     shared.selector = selector;
@@ -107,7 +111,7 @@ void* value_new(t_symbol* class_name, long argc, t_atom* argv) {
     auto* x = static_cast<t_value*>(newobject(*Slot));
     x->outlet = outlet_new(x, nullptr);
     x->name = atom_getsym(&argv[0]);
-    x->shared = &(Private ? private_values : values)[x->name];
+    x->shared = &(Private ? stores().private_values : stores().values)[x->name];
     x->shared->members.push_back(&x->header);
     if (!Private && x->shared->members.size() == 1) receiver_add(x->name, &x->header, (method)value_remote);
     if (argc > 1) {
@@ -119,7 +123,7 @@ void* value_new(t_symbol* class_name, long argc, t_atom* argv) {
 
 template <bool Private>
 void value_free(t_value* x) {
-    auto& by_name = Private ? private_values : values;
+    auto& by_name = Private ? stores().private_values : stores().values;
     std::vector<t_object*>& members = x->shared->members;
     bool listened = members.front() == &x->header;
     std::erase(members, &x->header);
@@ -534,7 +538,7 @@ void* coll_new(t_symbol*, long argc, t_atom* argv) {
     x->address_outlet = outlet_new(x, nullptr);
     x->data_outlet = outlet_new(x, nullptr);
     x->name = argc > 0 && argv[0].a_type == A_SYM ? atom_getsym(&argv[0]) : symbols().empty;
-    x->shared = x->name == symbols().empty ? new SharedColl : &colls[x->name];
+    x->shared = x->name == symbols().empty ? new SharedColl : &stores().colls[x->name];
     ++x->shared->users;
     x->current = -1;
     return x;
@@ -545,7 +549,7 @@ void coll_free(t_coll* x) {
     if (x->name == symbols().empty)
         delete x->shared;
     else
-        colls.erase(x->name);
+        stores().colls.erase(x->name);
 }
 
 int coll_main() {

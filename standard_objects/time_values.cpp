@@ -10,11 +10,16 @@
 namespace sprung::objects {
 namespace {
 
-Transport transport_now;
-// The position at the last start, stop or tempo change, and when that was.
-double ticks_at_mark = 0;
-double ms_at_mark = 0;
-TransportWait* waits = nullptr;
+// The transport of one kernel, with the tempo-relative waits that follow it.
+struct TransportState {
+    Transport now;
+    // The position at the last start, stop or tempo change, and when that was.
+    double ticks_at_mark = 0;
+    double ms_at_mark = 0;
+    TransportWait* waits = nullptr;
+};
+
+TransportState& transport_state() { return kernel_local<TransportState>(*Kernel::current()); }
 
 constexpr double kTicksPerQuarter = 480;
 constexpr double kTicksPerWhole = 4 * kTicksPerQuarter;
@@ -86,19 +91,23 @@ std::optional<TimeValue> word_time(std::string_view text) {
     return std::nullopt;
 }
 
-bool transport_runs() { return transport_now.running && transport_now.tempo > 0; }
+bool transport_runs() {
+    const Transport& now = transport_state().now;
+    return now.running && now.tempo > 0;
+}
 
-double ticks_in_ms(double ticks) { return ticks * kMsPerMinute / (transport_now.tempo * kTicksPerQuarter); }
+double ticks_in_ms(double ticks) { return ticks * kMsPerMinute / (transport_state().now.tempo * kTicksPerQuarter); }
 
 void mark_position() {
-    ticks_at_mark = transport_position();
-    ms_at_mark = logical_now();
+    TransportState& state = transport_state();
+    state.ticks_at_mark = transport_position();
+    state.ms_at_mark = logical_now();
 }
 
 void unlink(TransportWait& wait) {
     if (!wait.in_ticks) return;
     wait.in_ticks = false;
-    (wait.previous ? wait.previous->next : waits) = wait.next;
+    (wait.previous ? wait.previous->next : transport_state().waits) = wait.next;
     if (wait.next) wait.next->previous = wait.previous;
 }
 
@@ -112,7 +121,7 @@ void set_clock_in_ticks(TransportWait& wait, double ticks) {
 void set_clock_to_due(TransportWait& wait) { set_clock_in_ticks(wait, wait.due_ticks - transport_position()); }
 
 void set_every_clock_to_due() {
-    for (TransportWait* wait = waits; wait; wait = wait->next) set_clock_to_due(*wait);
+    for (TransportWait* wait = transport_state().waits; wait; wait = wait->next) set_clock_to_due(*wait);
 }
 
 bool is_number(const t_atom& atom) { return atom.a_type == A_LONG || atom.a_type == A_FLOAT; }
@@ -175,7 +184,7 @@ std::optional<double> time_in_ms(const TimeValue& time) {
 
 std::optional<double> ms_in_ticks(double ms) {
     if (!transport_runs()) return std::nullopt;
-    return ms * transport_now.tempo * kTicksPerQuarter / kMsPerMinute;
+    return ms * transport_state().now.tempo * kTicksPerQuarter / kMsPerMinute;
 }
 
 void wait_for(TransportWait& wait, const TimeValue& time) {
@@ -184,6 +193,7 @@ void wait_for(TransportWait& wait, const TimeValue& time) {
     wait.due_ticks = transport_position() + std::max(time.amount, 0.0);
     wait.in_ticks = true;
     wait.previous = nullptr;
+    TransportWait*& waits = transport_state().waits;
     wait.next = waits;
     if (waits) waits->previous = &wait;
     waits = &wait;
@@ -208,38 +218,41 @@ TimeValue at_least(const TimeValue& time, double shortest_ms, double shortest_ti
 bool tempo_in_range(double tempo) { return tempo >= kSlowestTempo && tempo <= kFastestTempo; }
 
 void start_transport() {
-    if (transport_now.running) return;
+    Transport& now = transport_state().now;
+    if (now.running) return;
     mark_position();
-    transport_now.running = true;
+    now.running = true;
     set_every_clock_to_due();
 }
 
 void stop_transport() {
-    if (!transport_now.running) return;
+    Transport& now = transport_state().now;
+    if (!now.running) return;
     mark_position();
-    transport_now.running = false;
+    now.running = false;
     set_every_clock_to_due();
 }
 
 void set_tempo(double tempo) {
     mark_position();
-    transport_now.tempo = std::isnan(tempo) ? 120 : std::clamp(tempo, kSlowestTempo, kFastestTempo);
+    transport_state().now.tempo = std::isnan(tempo) ? 120 : std::clamp(tempo, kSlowestTempo, kFastestTempo);
     set_every_clock_to_due();
 }
 
 // Waits due at a position keep it: moved past, they are due at once.
 void set_transport_position(double ticks) {
     mark_position();
-    ticks_at_mark = ticks;
+    transport_state().ticks_at_mark = ticks;
     set_every_clock_to_due();
 }
 
-bool transport_running() { return transport_now.running; }
-double transport_tempo() { return transport_now.tempo; }
+bool transport_running() { return transport_state().now.running; }
+double transport_tempo() { return transport_state().now.tempo; }
 
 double transport_position() {
-    if (!transport_runs()) return ticks_at_mark;
-    return ticks_at_mark + (logical_now() - ms_at_mark) * transport_now.tempo * kTicksPerQuarter / kMsPerMinute;
+    const TransportState& state = transport_state();
+    if (!transport_runs()) return state.ticks_at_mark;
+    return state.ticks_at_mark + (logical_now() - state.ms_at_mark) * state.now.tempo * kTicksPerQuarter / kMsPerMinute;
 }
 
 double logical_now() {
@@ -287,11 +300,16 @@ void TimedRows::set_clock() {
 
 namespace sprung {
 
-void set_transport(const Transport& transport) {
+void set_transport(Kernel& kernel, const Transport& transport) {
+    const CurrentKernel acting(kernel);
     objects::stop_transport();
-    objects::ticks_at_mark = 0;
+    objects::transport_state().ticks_at_mark = 0;
     objects::set_tempo(transport.tempo);
     if (transport.running) objects::start_transport();
+}
+
+void set_transport(const Transport& transport) {
+    if (Kernel* kernel = Kernel::current()) set_transport(*kernel, transport);
 }
 
 }  // namespace sprung

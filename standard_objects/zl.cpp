@@ -85,7 +85,8 @@ struct t_zl {
 
 // zl first, then one class per mode, in the order of kModes.
 std::array<t_class*, kModes.size() + 1> zl_class_slots;
-std::minstd_rand scramble_order;
+// One order for each kernel, so that runs side by side scramble apart.
+std::minstd_rand& scramble_order() { return kernel_local<std::minstd_rand>(*Kernel::current()); }
 
 const ModeInfo* mode_named(t_symbol* name) {
     for (const ModeInfo& info : kModes)
@@ -377,7 +378,7 @@ void zl_list(t_zl* x, const t_atom* a, long count) {
     case Mode::scramble: {
         ScratchAtoms shuffled(count);
         std::copy(a, a + count, shuffled.data());
-        std::shuffle(shuffled.data(), shuffled.data() + count, scramble_order);
+        std::shuffle(shuffled.data(), shuffled.data() + count, scramble_order());
         return send_list_items(x->left_outlet, count, shuffled.data());
     }
     case Mode::slice: return send_split(x, a, count, x->number);

@@ -4,6 +4,7 @@
 #include "common/set_field.h"
 #include "common/space_geometry.h"
 #include "testers/tester.h"
+#include "common/described.h"
 
 using namespace sprung;
 using namespace sprung::testers;
@@ -41,4 +42,16 @@ HOST_EXPORT int main(void) {
     addmess((method)set_field<t_probeBall3D, &t_probeBall3D::Rmax>, "setRmax", A_DEFFLOAT, 0);
     addmess((method)set_field<t_probeBall3D, &t_probeBall3D::Rmin>, "setRmin", A_DEFFLOAT, 0);
     return 0;
+}
+
+// Not stepped: it answers the positions it gets. The view shows its region.
+static void probeBall3D_region(const void* record, sprung_region* region) {
+    const auto& r = *static_cast<const t_probeBall3D*>(record);
+    *region = {SPRUNG_SHELL_3D, {r.X, r.Y, r.Z, r.Rmin, r.Rmax}};
+}
+
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description =
+        sprung::described(SPRUNG_NOT_STEPPED, SPRUNG_SHOWN_AS_PROBE, 0, nullptr, probeBall3D_region);
+    return &description;
 }

@@ -3,6 +3,7 @@
 #include "common/creation_argument.h"
 #include "common/set_field.h"
 #include "testers/tester.h"
+#include "common/described.h"
 
 using sprung::creation_argument;
 using sprung::set_field;
@@ -34,4 +35,16 @@ HOST_EXPORT int main(void) {
     addmess((method)set_field<t_probeBox2D, &t_probeBox2D::Xmax>, "setXmax", A_DEFFLOAT, 0);
     addmess((method)set_field<t_probeBox2D, &t_probeBox2D::Ymax>, "setYmax", A_DEFFLOAT, 0);
     return 0;
+}
+
+// Not stepped: it answers the positions it gets. The view shows its region.
+static void probeBox2D_region(const void* record, sprung_region* region) {
+    const auto& r = *static_cast<const t_probeBox2D*>(record);
+    *region = {SPRUNG_BOX, {r.Xmin, r.Ymin, 0, r.Xmax, r.Ymax, 0, 2}};
+}
+
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description =
+        sprung::described(SPRUNG_NOT_STEPPED, SPRUNG_SHOWN_AS_PROBE, 0, nullptr, probeBox2D_region);
+    return &description;
 }

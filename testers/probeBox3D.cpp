@@ -4,6 +4,7 @@
 #include "common/set_field.h"
 #include "common/space_geometry.h"
 #include "testers/tester.h"
+#include "common/described.h"
 
 using sprung::creation_argument;
 using sprung::set_field;
@@ -42,4 +43,16 @@ HOST_EXPORT int main(void) {
     addmess((method)set_field<t_probeBox3D, &t_probeBox3D::Ymax>, "setYmax", A_DEFFLOAT, 0);
     addmess((method)set_field<t_probeBox3D, &t_probeBox3D::Zmax>, "setZmax", A_DEFFLOAT, 0);
     return 0;
+}
+
+// Not stepped: it answers the positions it gets. The view shows its region.
+static void probeBox3D_region(const void* record, sprung_region* region) {
+    const auto& r = *static_cast<const t_probeBox3D*>(record);
+    *region = {SPRUNG_BOX, {r.Xmin, r.Ymin, r.Zmin, r.Xmax, r.Ymax, r.Zmax, 3}};
+}
+
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description =
+        sprung::described(SPRUNG_NOT_STEPPED, SPRUNG_SHOWN_AS_PROBE, 0, nullptr, probeBox3D_region);
+    return &description;
 }

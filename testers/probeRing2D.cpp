@@ -3,6 +3,7 @@
 #include "common/creation_argument.h"
 #include "common/set_field.h"
 #include "testers/tester.h"
+#include "common/described.h"
 
 #include <cmath>
 
@@ -42,4 +43,16 @@ HOST_EXPORT int main(void) {
     addmess((method)set_field<t_probeRing2D, &t_probeRing2D::Rmin>, "setRmin", A_DEFFLOAT, 0);
     addmess((method)set_field<t_probeRing2D, &t_probeRing2D::Rmax>, "setRmax", A_DEFFLOAT, 0);
     return 0;
+}
+
+// Not stepped: it answers the positions it gets. The view shows its region.
+static void probeRing2D_region(const void* record, sprung_region* region) {
+    const auto& r = *static_cast<const t_probeRing2D*>(record);
+    *region = {SPRUNG_RING_2D, {r.X, r.Y, r.Rmin, r.Rmax}};
+}
+
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description =
+        sprung::described(SPRUNG_NOT_STEPPED, SPRUNG_SHOWN_AS_PROBE, 0, nullptr, probeRing2D_region);
+    return &description;
 }

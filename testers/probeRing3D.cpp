@@ -1,4 +1,5 @@
 #include "testers/oriented_probe.h"
+#include "common/described.h"
 
 using namespace sprung;
 using namespace sprung::testers;
@@ -40,4 +41,16 @@ HOST_EXPORT int main(void) {
     add_triple_setters<t_probeRing3D>();
     addmess((method)set_field<t_probeRing3D, &t_probeRing3D::Pmax>, "setPmax", A_DEFFLOAT, 0);
     return 0;
+}
+
+// Not stepped: it answers the positions it gets. The view shows its region.
+static void probeRing3D_region(const void* record, sprung_region* region) {
+    const auto& r = *static_cast<const t_probeRing3D*>(record);
+    *region = {SPRUNG_PAD_3D, {r.VX, r.VY, r.VZ, r.X, r.Y, r.Z, r.Rmin, r.Rmax, r.Pmax}};
+}
+
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description =
+        sprung::described(SPRUNG_NOT_STEPPED, SPRUNG_SHOWN_AS_PROBE, 0, nullptr, probeRing3D_region);
+    return &description;
 }

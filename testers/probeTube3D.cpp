@@ -1,4 +1,5 @@
 #include "testers/oriented_probe.h"
+#include "common/described.h"
 
 using namespace sprung;
 using namespace sprung::testers;
@@ -39,4 +40,16 @@ HOST_EXPORT int main(void) {
     addmess((method)set_field<t_probeTube3D, &t_probeTube3D::Pmin>, "setPmin", A_DEFFLOAT, 0);
     addmess((method)set_field<t_probeTube3D, &t_probeTube3D::Pmax>, "setPmax", A_DEFFLOAT, 0);
     return 0;
+}
+
+// Not stepped: it answers the positions it gets. The view shows its region.
+static void probeTube3D_region(const void* record, sprung_region* region) {
+    const auto& r = *static_cast<const t_probeTube3D*>(record);
+    *region = {SPRUNG_TUBE_3D, {r.VX, r.VY, r.VZ, r.X, r.Y, r.Z, r.Rmin, r.Rmax, r.Pmin, r.Pmax}};
+}
+
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description =
+        sprung::described(SPRUNG_NOT_STEPPED, SPRUNG_SHOWN_AS_PROBE, 0, nullptr, probeTube3D_region);
+    return &description;
 }

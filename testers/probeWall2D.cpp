@@ -1,4 +1,5 @@
 #include "testers/probeWall2D.h"
+#include "common/described.h"
 
 using namespace sprung;
 using namespace sprung::testers;
@@ -21,4 +22,16 @@ HOST_EXPORT int main(void) {
     addmess((method)probeWall2D_position2D, "position2D", A_DEFFLOAT, A_DEFFLOAT, 0);
     add_line_probe_setters();
     return 0;
+}
+
+// Not stepped: it answers the positions it gets. The view shows its region.
+static void probeWall2D_region(const void* record, sprung_region* region) {
+    const auto& r = *static_cast<const t_probeWall2D*>(record);
+    *region = {SPRUNG_STRIP_2D, {r.X1, r.Y1, r.X2, r.Y2, r.Pmax, 0}};
+}
+
+SPRUNG_DESCRIBE_CLASS {
+    static constexpr sprung_class_description description =
+        sprung::described(SPRUNG_NOT_STEPPED, SPRUNG_SHOWN_AS_PROBE, 0, nullptr, probeWall2D_region);
+    return &description;
 }

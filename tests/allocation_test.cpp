@@ -151,8 +151,8 @@ TEST_P(RunnerAllocation, StepsAllocateNothing) {
             trace << line;
         });
     }
-    auto advance = [&] {
-        if (network.by_clock)
+    auto advance = [&, by_clock = network.by_clock] {
+        if (by_clock)
             runner->run_for(10);
         else
             runner->step();

@@ -1,6 +1,7 @@
 // The kernel as plug-ins and patches see it: typed dispatch, inlets, cords,
 // names, deletion and plug-in loading.
 #include "harness.h"
+#include "standard_objects/standard_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace sprung;
@@ -380,6 +383,185 @@ TEST(KernelLifetimes, AKernelMayGoBeforeOneMadeAfterIt) {
     Box box = third.make("probe");
     box.bang();
     EXPECT_EQ(box.take(), (Sends{bang_out(1), float_out(0, 0.1)}));
+}
+
+// Several kernels alive at once, as an embedding program that runs several
+// patches has them: whichever is newest, each kernel's operations make
+// their objects in it, write its console and load its classes, and each
+// keeps its own transport and random generator.
+class SeveralKernels : public ::testing::Test {
+protected:
+    static std::unique_ptr<Harness> registered() {
+        auto h = std::make_unique<Harness>();
+        register_standard_objects(h->kernel());
+        return h;
+    }
+
+    // Objects made and sent in one kernel: a standard class, a plug-in, a
+    // clock, and `fresh`, a class this kernel has not loaded before.
+    static void exercise(Harness& h, const std::string& tag, const std::string& fresh) {
+        Box print = h.make("print " + tag);
+        Box trigger = h.make("trigger b b");
+        h.connect(trigger, 1, print, 0);
+        trigger.bang();
+        EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{post_line(tag + ": bang")});
+        Box link = h.make("link 0 1 0 0");
+        link.send_float(0);
+        link.send_float(2, 1);
+        link.bang();
+        EXPECT_EQ(link.take(), (Sends{float_out(0, 2), float_out(1, -2)}));
+        Box delay = h.make("delay 5");
+        h.connect(delay, 0, print, 0);
+        delay.bang();
+        h.kernel().advance_to(h.kernel().logical_time() + 5);
+        EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{post_line(tag + ": bang")});
+        Box made = h.make(fresh);
+        EXPECT_EQ(class_name(made.object()), first_word(fresh));
+        for (const Box* box : {&print, &trigger, &link, &delay, &made}) h.destroy(*box);
+        EXPECT_EQ(h.take_console(), std::vector<ConsoleLine>{});
+    }
+};
+
+// Every order of making use of two and three kernels and of destroying
+// them: after each goes, those left make, send and load as before. A
+// kernel's objects in another's pool, or a class slot left pointing into a
+// kernel that has gone, would be read after it was freed.
+TEST_F(SeveralKernels, EachOperatesOnItselfWhateverWasMadeOrDestroyedSince) {
+    const std::vector<std::string> fresh = {"spring2D", "pushRing2D", "body2D", "probeBox2D", "gauge2D",
+                                            "spring3D", "pushBall3D", "body3D", "probeBall3D", "gauge3D"};
+    for (std::size_t count : {2u, 3u}) {
+        std::vector<std::size_t> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        do {
+            std::vector<std::unique_ptr<Harness>> kernels;
+            for (std::size_t i = 0; i < count; ++i) kernels.push_back(registered());
+            std::size_t next_fresh = 0;
+            // Oldest first, so that each but the last acts while a newer one lives.
+            for (std::size_t i = 0; i < count; ++i)
+                exercise(*kernels[i], "k" + std::to_string(i), fresh[next_fresh++ % fresh.size()]);
+            for (std::size_t gone : order) {
+                kernels[gone].reset();
+                for (std::size_t i = 0; i < count; ++i)
+                    if (kernels[i]) exercise(*kernels[i], "k" + std::to_string(i), fresh[next_fresh++ % fresh.size()]);
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+// Objects of one class made in two kernels are each of their own kernel's
+// class, though the plug-in's one slot holds the class of the kernel that
+// loaded it last.
+TEST_F(SeveralKernels, ObjectsOfOneClassAreOfTheirOwnKernelsClass) {
+    auto older = registered();
+    Box before = older->make("link");
+    auto newer = registered();
+    Box there = newer->make("link");
+    Box after = older->make("link");
+    EXPECT_EQ(record(after.object())->o_class, record(before.object())->o_class);
+    EXPECT_NE(record(after.object())->o_class, record(there.object())->o_class);
+    Box t_older = older->make("t b");
+    Box t_newer = newer->make("t b");
+    EXPECT_NE(record(t_older.object())->o_class, record(t_newer.object())->o_class);
+}
+
+// A kernel made to list the classes (register_standard_objects on a kernel
+// of its own) leaves a running kernel's transport running, and kernels draw
+// random numbers apart: each the sequence it would draw alone.
+TEST_F(SeveralKernels, EachHasItsOwnTransportAndRandomGenerator) {
+    auto h = registered();
+    set_transport(h->kernel(), {true, 120});
+    Box metro = h->make("metro 4n");
+    metro.send_int(1);
+    registered().reset();
+    h->kernel().advance_to(500);
+    EXPECT_EQ(metro.take(), (Sends{bang_out(0), bang_out(0)}));
+
+    auto draws = [](Box& random, int count) {
+        for (int i = 0; i < count; ++i) random.bang();
+        return random.take();
+    };
+    auto alone = registered();
+    seed_random_draws(alone->kernel(), 7);
+    Box lone = alone->make("random 1000");
+    const std::vector<Sent> expected = draws(lone, 20);
+    alone.reset();
+    auto first = registered();
+    auto second = registered();
+    seed_random_draws(first->kernel(), 7);
+    seed_random_draws(second->kernel(), 7);
+    Box a = first->make("random 1000");
+    Box b = second->make("random 1000");
+    std::vector<Sent> from_a, from_b;
+    for (int i = 0; i < 20; ++i) {
+        from_a.push_back(draws(a, 1).at(0));
+        from_b.push_back(draws(b, 1).at(0));
+    }
+    EXPECT_EQ(from_a, expected);
+    EXPECT_EQ(from_b, expected);
+}
+
+// Named values are shared within a kernel only.
+TEST_F(SeveralKernels, ValuesOfOneNameAreSharedWithinAKernelOnly) {
+    auto first = registered();
+    auto second = registered();
+    Box here = first->make("value shared 1");
+    Box there = second->make("value shared 2");
+    Box also_here = first->make("value shared");
+    for (Box* box : {&here, &there, &also_here}) box->bang();
+    EXPECT_EQ(here.take(), (Sends{int_out(0, 1)}));
+    EXPECT_EQ(there.take(), (Sends{int_out(0, 2)}));
+    EXPECT_EQ(also_here.take(), (Sends{int_out(0, 1)}));
+}
+
+// Kernels on two threads at once: each thread's operations act on its own.
+TEST_F(SeveralKernels, KernelsOnTwoThreadsRunSideBySide) {
+    auto run = [](const std::string& tag, std::vector<ConsoleLine>& lines) {
+        Harness h;
+        register_standard_objects(h.kernel());
+        Box print = h.make("print " + tag);
+        Box uzi = h.make("uzi 5000");
+        h.connect(uzi, 2, print, 0);
+        uzi.bang();
+        lines = h.take_console();
+    };
+    std::vector<ConsoleLine> here, there;
+    std::thread other([&] { run("there", there); });
+    run("here", here);
+    other.join();
+    ASSERT_EQ(here.size(), 5000u);
+    ASSERT_EQ(there.size(), 5000u);
+    EXPECT_EQ(here.back(), post_line("here: 5000"));
+    EXPECT_EQ(there.back(), post_line("there: 5000"));
+}
+
+// A plug-in's description is read once, as it is loaded; one the kernel
+// cannot read is refused with one line and the class loads without it.
+TEST(ClassDescriptions, AreReadFromThePlugInOrRefusedWithOneLine) {
+    Harness h;
+    Box link = h.make("link 2.5 1 0 0");
+    const sprung_class_description* described = class_description(link.object());
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->step_phase, SPRUNG_STEP_LINKS);
+    EXPECT_EQ(described->shown_as, SPRUNG_SHOWN_AS_LINK);
+    EXPECT_EQ(described->rest_length(record(link.object())), 2.5f);
+    Box box = h.make("probeBox2D -1 -2 3 4");  // Xmin Xmax Ymin Ymax
+    sprung_region region{};
+    class_description(box.object())->region(record(box.object()), &region);
+    EXPECT_EQ(region.kind, SPRUNG_BOX);
+    EXPECT_EQ(std::vector<float>(region.numbers, region.numbers + 7), (std::vector<float>{-1, 3, 0, -2, 4, 0, 2}));
+    EXPECT_EQ(class_description(h.make("body3D").object())->dimensions, 3);
+
+    Kernel kernel({SPRUNG_FAULTY_PLUGIN_DIR});
+    t_object_info* faulty = kernel.create("baddescription", {});
+    EXPECT_EQ(class_description(faulty), nullptr);
+    EXPECT_EQ(kernel.take_console(),
+              std::vector<ConsoleLine>{error_line("baddescription: its class description is of version 99; this host "
+                                                  "reads version 1, so it is not used")});
+    Kernel builtin({});
+    builtin.add_builtin_class("probe", probe_main);
+    std::vector<std::string> log;
+    calls = &log;
+    EXPECT_EQ(class_description(builtin.create("probe", {})), nullptr);
 }
 
 TEST_F(KernelTest, ClassNamesAreCheckedBeforeAnyFileIsOpened) {

@@ -445,7 +445,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadCommandPatch>& info) { return std::string(info.param.name); });
 
 TEST_F(SprungCommand, PluginFoldersGivenFirstAreSearchedFirst) {
-    // A copy of link.so under another name is a class of that name.
+    // A copy of link.so under another name is a class of that name, which
+    // describes itself as link does: a step bangs it with the links.
     std::filesystem::create_directory(dir / "extra");
     std::filesystem::copy_file(std::filesystem::path(default_plugin_dirs().front()) / "link.so",
                                dir / "extra" / "spring1D.so");
@@ -457,8 +458,10 @@ TEST_F(SprungCommand, PluginFoldersGivenFirstAreSearchedFirst) {
     CommandResult with = sprung({"run", "p.maxpat", "--steps", "1", "--plugins", "extra", "--trace", "t.jsonl"});
     ASSERT_EQ(with.status, 0) << with.err;
     std::vector<json> lines = read_trace(dir / "t.jsonl");
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1]["class"], "spring1D");
+    EXPECT_EQ(lines[3]["class"], "spring1D");
+    EXPECT_EQ(lines[3]["step"], 1);
 }
 
 TEST_F(SprungCommand, ClassesListsEveryClassWithInletsOutletsAndMessages) {

@@ -58,10 +58,12 @@ typedef struct atom {
 typedef void *(*creator_fn)();
 typedef void (*method)();
 
-/* Registration. Type code lists end with 0. */
+/* Registration. Type code lists end with 0. The first type code is an int,
+ * as every code after it is passed as one, so that the list can be read from
+ * the parameter before it. */
 void setup(t_class **slot, creator_fn creator, method destroyer, short size,
-           method menu, short type, ...);
-void addmess(method handler, const char *name, short type, ...);
+           method menu, int type, ...);
+void addmess(method handler, const char *name, int type, ...);
 void addbang(method handler);
 void addfloat(method handler);
 void addint(method handler);

@@ -1,4 +1,6 @@
-// The host operations as plug-ins call them, acting on the current kernel.
+// The host operations as plug-ins call them, acting on the kernel whose
+// entry point runs (see sending_kernel), or on the object's own kernel
+// where they are given one.
 #include "internal.h"
 
 #include <algorithm>
@@ -9,10 +11,7 @@ using namespace sprung;
 
 namespace {
 
-Kernel::Impl* kernel_impl() {
-    Kernel* kernel = Kernel::current();
-    return kernel ? &kernel->impl() : nullptr;
-}
+Kernel::Impl* kernel_impl() { return sending_kernel; }
 
 // A console line whole, however long: formatted on the stack when it fits,
 // else in a buffer the kernel keeps, so that a line costs no allocation once
@@ -110,7 +109,7 @@ Inlet::Kind Inlet::kind() const {
 
 extern "C" {
 
-void setup(t_class** slot, creator_fn creator, method destroyer, short size, method, short type, ...) {
+void setup(t_class** slot, creator_fn creator, method destroyer, short size, method, int type, ...) {
     Kernel::Impl* k = kernel_impl();
     if (!k || k->loading_name.empty() || k->classes.contains(k->loading_name)) {
         if (k) k->self->console(ConsoleLine::Kind::error, "setup called outside a plug-in's loading");
@@ -137,11 +136,11 @@ void setup(t_class** slot, creator_fn creator, method destroyer, short size, met
         return;
     }
     k->class_being_set_up = cls.get();
-    *slot = cls.get();
-    k->classes.emplace(cls->name, std::move(cls));
+    host_class* made = k->classes.emplace(cls->name, std::move(cls)).first->second.get();
+    fill_class_slot(slot, made);
 }
 
-void addmess(method handler, const char* name, short type, ...) {
+void addmess(method handler, const char* name, int type, ...) {
     host_class* cls = class_in_setup("addmess");
     if (!cls) return;
     Signature sig;
@@ -180,10 +179,13 @@ void addftx(method handler, short inlet) {
     cls->float_inlets[inlet] = handler;
 }
 
+// The class may be another kernel's, which loaded the same code after this
+// one and so filled the slot last.
 void* newobject(t_class* cls) {
     Kernel::Impl* k = kernel_impl();
     if (!k || !cls) return nullptr;
-    return record_in_block(k->make_object(cls));
+    host_class* own = k->class_in_slot(cls);
+    return own ? record_in_block(k->make_object(own)) : nullptr;
 }
 
 void freeobject(void* object_or_inlet) {

@@ -133,9 +133,9 @@ long in_scheduler(void) {
 }
 
 t_clock* clock_new(void* object, method fn) {
-    Kernel* kernel = Kernel::current();
-    if (!kernel || !object || !fn) return nullptr;
-    return kernel->impl().clocks.make(kernel, static_cast<t_object*>(object), fn);
+    if (!object || !fn) return nullptr;
+    Kernel::Impl& kernel = kernel_of(static_cast<t_object*>(object)->o_info);
+    return kernel.clocks.make(kernel.self, static_cast<t_object*>(object), fn);
 }
 
 void clock_delay(t_clock* clock, long ms) { clock_fdelay(clock, static_cast<double>(ms)); }

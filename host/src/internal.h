@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -91,7 +92,13 @@ void dispatch_int(t_object* record, double number);
 
 // The class record that `setup` fills the slot with.
 struct host_class {
+    // Gives the slot to the same class of another kernel, if one is alive.
+    ~host_class();
     sprung::Kernel* kernel = nullptr;  // whose objects are of this class
+    // The plug-in's slot that setup filled. Kernels that load the same code
+    // share its slots: the slot holds the class of the kernel that set it up
+    // last, and newobject finds its own kernel's class from it.
+    t_class** slot = nullptr;
     std::string name;
     t_symbol* symbol = nullptr;  // of the name, handed to the creator
     creator_fn creator = nullptr;
@@ -109,6 +116,9 @@ struct host_class {
     const sprung::Method* list_method = nullptr;
     std::vector<t_symbol*> message_order;
     std::array<method, sprung::kMaxFloatInlets + 1> float_inlets{};  // addftx, by inlet number
+    // What the plug-in tells of the class beyond the host operations, if it
+    // declares it (see sprung/class_description.h).
+    std::optional<sprung_class_description> description;
     // What a bang, a float and an int call, read by every delivery.
     sprung::BangCall on_bang = sprung::dispatch_bang;
     sprung::NumberCall on_float = sprung::dispatch_float;
@@ -130,6 +140,9 @@ struct Inlet {
     Kind kind() const;
 };
 static_assert(sizeof(Inlet) <= 24);
+
+// Fills a plug-in's class slot with a class just set up, for its kernel.
+void fill_class_slot(t_class** slot, host_class* cls);
 
 // The marker classes of extra inlets, one for each kind.
 t_class* inlet_marker_class(Inlet::Kind kind);
@@ -230,7 +243,7 @@ inline const CommonSymbols& common_symbols() {
 using LabelLength = std::uint32_t;
 
 // Reads a type code list ended by 0; false when the kernel cannot call it.
-bool read_signature(short first, va_list codes, Signature& out);
+bool read_signature(int first, va_list codes, Signature& out);
 
 // The handler of a named message, or the catch-all (as the class's
 // `caught`, with the selector); null when neither.
@@ -282,26 +295,31 @@ static_assert(sizeof(host_object_info) <= 16);
 
 namespace sprung {
 
-// The kernel that outlets send through: the one whose entry point runs
-// (see SendingThrough), else the newest kernel still alive. Hidden, so that
-// a send reads it with one load.
-[[gnu::visibility("hidden")]] extern Kernel::Impl* sending_kernel;
+// The kernel that this thread's host operations act on and outlets send
+// through: the one whose entry point runs (see SendingThrough), else the
+// newest kernel made on this thread that is still alive. One per thread, so
+// that kernels on different threads never meet; hidden and in the initial
+// TLS block, so that a send reads it with two loads and no call.
+extern constinit thread_local Kernel::Impl* sending_kernel [[gnu::visibility("hidden"), gnu::tls_model("initial-exec")]]
+    __asm__("sprung_sending_kernel");
 
-// Makes a kernel the one outlets send through while one of its entry points
-// runs (anything that may run a handler), and the one before it again after.
-// Once no delivery is under way, no send can be owed the cords connected
-// during one.
-class SendingThrough {
-public:
-    explicit SendingThrough(Kernel::Impl& kernel) : kernel_(kernel), outer_(std::exchange(sending_kernel, &kernel)) {}
-    ~SendingThrough();
-    SendingThrough(const SendingThrough&) = delete;
-    SendingThrough& operator=(const SendingThrough&) = delete;
+// The sending kernel read anew where a send has called a handler: as an
+// opaque read, so that nothing is kept for it across the handler and a send
+// along no cord saves no register.
+[[gnu::always_inline]] inline Kernel::Impl* sending_kernel_again() {
+#if defined(__x86_64__)
+    Kernel::Impl* kernel;
+    __asm__ volatile("movq sprung_sending_kernel@gottpoff(%%rip), %0\n\tmovq %%fs:(%0), %0" : "=r"(kernel));
+    return kernel;
+#else
+    return sending_kernel;
+#endif
+}
 
-private:
-    Kernel::Impl& kernel_;
-    Kernel::Impl* outer_;
-};
+// Makes a kernel the one that host operations act on and outlets send
+// through while one of its entry points runs (anything that may run a
+// plug-in's code), and the one before it again after (see CurrentKernel).
+using SendingThrough = CurrentKernel;
 
 // A delivery under way: the object whose handler runs, and for a send along
 // an outlet's one cord the outlet and the number sent, read again only when
@@ -444,6 +462,8 @@ struct Kernel::Impl {
     }
 
     host_class* require(std::string_view name);
+    // The description a plug-in exports, when it is one this kernel reads.
+    void read_description(host_class& cls, void* library);
     void run_entry(const std::string& name, int (*entry)());
     // By inlet number, for the kernel's own sends.
     template <Message::Kind kind>
@@ -518,6 +538,21 @@ struct Kernel::Impl {
     void dispose_inlet(Inlet* inlet);
     // Where files that a patch names are looked for (see find_named_file).
     std::vector<std::filesystem::path> file_folders;
+
+    // Last, so that what a delivery reads keeps its place in the record.
+    // This kernel's class of each slot that setup filled (see host_class::slot).
+    std::unordered_map<t_class**, host_class*> class_of_slot;
+    // What code outside the kernel keeps for it (see Kernel::local_state).
+    struct LocalState {
+        const void* key;
+        void* state;
+        void (*destroy)(void*);
+    };
+    std::vector<LocalState> local_states;
+    // The class of this kernel that a slot's class stands for: itself when
+    // it is this kernel's, else this kernel's class of the same slot; null
+    // when this kernel has none.
+    host_class* class_in_slot(const host_class* filled);
 };
 
 // The record of an object, found from its kernel record without a load.
@@ -668,7 +703,7 @@ template <Message::Kind kind>
     nesting->outlet = out;
     innermost = nesting;
     call_direct<kind>(call, record_in_block(to), message);
-    Kernel::Impl& kernel = *sending_kernel;
+    Kernel::Impl& kernel = *sending_kernel_again();
     if (kernel.cords_added_while_sending) [[unlikely]]
         return kernel.send_along_added_cords<kind>();
     --kernel.innermost;

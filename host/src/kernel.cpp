@@ -6,24 +6,53 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace sprung {
 
-Kernel::Impl* sending_kernel = nullptr;
+constinit thread_local Kernel::Impl* sending_kernel = nullptr;
 
-SendingThrough::~SendingThrough() {
+CurrentKernel::CurrentKernel(Kernel& kernel) : CurrentKernel(kernel.impl()) {}
+
+CurrentKernel::CurrentKernel(Kernel::Impl& kernel) : kernel_(kernel), outer_(std::exchange(sending_kernel, &kernel)) {}
+
+// Once no delivery is under way, no send can be owed the cords connected
+// during one.
+CurrentKernel::~CurrentKernel() {
     if (kernel_.depth() == 0) kernel_.cords_added_while_sending = false;
     sending_kernel = outer_;
 }
 
 namespace {
 
-// The kernels alive, in the order made. The current one is the last, which
-// need not be the one made last: a kernel may go before one made after it.
-std::vector<Kernel*>& live_kernels() {
-    static std::vector<Kernel*> kernels;
-    return kernels;
+// The kernels alive, in the order made, with the thread that made each: a
+// thread's kernel outside any entry point is the last of its own, which
+// need not be the one made last, since a kernel may go before one made
+// after it.
+struct LiveKernel {
+    Kernel* kernel;
+    std::thread::id thread;
+};
+struct LiveKernels {
+    std::mutex mutex;
+    std::vector<LiveKernel> kernels;
+    // Kernels that load the same code share its class slots: each slot's
+    // classes, in the order set up, so that a slot whose class goes is given
+    // the newest of the others.
+    std::unordered_map<t_class**, std::vector<host_class*>> slot_classes;
+};
+LiveKernels& live() {
+    static LiveKernels* kernels = new LiveKernels;  // never destroyed: kernels may outlive statics
+    return *kernels;
+}
+
+Kernel::Impl* newest_kernel_of_this_thread(const std::vector<LiveKernel>& kernels) {
+    const std::thread::id here = std::this_thread::get_id();
+    for (auto it = kernels.rbegin(); it != kernels.rend(); ++it)
+        if (it->thread == here) return &it->kernel->impl();
+    return nullptr;
 }
 
 std::string join_dirs(const std::vector<std::filesystem::path>& dirs) {
@@ -73,23 +102,72 @@ Kernel::Kernel(std::vector<std::filesystem::path> plugin_dirs) : impl_(std::make
         pthread_attr_destroy(&attributes);
     }
     impl_->sink_line.text.reserve(1024);  // the lines that fit on the stack
-    live_kernels().push_back(this);
-    // One made while another delivers leaves that one sending: a send reads
-    // the sending kernel again after each handler.
+    {
+        std::lock_guard lock(live().mutex);
+        live().kernels.push_back({this, std::this_thread::get_id()});
+    }
+    // One made while another's entry point runs leaves that one acting.
     if (!sending_kernel || sending_kernel->depth() == 0) sending_kernel = impl_.get();
 }
 
 Kernel::~Kernel() {
     while (!impl_->objects.empty()) destroy(impl_->objects.back());  // the list ends with a live object
+    {
+        // What the objects' code keeps for the kernel goes before that code.
+        SendingThrough sending(*impl_);
+        for (auto it = impl_->local_states.rbegin(); it != impl_->local_states.rend(); ++it) it->destroy(it->state);
+        impl_->local_states.clear();
+    }
     impl_->classes.clear();
     for (auto it = impl_->libraries.rbegin(); it != impl_->libraries.rend(); ++it) dlclose(*it);
-    auto& kernels = live_kernels();
-    kernels.erase(std::find(kernels.begin(), kernels.end(), this));
-    if (sending_kernel == impl_.get() || sending_kernel->depth() == 0)
-        sending_kernel = kernels.empty() ? nullptr : &kernels.back()->impl();
+    std::lock_guard lock(live().mutex);
+    auto& kernels = live().kernels;
+    std::erase_if(kernels, [&](const LiveKernel& k) { return k.kernel == this; });
+    if (sending_kernel == impl_.get()) sending_kernel = newest_kernel_of_this_thread(kernels);
 }
 
-Kernel* Kernel::current() { return live_kernels().empty() ? nullptr : live_kernels().back(); }
+Kernel* Kernel::current() { return sending_kernel ? sending_kernel->self : nullptr; }
+
+void* Kernel::local_state(const void* key, void* (*make)(), void (*destroy)(void*)) {
+    for (const Impl::LocalState& kept : impl_->local_states)
+        if (kept.key == key) return kept.state;
+    void* made = make();
+    impl_->local_states.push_back({key, made, destroy});
+    return made;
+}
+
+}  // namespace sprung
+
+// A slot whose class goes is given the same class of the newest other
+// kernel that set it up, or null, so that it never points at a class that
+// is gone.
+host_class::~host_class() {
+    if (!slot) return;
+    std::lock_guard lock(sprung::live().mutex);
+    auto& classes = sprung::live().slot_classes;
+    auto found = classes.find(slot);
+    if (found == classes.end()) return;
+    std::erase(found->second, this);
+    if (kernel) kernel->impl().class_of_slot.erase(slot);
+    if (*slot == this) *slot = found->second.empty() ? nullptr : found->second.back();
+    if (found->second.empty()) classes.erase(found);
+}
+
+namespace sprung {
+
+void fill_class_slot(t_class** slot, host_class* cls) {
+    cls->slot = slot;
+    cls->kernel->impl().class_of_slot[slot] = cls;
+    std::lock_guard lock(live().mutex);
+    live().slot_classes[slot].push_back(cls);
+    *slot = cls;
+}
+
+host_class* Kernel::Impl::class_in_slot(const host_class* filled) {
+    if (filled->kernel == self) return const_cast<host_class*>(filled);
+    auto found = class_of_slot.find(filled->slot);
+    return found == class_of_slot.end() ? nullptr : found->second;
+}
 
 const std::vector<std::filesystem::path>& Kernel::plugin_dirs() const { return impl_->dirs; }
 
@@ -184,13 +262,53 @@ host_class* Kernel::Impl::require(std::string_view name) {
         }
         libraries.push_back(library);
         run_entry(text, entry);
+        if (auto made = classes.find(name); made != classes.end()) read_description(*made->second, library);
     }
     auto found = classes.find(name);
     if (found == classes.end()) throw KernelError("class \"" + text + "\" did not register itself");
     return found->second.get();
 }
 
-void Kernel::require_class(std::string_view name) { impl_->require(name); }
+namespace {
+
+// What is wrong with a description, or nothing.
+std::string description_fault(const sprung_class_description& d) {
+    if (d.version != SPRUNG_CLASS_DESCRIPTION_VERSION)
+        return "is of version " + std::to_string(d.version) + "; this host reads version " +
+               std::to_string(SPRUNG_CLASS_DESCRIPTION_VERSION);
+    if (d.step_phase < SPRUNG_NOT_STEPPED || d.step_phase > SPRUNG_STEP_GAUGES)
+        return "has step phase " + std::to_string(d.step_phase) + "; the phases are 0 to 4";
+    if (d.shown_as < SPRUNG_NOT_SHOWN || d.shown_as > SPRUNG_SHOWN_AS_PROBE)
+        return "is shown as " + std::to_string(d.shown_as) + "; the ways are 0 to 4";
+    if (d.shown_as == SPRUNG_SHOWN_AS_MASS && (d.dimensions < 1 || d.dimensions > 3))
+        return "is a mass of " + std::to_string(d.dimensions) + " dimensions; a mass has 1, 2 or 3";
+    if (d.shown_as == SPRUNG_SHOWN_AS_PROBE && !d.region) return "is a probe without a region";
+    return {};
+}
+
+}  // namespace
+
+// Looked for in the plug-in itself: a library's handle finds the symbols of
+// what it links against too.
+void Kernel::Impl::read_description(host_class& cls, void* library) {
+    void* found = dlsym(library, SPRUNG_CLASS_DESCRIPTION_EXPORT);
+    void* entry = dlsym(library, "main");
+    Dl_info in_found{}, in_plugin{};
+    if (!found || !dladdr(found, &in_found) || !dladdr(entry, &in_plugin) || in_found.dli_fbase != in_plugin.dli_fbase)
+        return;
+    const sprung_class_description* described =
+        reinterpret_cast<const sprung_class_description* (*)()>(found)();
+    if (!described) return;
+    if (std::string fault = description_fault(*described); !fault.empty())
+        return self->console(ConsoleLine::Kind::error,
+                             cls.name + ": its class description " + fault + ", so it is not used", nullptr);
+    cls.description = *described;
+}
+
+void Kernel::require_class(std::string_view name) {
+    SendingThrough sending(*impl_);
+    impl_->require(name);
+}
 
 std::vector<std::string> Kernel::available_classes() const {
     std::vector<std::string> names;
@@ -209,6 +327,7 @@ std::vector<std::string> Kernel::available_classes() const {
 }
 
 ClassInfo Kernel::class_info(std::string_view name) {
+    SendingThrough sending(*impl_);
     host_class* cls = impl_->require(name);
     ClassInfo info{cls->name, {}};
     for (t_symbol* message : cls->message_order) info.messages.emplace_back(message->s_name);
@@ -435,6 +554,10 @@ void Kernel::send(t_object_info* to, int inlet, t_symbol* message, std::span<con
         impl_->deliver<Message::Kind::anything>(
             to, inlet, {Message::Kind::anything, message, 0, static_cast<short>(atoms.size()), atoms.data()});
     });
+}
+
+void Kernel::add_receiver(t_symbol* name, t_object* receiver, method handler) {
+    impl_->receivers.add(name, receiver, handler);
 }
 
 bool Kernel::send_to_name(t_symbol* name, t_symbol* message, std::span<const t_atom> atoms) {
@@ -681,6 +804,10 @@ void Kernel::Impl::dispose_inlet(Inlet* inlet) {
 }
 
 const std::string& class_name(const t_object_info* object) { return class_of(object).name; }
+const sprung_class_description* class_description(const t_object_info* object) {
+    const auto& description = class_of(object).description;
+    return description ? &*description : nullptr;
+}
 t_object* record(const t_object_info* object) { return record_in_block(object); }
 int inlet_count(const t_object_info* object) { return 1 + static_cast<int>(object->inlets().size()); }
 int outlet_count(const t_object_info* object) { return static_cast<int>(object->details->outlets_made); }

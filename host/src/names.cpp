@@ -45,12 +45,11 @@ using namespace sprung;
 extern "C" {
 
 void receiver_add(t_symbol* name, t_object* receiver, method handler) {
-    if (Kernel* kernel = Kernel::current(); kernel && name && receiver && handler)
-        kernel->impl().receivers.add(name, receiver, handler);
+    if (name && receiver && handler) kernel_of(receiver->o_info).receivers.add(name, receiver, handler);
 }
 
 void receiver_remove(t_symbol* name, t_object* receiver) {
-    if (Kernel* kernel = Kernel::current(); kernel && name) kernel->impl().receivers.remove(name, receiver);
+    if (name && receiver) kernel_of(receiver->o_info).receivers.remove(name, receiver);
 }
 
 void name_send(t_symbol* name, t_symbol* message, short argc, t_atom* argv) {

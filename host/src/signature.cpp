@@ -7,7 +7,7 @@
 
 namespace sprung {
 
-bool read_signature(short first, va_list codes, Signature& out) {
+bool read_signature(int first, va_list codes, Signature& out) {
     Signature sig;
     bool numbers_started = false;
     bool floats = false;

@@ -2,11 +2,10 @@
 // programs that embed the runner.
 #include "embedding.h"
 
-#include "body2D/body2D.h"
-#include "body3D/body3D.h"
-#include "mass/mass.h"
+#include "sprung/class_description.h"
 
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,12 +43,20 @@ const Embedding::MassBoxes& Embedding::masses() {
     MassBoxes& found = mass_boxes.emplace();
     const std::deque<PatchBox>& boxes = runner.boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const std::string_view name = boxes[i].class_name();
-        const auto box = static_cast<std::uint32_t>(i);
-        const t_object* kept = record(boxes[i].object());
-        if (name == "mass") found.line.push_back(box), found.line_records.push_back(kept);
-        else if (name == "body2D") found.plane.push_back(box), found.plane_records.push_back(kept);
-        else if (name == "body3D") found.space.push_back(box), found.space_records.push_back(kept);
+        // A mass that says where it keeps its position and velocity, by its
+        // class's description, whatever plug-in it comes from.
+        const sprung_class_description* described = class_description(boxes[i].object());
+        if (!described || described->shown_as != SPRUNG_SHOWN_AS_MASS || !described->kept_output) continue;
+        unsigned position_offset = 0, position_atoms = 0, velocity_offset = 0, velocity_atoms = 0;
+        if (!described->kept_output(0, &position_offset, &position_atoms) ||
+            !described->kept_output(described->velocity_outlet, &velocity_offset, &velocity_atoms))
+            continue;
+        const int dims = described->dimensions;
+        if (dims < 1 || dims > 3) continue;
+        const auto* kept = reinterpret_cast<const unsigned char*>(record(boxes[i].object()));
+        found.of[dims - 1].boxes.push_back(static_cast<std::uint32_t>(i));
+        found.of[dims - 1].kept.push_back({kept + position_offset, position_atoms > 0, kept + velocity_offset,
+                                           velocity_atoms > 0});
     }
     return found;
 }
@@ -70,20 +77,26 @@ const LatestOutput& Runner::latest_output(std::size_t box, int outlet) {
 
 namespace {
 
-float word(const t_atom& atom) { return atom.a_w.w_float; }
+// A coordinate as the record keeps it: a float, or the float word of an
+// atom. The record is packed: its fields are copied out.
+float coordinate(const unsigned char* kept, bool in_atoms, std::size_t c) {
+    float value;
+    std::memcpy(&value, in_atoms ? kept + c * sizeof(t_atom) + offsetof(t_atom, a_w) : kept + c * sizeof(float),
+                sizeof value);
+    return value;
+}
 
-// What the planar and spatial masses last sent, they keep in the atoms they
-// sent it from: `atoms_of` gives a record's position and velocity atoms.
-template <std::size_t dims, class Record, class AtomsOf>
-void read_atoms(const std::vector<const t_object*>& records, std::vector<float>& positions,
-                std::vector<float>& velocities, AtomsOf atoms_of) {
-    positions.resize(dims * records.size());
-    velocities.resize(dims * records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        auto [position, velocity] = atoms_of(*reinterpret_cast<const Record*>(records[i]));
+void read_states(const Embedding::MassBoxes::OfDimension& masses, std::size_t dims, std::vector<std::uint32_t>& boxes,
+                 std::vector<float>& positions, std::vector<float>& velocities) {
+    // The boxes are the same at every call: copied once.
+    if (boxes != masses.boxes) boxes = masses.boxes;
+    positions.resize(dims * masses.kept.size());
+    velocities.resize(dims * masses.kept.size());
+    for (std::size_t i = 0; i < masses.kept.size(); ++i) {
+        const Embedding::MassBoxes::Kept& kept = masses.kept[i];
         for (std::size_t c = 0; c < dims; ++c) {
-            positions[dims * i + c] = word(position[c]);
-            velocities[dims * i + c] = word(velocity[c]);
+            positions[dims * i + c] = coordinate(kept.position, kept.position_in_atoms, c);
+            velocities[dims * i + c] = coordinate(kept.velocity, kept.velocity_in_atoms, c);
         }
     }
 }
@@ -92,47 +105,18 @@ void read_atoms(const std::vector<const t_object*>& records, std::vector<float>&
 
 void Runner::read_masses(MassStates& into) const {
     const Embedding::MassBoxes& found = embedding_of(const_cast<Runner&>(*this), *impl_).masses();
-    // The boxes are the same at every call: copied once.
-    if (into.boxes1 != found.line) into.boxes1 = found.line;
-    if (into.boxes2 != found.plane) into.boxes2 = found.plane;
-    if (into.boxes3 != found.space) into.boxes3 = found.space;
-    into.positions1.resize(found.line.size());
-    into.velocities1.resize(found.line.size());
-    for (std::size_t i = 0; i < found.line.size(); ++i) {
-        const auto* x = reinterpret_cast<const t_mass*>(found.line_records[i]);
-        into.positions1[i] = x->X;
-        into.velocities1[i] = x->V;
-    }
-    read_atoms<2, t_body2D>(found.plane_records, into.positions2, into.velocities2, [](const t_body2D& x) {
-        return std::pair<const t_atom*, const t_atom*>(x.position_atoms, x.velocity_atoms);
-    });
-    read_atoms<3, t_body3D>(found.space_records, into.positions3, into.velocities3, [](const t_body3D& x) {
-        return std::pair<const t_atom*, const t_atom*>(x.position, x.velocity);
-    });
+    read_states(found.of[0], 1, into.boxes1, into.positions1, into.velocities1);
+    read_states(found.of[1], 2, into.boxes2, into.positions2, into.velocities2);
+    read_states(found.of[2], 3, into.boxes3, into.positions3, into.velocities3);
 }
 
 std::optional<KeptOutput> Runner::kept_output(std::size_t box, int outlet) const {
     const std::deque<PatchBox>& all = boxes();
     if (box >= all.size()) return std::nullopt;
-    const std::string_view name = all[box].class_name();
-    const t_object* kept = record(all[box].object());
-    auto at = [&](std::size_t offset, std::size_t atoms) {
-        return KeptOutput{kept, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(atoms)};
-    };
-    // Outlets from the left: position, force, velocity.
-    if (name == "mass") {
-        if (outlet == 0) return at(offsetof(t_mass, X), 0);
-        if (outlet == 2) return at(offsetof(t_mass, V), 0);
-    } else if (name == "body2D") {
-        if (outlet == 0) return at(offsetof(t_body2D, position_atoms), 2);
-        if (outlet == 1) return at(offsetof(t_body2D, force_atoms), 3);
-        if (outlet == 2) return at(offsetof(t_body2D, velocity_atoms), 3);
-    } else if (name == "body3D") {
-        if (outlet == 0) return at(offsetof(t_body3D, position), 3);
-        if (outlet == 1) return at(offsetof(t_body3D, force), 4);
-        if (outlet == 2) return at(offsetof(t_body3D, velocity), 4);
-    }
-    return std::nullopt;
+    const sprung_class_description* described = class_description(all[box].object());
+    unsigned offset = 0, atoms = 0;
+    if (!described || !described->kept_output || !described->kept_output(outlet, &offset, &atoms)) return std::nullopt;
+    return KeptOutput{record(all[box].object()), static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(atoms)};
 }
 
 MassStates Runner::masses() const {
@@ -154,7 +138,7 @@ void Runner::receive(std::string_view name, std::function<void(const NamedMessag
     Embedding::Receiver& receiver = embedding.receivers.emplace_back();
     receiver.name = gensym(std::string(name).c_str());
     receiver.callback = std::move(callback);
-    receiver_add(receiver.name, &receiver.header, reinterpret_cast<method>(deliver_to_program));
+    kernel().add_receiver(receiver.name, &receiver.header, reinterpret_cast<method>(deliver_to_program));
 }
 
 }  // namespace sprung

@@ -33,9 +33,20 @@ struct Embedding {
     std::deque<Receiver> receivers;
 
     // The boxes of each class of mass, found when first asked for.
+    // The masses of each dimension, with where each keeps its position and
+    // velocity in its record.
     struct MassBoxes {
-        std::vector<std::uint32_t> line, plane, space;
-        std::vector<const t_object*> line_records, plane_records, space_records;
+        struct Kept {
+            const unsigned char* position;
+            bool position_in_atoms;
+            const unsigned char* velocity;
+            bool velocity_in_atoms;
+        };
+        struct OfDimension {
+            std::vector<std::uint32_t> boxes;
+            std::vector<Kept> kept;
+        };
+        OfDimension of[3];
     };
     std::optional<MassBoxes> mass_boxes;
 

@@ -5,16 +5,14 @@
 namespace sprung {
 namespace {
 
-// The order of a step: links, then pushers, then masses, then gauges.
-const std::vector<std::unordered_set<std::string_view>>& step_groups() {
-    static const std::vector<std::unordered_set<std::string_view>> groups = {
-        {"link", "spring2D", "spring3D"},
-        {"pushRing2D", "pushWall2D", "pushBar2D", "pushField2D", "pushBall3D", "pushWall3D", "pushRing3D",
-         "pushTube3D", "pushField3D"},
-        {"mass", "body2D", "body3D"},
-        {"gauge2D", "gauge3D"},
-    };
-    return groups;
+// The order of a step, as each class declares its phase (links, then
+// pushers, then masses, then gauges): an object's group, from 0, or
+// kStepGroups for one that is not stepped.
+constexpr std::size_t kStepGroups = SPRUNG_STEP_GAUGES;
+std::size_t step_group(const t_object_info* object) {
+    const sprung_class_description* description = class_description(object);
+    if (!description || description->step_phase == SPRUNG_NOT_STEPPED) return kStepGroups;
+    return static_cast<std::size_t>(description->step_phase - SPRUNG_STEP_LINKS);
 }
 
 }  // namespace
@@ -23,13 +21,11 @@ void Runner::Impl::make_step_order() {
     // Counted by group first, so that the order is made in place at its size;
     // group `groups` holds the boxes that are not stepped, counted last and
     // left out.
-    const std::size_t groups = step_groups().size();
+    const std::size_t groups = kStepGroups;
     std::vector<std::uint8_t> group_of(boxes.size());
     std::vector<std::size_t> group_start(groups + 1, 0);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const std::string_view name = boxes[i].class_name();
-        std::size_t group = 0;
-        while (group < groups && !step_groups()[group].contains(name)) ++group;
+        const std::size_t group = step_group(boxes[i].object());
         group_of[i] = static_cast<std::uint8_t>(group);
         ++group_start[group];
     }

@@ -155,7 +155,7 @@ void Runner::step() {
     im.tick();
 }
 
-void Runner::start_transport(double tempo) { set_transport(Transport{true, tempo}); }
+void Runner::start_transport(double tempo) { set_transport(impl_->kernel, Transport{true, tempo}); }
 
 bool Runner::has_clock() const { return impl_->kernel.has_clocks(); }
 

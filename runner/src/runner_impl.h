@@ -7,7 +7,7 @@
 
 #include "embedding.h"
 #include "patch_file.h"
-#include "stand_in.h"
+#include "standard_objects/stand_in.h"
 #include "text_store.h"
 #include "standard_objects/standard_objects.h"
 
@@ -44,7 +44,7 @@ struct Runner::Impl {
         kernel.set_message_budget(options.max_messages);
         register_standard_objects(kernel);
         if (make_stand_ins) kernel.add_builtin_class(kStandInClass, stand_in_main);
-        seed_random_draws(options.seed);
+        seed_random_draws(kernel, options.seed);
         set_patcher_services(kernel, {[this](t_object_info* from) { reload_patcher(from); },
                                       [this](t_object_info*) { return folder.string(); }});
     }

@@ -34,6 +34,21 @@ listened=$(cd "$work" && "$work/user/listen" "$prefix/share/sprung/examples/stri
 [[ "$listened" == "12 masses, the first at "* ]] || { echo "the listening program printed: $listened" >&2; exit 1; }
 [ -s "$work/string.wav" ] || { echo "the listening program wrote no sound" >&2; exit 1; }
 
+# The user's drifter2D joins a run by steps and the page, with nothing in
+# the runner or the view that names it.
+cat >"$work/drift.maxpat" <<'PATCH'
+{"patcher": {"boxes": [
+  {"box": {"id": "obj-1", "maxclass": "newobj", "text": "drifter2D 0 0 1 0.5", "patching_rect": [0, 0, 120, 22]}}],
+ "lines": []}}
+PATCH
+"$prefix/bin/sprung" run "$work/drift.maxpat" --plugins "$work/user/plugins" --steps 2 --quiet \
+    --trace "$work/drift.jsonl" --view "$work/drift.html"
+expected='{"step":1,"time":0,"box":"obj-1","class":"drifter2D","outlet":0,"msg":"position2D","atoms":[1,0.5]}
+{"step":2,"time":0,"box":"obj-1","class":"drifter2D","outlet":0,"msg":"position2D","atoms":[2,1]}'
+[ "$(cat "$work/drift.jsonl")" = "$expected" ] || { echo "drifter2D was not stepped:" >&2; cat "$work/drift.jsonl" >&2; exit 1; }
+grep -q '"masses":\[{"id":"obj-1","class":"drifter2D","dimensions":2}\]' "$work/drift.html" ||
+    { echo "the page does not draw drifter2D as a mass" >&2; exit 1; }
+
 # The plug-in guide's example, built against the prefix as its reader would.
 bash "$source/tests/docs_examples.sh" "$source/docs/writing-plugins.md" "$prefix/bin/sprung" "$prefix" >/dev/null
 

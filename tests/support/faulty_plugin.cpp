@@ -1,7 +1,9 @@
 // A plug-in with one fault, chosen when it is built, for the tests of how
 // the host refuses it: NO_MAIN exports no main, THROWING_MAIN's main throws,
-// NEGATIVE_SIZE's setup asks for a record of negative size.
+// NEGATIVE_SIZE's setup asks for a record of negative size, and
+// BAD_DESCRIPTION describes its class in a version the host does not read.
 #include "host_api.h"
+#include "sprung/class_description.h"
 
 #include <stdexcept>
 
@@ -28,5 +30,12 @@ HOST_EXPORT int main(void) {
 #endif
     addbang((method)faulty_bang);
     return 0;
+}
+#endif
+
+#ifdef BAD_DESCRIPTION
+SPRUNG_DESCRIBE_CLASS {
+    static const sprung_class_description description = {99, SPRUNG_STEP_MASSES, SPRUNG_SHOWN_AS_MASS, 2, 0, 0};
+    return &description;
 }
 #endif

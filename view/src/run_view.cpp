@@ -1,15 +1,5 @@
 #include "sprung/run_view.h"
 
-#include "links/link.h"
-#include "links/spring2D.h"
-#include "links/spring3D.h"
-#include "testers/oriented_probe.h"
-#include "testers/probeBall3D.h"
-#include "testers/probeBox2D.h"
-#include "testers/probeBox3D.h"
-#include "testers/probeRing2D.h"
-#include "testers/probeWall2D.h"
-
 #include <algorithm>
 #include <charconv>
 #include <deque>
@@ -20,84 +10,36 @@
 namespace sprung::view {
 namespace {
 
-const std::unordered_map<std::string_view, int>& mass_dimensions() {
-    static const std::unordered_map<std::string_view, int> table = {{"mass", 1}, {"body2D", 2}, {"body3D", 3}};
-    return table;
+// How the view shows a box, as its class describes itself.
+int shown_as(const PatchBox& box) {
+    const sprung_class_description* description = class_description(box.object());
+    return description ? description->shown_as : SPRUNG_NOT_SHOWN;
 }
 
-bool is_link(std::string_view name) { return name == "link" || name == "spring2D" || name == "spring3D"; }
+bool is_described(const PatchBox& box) { return class_description(box.object()) != nullptr; }
 
-// The rest length of a link or spring, from its record as the patch made it.
-float rest_length_of(std::string_view name, const t_object* o) {
-    if (name == "link") return reinterpret_cast<const t_link*>(o)->L;
-    if (name == "spring2D") return reinterpret_cast<const t_spring2D*>(o)->L;
-    return reinterpret_cast<const t_spring3D*>(o)->L;
+// A probe's region, read from its record by its class: the probes
+// broadcast nothing.
+using ProbeReader = void (*)(const void* record, sprung_region* region);
+
+std::optional<Region> region_of(const sprung_region& region) {
+    const float* n = region.numbers;
+    switch (region.kind) {
+    case SPRUNG_RING_2D: return Ring2D{n[0], n[1], n[2], n[3]};
+    case SPRUNG_STRIP_2D: return Strip2D{n[0], n[1], n[2], n[3], n[4], n[5] != 0};
+    case SPRUNG_BOX: return Box{{n[0], n[1], n[2]}, {n[3], n[4], n[5]}, n[6] == 2 ? 2 : 3};
+    case SPRUNG_SHELL_3D: return Shell3D{{n[0], n[1], n[2]}, n[3], n[4]};
+    case SPRUNG_SLAB_3D: return Slab3D{{n[0], n[1], n[2]}, {n[3], n[4], n[5]}, n[6]};
+    case SPRUNG_PAD_3D: return Pad3D{{n[0], n[1], n[2]}, {n[3], n[4], n[5]}, n[6], n[7], n[8]};
+    case SPRUNG_TUBE_3D: return Tube3D{{n[0], n[1], n[2]}, {n[3], n[4], n[5]}, n[6], n[7], n[8], n[9]};
+    default: return std::nullopt;
+    }
 }
 
-bool is_pusher(std::string_view name) {
-    static const std::unordered_set<std::string_view> pushers = {
-        "pushRing2D", "pushWall2D", "pushBar2D", "pushField2D", "pushBall3D",
-        "pushWall3D", "pushRing3D", "pushTube3D", "pushField3D"};
-    return pushers.contains(name);
-}
-
-// A probe's region, read from its record: the probes broadcast nothing.
-using ProbeReader = Region (*)(const t_object* record);
-
-template <class Record>
-const Record& as(const t_object* record) {
-    return *reinterpret_cast<const Record*>(record);
-}
-
-const std::unordered_map<std::string_view, ProbeReader>& probe_readers() {
-    static const std::unordered_map<std::string_view, ProbeReader> table = {
-        {"probeRing2D",
-         [](const t_object* o) -> Region {
-             const auto& r = as<t_probeRing2D>(o);
-             return Ring2D{r.X, r.Y, r.Rmin, r.Rmax};
-         }},
-        {"probeBox2D",
-         [](const t_object* o) -> Region {
-             const auto& r = as<t_probeBox2D>(o);
-             return Box{{r.Xmin, r.Ymin, 0}, {r.Xmax, r.Ymax, 0}, 2};
-         }},
-        {"probeWall2D",
-         [](const t_object* o) -> Region {
-             const auto& r = as<t_probeWall2D>(o);
-             return Strip2D{r.X1, r.Y1, r.X2, r.Y2, r.Pmax, false};
-         }},
-        {"probeBar2D",
-         [](const t_object* o) -> Region {
-             const auto& r = as<t_probeBar2D>(o);
-             return Strip2D{r.X1, r.Y1, r.X2, r.Y2, r.Pmax, true};
-         }},
-        {"probeBox3D",
-         [](const t_object* o) -> Region {
-             const auto& r = as<t_probeBox3D>(o);
-             return Box{{r.Xmin, r.Ymin, r.Zmin}, {r.Xmax, r.Ymax, r.Zmax}, 3};
-         }},
-        {"probeBall3D",
-         [](const t_object* o) -> Region {
-             const auto& r = as<t_probeBall3D>(o);
-             return Shell3D{{r.X, r.Y, r.Z}, r.Rmin, r.Rmax};
-         }},
-        {"probeWall3D",
-         [](const t_object* o) -> Region {
-             const auto& r = as<t_probeWall3D>(o);
-             return Slab3D{{r.VX, r.VY, r.VZ}, {r.X, r.Y, r.Z}, r.Pmax};
-         }},
-        {"probeRing3D",
-         [](const t_object* o) -> Region {
-             const auto& r = as<t_probeRing3D>(o);
-             return Pad3D{{r.VX, r.VY, r.VZ}, {r.X, r.Y, r.Z}, r.Rmin, r.Rmax, r.Pmax};
-         }},
-        {"probeTube3D",
-         [](const t_object* o) -> Region {
-             const auto& r = as<t_probeTube3D>(o);
-             return Tube3D{{r.VX, r.VY, r.VZ}, {r.X, r.Y, r.Z}, r.Rmin, r.Rmax, r.Pmin, r.Pmax};
-         }},
-    };
-    return table;
+std::optional<Region> probe_region(ProbeReader reader, const t_object_info* object) {
+    sprung_region region{};
+    reader(record(object), &region);
+    return region_of(region);
 }
 
 // The name of a `send`/`s` or `receive`/`r` box: the second word of its text.
@@ -140,13 +82,10 @@ public:
             const std::size_t next = queue.front();
             queue.pop_front();
             if (!seen.insert(next).second) continue;
-            const std::string_view name = boxes_[next].class_name();
-            if (mass_dimensions().contains(name)) {
+            if (shown_as(boxes_[next]) == SPRUNG_SHOWN_AS_MASS)
                 found.push_back(next);
-            } else if (!is_link(name) && !is_pusher(name) && !name.starts_with("probe") &&
-                       !name.starts_with("gauge")) {
+            else if (!is_described(boxes_[next]))
                 feed(next, std::nullopt);
-            }
         }
         return found;
     }
@@ -232,25 +171,28 @@ Recording layout_of(const Runner& runner) {
     std::unordered_map<std::size_t, std::size_t> mass_of_box;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const PatchBox& box = boxes[i];
-        if (auto dims = mass_dimensions().find(box.class_name()); dims != mass_dimensions().end()) {
+        switch (shown_as(box)) {
+        case SPRUNG_SHOWN_AS_MASS:
             mass_of_box[i] = layout.masses.size();
-            layout.masses.push_back({std::string(box.id()), std::string(box.class_name()), dims->second});
-        } else if (is_pusher(box.class_name())) {
-            layout.shapes.push_back({std::string(box.id()), std::string(box.class_name())});
-        } else if (probe_readers().contains(box.class_name())) {
-            layout.probes.push_back({std::string(box.id()), std::string(box.class_name())});
+            layout.masses.push_back({std::string(box.id()), std::string(box.class_name()),
+                                     class_description(box.object())->dimensions});
+            break;
+        case SPRUNG_SHOWN_AS_PUSHER: layout.shapes.push_back({std::string(box.id()), std::string(box.class_name())}); break;
+        case SPRUNG_SHOWN_AS_PROBE: layout.probes.push_back({std::string(box.id()), std::string(box.class_name())}); break;
+        default: break;
         }
     }
     const Upstream upstream(runner);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (!is_link(boxes[i].class_name())) continue;
+        if (shown_as(boxes[i]) != SPRUNG_SHOWN_AS_LINK) continue;
         std::vector<std::size_t> ends = upstream.masses_into(i, 0);
         for (std::size_t mass : upstream.masses_into(i, 1))
             if (std::find(ends.begin(), ends.end(), mass) == ends.end()) ends.push_back(mass);
+        auto rest_length = class_description(boxes[i].object())->rest_length;
         if (ends.size() == 2)
             layout.links.push_back({std::string(boxes[i].id()), std::string(boxes[i].class_name()), mass_of_box.at(ends[0]),
                                     mass_of_box.at(ends[1]),
-                                    rest_length_of(boxes[i].class_name(), record(boxes[i].object()))});
+                                    rest_length ? rest_length(record(boxes[i].object())) : 0.0f});
     }
     return layout;
 }
@@ -333,7 +275,8 @@ struct RunRecorder::State {
         if (recorder) {
             for (std::size_t probe = 0; probe < probes.size(); ++probe) {
                 const auto [box, reader] = probes[probe];
-                recorder->set_probe_region(probe, reader(record(runner.boxes()[box].object())));
+                if (std::optional<Region> region = probe_region(reader, runner.boxes()[box].object()))
+                    recorder->set_probe_region(probe, *region);
             }
             recorder->end_step(runner.step_number(), runner.time());
         }
@@ -375,7 +318,7 @@ RunRecorder::RunRecorder(Runner& runner, Options options) : state_(std::make_sha
         for (std::size_t p = 0; p < layout.probes.size(); ++p) {
             const std::size_t box = box_of_id.at(layout.probes[p].id);
             state.roles[box].probe = static_cast<int>(p);
-            state.probes.emplace_back(box, probe_readers().at(layout.probes[p].class_name));
+            state.probes.emplace_back(box, class_description(boxes[box].object())->region);
         }
         state.recorder.emplace(std::move(layout), options.frame_budget, options.plan);
     }

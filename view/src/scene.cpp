@@ -123,7 +123,7 @@ Outline plane_outline(const Vec& normal, const Vec& on_plane, double depth, cons
     const Vec middle = centre - normal * dot(centre - on_plane, normal);
     const double half = 1.2 * scene.radius;
     Outline result;
-    auto square = [&](const Vec& at) {
+    auto square = [&, e1 = e1, e2 = e2](const Vec& at) {  // copies: Clang 14 cannot capture a binding
         return line({point(at + e1 * half + e2 * half), point(at - e1 * half + e2 * half),
                      point(at - e1 * half - e2 * half), point(at + e1 * half - e2 * half),
                      point(at + e1 * half + e2 * half)});

@@ -1,9 +1,12 @@
 // The kernel: the class registry, plug-in loading, objects, patch cords,
 // message delivery and the console. The host operations of host_api.h act on
-// the kernel that is current; one kernel is current at a time.
+// the kernel whose entry point runs on the calling thread; several kernels
+// may be alive at once, each with its own classes, objects, clocks, names
+// and console.
 #pragma once
 
 #include "host_api.h"
+#include "sprung/class_description.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -99,10 +102,17 @@ public:
     Kernel(const Kernel&) = delete;
     Kernel& operator=(const Kernel&) = delete;
 
-    // The newest kernel still alive, which plug-ins' host operations act
-    // on. An outlet sends through the kernel whose operation (create,
-    // destroy, a send, advance_to) runs now, else through this one.
+    // The kernel that plug-ins' host operations act on, on this thread:
+    // the one whose entry point (create, destroy, a send, advance_to,
+    // require_class, ...) runs now, innermost first; outside any, the newest
+    // kernel made on this thread that is still alive; else null.
     static Kernel* current();
+
+    // What code outside the kernel keeps for each kernel (the standard
+    // objects' transport, random generator, named values): the state kept
+    // under `key`, made by `make` on the first call, destroyed by `destroy`
+    // with the kernel once its objects are gone. See kernel_local.
+    void* local_state(const void* key, void* (*make)(), void (*destroy)(void*));
 
     const std::vector<std::filesystem::path>& plugin_dirs() const;
 
@@ -142,6 +152,10 @@ public:
     // receivers in the order they were added; false when it reaches none
     // (always while a stopped loop is not cleared).
     bool send_to_name(t_symbol* name, t_symbol* message, std::span<const t_atom> atoms);
+    // Adds a receiver of `name` that is no object of this kernel (a program
+    // that embeds it), called as receiver_add's handlers are; it must outlive
+    // the kernel.
+    void add_receiver(t_symbol* name, t_object* receiver, method handler);
 
     // Logical time in milliseconds, 0 at the start; only advance_to moves it.
     double logical_time() const;
@@ -209,9 +223,35 @@ inline constexpr std::size_t kMostNamedFileBytes = std::size_t{64} << 20;
 // Reads a file find_named_file found, whole; false with `problem` set when
 // it cannot (it is no longer a regular file, or it is larger than the most).
 bool read_named_file(const std::filesystem::path& file, std::string& text, std::string& problem);
+// Makes a kernel the current one on this thread while it lives (see
+// Kernel::current), for code outside the kernel that calls host operations
+// on its behalf; the one before is current again after.
+class CurrentKernel {
+public:
+    explicit CurrentKernel(Kernel& kernel);
+    explicit CurrentKernel(Kernel::Impl& kernel);
+    ~CurrentKernel();
+    CurrentKernel(const CurrentKernel&) = delete;
+    CurrentKernel& operator=(const CurrentKernel&) = delete;
+
+private:
+    Kernel::Impl& kernel_;
+    Kernel::Impl* outer_;
+};
+
+// One T for each kernel, made on first use (see Kernel::local_state).
+template <class T>
+T& kernel_local(Kernel& kernel) {
+    static const char key = 0;
+    return *static_cast<T*>(kernel.local_state(
+        &key, []() -> void* { return new T(); }, [](void* state) { delete static_cast<T*>(state); }));
+}
 
 // Accessors of an object made by a kernel.
 const std::string& class_name(const t_object_info* object);
+// What its class's plug-in tells of it (its step phase, how the view shows
+// it); null when the plug-in declares nothing or its class is built in.
+const sprung_class_description* class_description(const t_object_info* object);
 t_object* record(const t_object_info* object);
 int inlet_count(const t_object_info* object);
 int outlet_count(const t_object_info* object);

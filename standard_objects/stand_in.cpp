@@ -1,4 +1,4 @@
-#include "stand_in.h"
+#include "standard_objects/stand_in.h"
 
 #include "standard_objects/object_tools.h"
 
