@@ -43,11 +43,11 @@ constexpr long kLargestSize = 1L << 24;
 // What a bang's quantile draws from: 0 … 32767.
 constexpr long kQuantileScale = 32768;
 
-// The named stores of the process; a store goes when its last table does.
-std::vector<std::unique_ptr<TableStore>>& named_stores() {
-    static std::vector<std::unique_ptr<TableStore>> stores;
-    return stores;
-}
+// The named stores of a kernel; a store goes when its last table does.
+struct NamedStores {
+    std::vector<std::unique_ptr<TableStore>> stores;
+};
+std::vector<std::unique_ptr<TableStore>>& named_stores() { return kernel_local<NamedStores>(*Kernel::current()).stores; }
 
 TableStore* attach_store(t_symbol* name) {
     auto& stores = named_stores();
