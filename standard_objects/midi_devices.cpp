@@ -277,7 +277,9 @@ int32_t output_channel(double value) {
 
 // The hot value: a program counts from 1 unless zerobased.
 int32_t hot_value(const t_midi_out* x, double value) {
-    if (x->kind == OutKind::program) return std::clamp(to_int(value) - (x->zerobased ? 0 : 1), 0, 127);
+    // In 64 bits: the smallest int less one is no int.
+    if (x->kind == OutKind::program)
+        return static_cast<int32_t>(std::clamp<int64_t>(int64_t{to_int(value)} - (x->zerobased ? 0 : 1), 0, 127));
     return midi_value(value);
 }
 
