@@ -174,15 +174,17 @@ void spray_any(t_object* object, const Incoming& in) {
     auto* x = reinterpret_cast<t_spray*>(object);
     if (in.selector != symbols().list || in.argc < 2 || in.argv[0].a_type == A_SYM)
         return error("spray: takes a list of an outlet number and what to send there");
-    long outlet = atom_getlong(&in.argv[0]) - x->offset;
+    // In doubles: a number far past the outlets is none of them, not an
+    // overflow.
+    const double outlet = static_cast<double>(atom_getlong(&in.argv[0])) - x->offset;
     if (!x->list_mode) {
-        if (outlet < 0 || outlet >= x->count) return;
-        return send_list_items(x->outlets[outlet], in.argc - 1, in.argv + 1);
+        if (!(outlet >= 0 && outlet < x->count)) return;
+        return send_list_items(x->outlets[static_cast<long>(outlet)], in.argc - 1, in.argv + 1);
     }
     // The last outlet first, as every object sends its outlets.
     for (long i = in.argc - 1; i >= 1; --i) {
-        long to = outlet + i - 1;
-        if (to >= 0 && to < x->count) send_list_items(x->outlets[to], 1, in.argv + i);
+        const double to = outlet + static_cast<double>(i - 1);
+        if (to >= 0 && to < x->count) send_list_items(x->outlets[static_cast<long>(to)], 1, in.argv + i);
     }
 }
 
