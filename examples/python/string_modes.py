@@ -1,7 +1,7 @@
 """The plucked string's sound against its modes: the spectrum of one mass's
 position, with the frequencies that a chain of its masses and links has.
 
-    PYTHONPATH=build/python python3 examples/python/string_spectrum.py string_spectrum.png
+    PYTHONPATH=build/python python3 examples/python/string_modes.py string_modes.png
 """
 
 import argparse
@@ -30,7 +30,7 @@ def modes(masses: int, stiffness: float, mass: float) -> np.ndarray:
 
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("png", nargs="?", default="string_spectrum.png")
+    parser.add_argument("png", nargs="?", default="string_modes.png")
     parser.add_argument("--steps", type=int, default=16384)
     args = parser.parse_args()
 
